@@ -1,0 +1,216 @@
+// ClassInfo: the one declaration of a component class's fields and callable
+// operations. Scene files, templates, buttons bound in content, delayed calls,
+// calls by method name and the headless runner all use it.
+//
+// A component class declares itself with a static Describe:
+//   static void Describe(engine::ClassBuilder<LoadingScene>& c) {
+//       c.Field("fillBar", &LoadingScene::fillBar);
+//       c.Method("FillBarFilling", &LoadingScene::FillBarFilling);
+//   }
+// and is registered once at start-up: ClassRegistry::Register<LoadingScene>("LoadingScene").
+// Plain records used in array fields (a sound entry) declare a Describe too.
+#pragma once
+
+#include "platform/core/FieldCodec.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// The one optional argument of a callable operation.
+using Arg = std::variant<std::monostate, int, float, bool, std::string, GameObject*>;
+enum class ArgKind { None, Int, Float, Bool, String, Object };
+const char* ArgKindName(ArgKind kind);
+ArgKind KindOf(const Arg& arg);
+
+struct MethodInfo {
+    std::string name;
+    ArgKind argKind = ArgKind::None;
+    // Calls the operation; false (and nothing called) when the argument does not fit.
+    std::function<bool(Component&, const Arg&)> invoke;
+};
+
+struct FieldInfo {
+    std::string name;
+    std::function<void(void* owner, const nlohmann::json&, LoadContext&, const std::string& where)> read;
+    std::function<nlohmann::json(const void* owner)> write;
+    // For the runner's Class.field and Class.field[i] references.
+    std::function<GameObject*(const void* owner, std::optional<std::size_t> index)> objectAt;
+};
+
+class ClassInfo {
+public:
+    std::string name;
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+    std::function<std::unique_ptr<Component>()> create;  // empty for plain records
+
+    const FieldInfo* FindField(std::string_view fieldName) const;
+    const MethodInfo* FindMethod(std::string_view methodName) const;
+};
+
+namespace detail {
+template <class T> struct ArgOf;
+template <> struct ArgOf<int> { static constexpr ArgKind kind = ArgKind::Int; };
+template <> struct ArgOf<float> { static constexpr ArgKind kind = ArgKind::Float; };
+template <> struct ArgOf<bool> { static constexpr ArgKind kind = ArgKind::Bool; };
+template <> struct ArgOf<std::string> { static constexpr ArgKind kind = ArgKind::String; };
+template <> struct ArgOf<GameObject*> { static constexpr ArgKind kind = ArgKind::Object; };
+
+// Converts an argument to the parameter type; ints widen to floats.
+template <class P>
+std::optional<P> Convert(const Arg& arg) {
+    if constexpr (std::is_same_v<P, float>) {
+        if (auto* f = std::get_if<float>(&arg)) return *f;
+        if (auto* i = std::get_if<int>(&arg)) return static_cast<float>(*i);
+        return std::nullopt;
+    } else {
+        if (auto* v = std::get_if<P>(&arg)) return *v;
+        return std::nullopt;
+    }
+}
+
+template <class M>
+nlohmann::json WriteIfPossible(const M& value) {
+    if constexpr (requires { FieldCodec<M>::Write(value); }) {
+        return FieldCodec<M>::Write(value);
+    } else {
+        return nullptr;
+    }
+}
+
+template <class M>
+GameObject* ObjectAtIfPossible(const M& value, std::optional<std::size_t> index) {
+    if constexpr (requires { FieldCodec<M>::ObjectAt(value, index); }) {
+        return FieldCodec<M>::ObjectAt(value, index);
+    } else {
+        return nullptr;
+    }
+}
+}  // namespace detail
+
+template <class T>
+class ClassBuilder {
+public:
+    explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+    // A field read from scene files: any type with a FieldCodec.
+    template <class M, class C>
+    ClassBuilder& Field(std::string name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "the field must belong to the class or a base");
+        FieldInfo f;
+        f.name = std::move(name);
+        f.read = [member](void* owner, const nlohmann::json& json, LoadContext& ctx, const std::string& where) {
+            FieldCodec<M>::Read(json, static_cast<T*>(owner)->*member, ctx, where);
+        };
+        f.write = [member](const void* owner) { return detail::WriteIfPossible(static_cast<const T*>(owner)->*member); };
+        f.objectAt = [member](const void* owner, std::optional<std::size_t> index) {
+            return detail::ObjectAtIfPossible(static_cast<const T*>(owner)->*member, index);
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A field set through a setter (side effects such as enabling).
+    template <class M>
+    ClassBuilder& Property(std::string name, M (T::*getter)() const, void (T::*setter)(M)) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.read = [setter](void* owner, const nlohmann::json& json, LoadContext& ctx, const std::string& where) {
+            M value{};
+            FieldCodec<M>::Read(json, value, ctx, where);
+            (static_cast<T*>(owner)->*setter)(value);
+        };
+        f.write = [getter](const void* owner) { return detail::WriteIfPossible((static_cast<const T*>(owner)->*getter)()); };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A callable operation with no argument.
+    template <class C>
+    ClassBuilder& Method(std::string name, void (C::*method)()) {
+        static_assert(std::is_base_of_v<C, T>);
+        info_.methods.push_back({std::move(name), ArgKind::None, [method](Component& c, const Arg&) {
+                                     (static_cast<T&>(c).*method)();
+                                     return true;
+                                 }});
+        return *this;
+    }
+
+    // A callable operation with one int, float, bool, string or object argument.
+    template <class C, class P>
+    ClassBuilder& Method(std::string name, void (C::*method)(P)) {
+        static_assert(std::is_base_of_v<C, T>);
+        using Param = std::remove_cvref_t<P>;
+        info_.methods.push_back({std::move(name), detail::ArgOf<Param>::kind, [method](Component& c, const Arg& arg) {
+                                     auto value = detail::Convert<Param>(arg);
+                                     if (!value) return false;
+                                     (static_cast<T&>(c).*method)(*value);
+                                     return true;
+                                 }});
+        return *this;
+    }
+
+private:
+    ClassInfo& info_;
+};
+
+// Every component class by name and by type.
+class ClassRegistry {
+public:
+    template <class T>
+    static const ClassInfo& Register(std::string name) {
+        auto info = std::make_unique<ClassInfo>();
+        info->name = std::move(name);
+        ClassBuilder<T> builder(*info);
+        T::Describe(builder);
+        info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        return Add(typeid(T), std::move(info));
+    }
+
+    static const ClassInfo* Find(std::string_view name);
+    static const ClassInfo* Find(std::type_index type);
+    static const std::vector<const ClassInfo*>& All();
+
+private:
+    static const ClassInfo& Add(std::type_index type, std::unique_ptr<ClassInfo> info);
+};
+
+// The field list of a plain record, built once from its Describe.
+template <class T>
+const ClassInfo& RecordInfo() {
+    static const ClassInfo info = [] {
+        ClassInfo i;
+        ClassBuilder<T> builder(i);
+        T::Describe(builder);
+        return i;
+    }();
+    return info;
+}
+
+// Reads a JSON object into a record or component through its fields; each
+// unknown key is an error naming it.
+void ReadFields(const ClassInfo& info, void* owner, const nlohmann::json& json, LoadContext& ctx,
+                const std::string& where, std::initializer_list<std::string_view> ignoredKeys = {});
+
+// Plain records with a Describe are read field by field.
+template <class T>
+    requires requires(ClassBuilder<T>& b) { T::Describe(b); }
+struct FieldCodec<T> {
+    static void Read(const nlohmann::json& json, T& value, LoadContext& ctx, const std::string& where) {
+        if (!json.is_object()) return ctx.Error(where + ": expected an object");
+        ReadFields(RecordInfo<T>(), &value, json, ctx, where);
+    }
+};
+
+}  // namespace engine

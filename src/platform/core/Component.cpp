@@ -1,0 +1,50 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Engine.h"
+
+#include <typeindex>
+
+namespace engine {
+namespace {
+const ClassInfo& Unregistered() {
+    static const ClassInfo info{"(unregistered component)", {}, {}, {}};
+    return info;
+}
+}  // namespace
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+void Component::SetEnabled(bool on) {
+    if (owner_ == nullptr) {
+        enabled_ = on;
+        return;
+    }
+    owner_->engine().SetComponentEnabled(*this, on);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_ != nullptr && owner_->activeInHierarchy() && !destroyRequested_;
+}
+
+const ClassInfo& Component::classInfo() const {
+    const ClassInfo* info = ClassRegistry::Find(std::type_index(typeid(*this)));
+    return info != nullptr ? *info : Unregistered();
+}
+
+const std::string& Component::className() const { return classInfo().name; }
+
+void Component::Invoke(std::string_view method, float delaySeconds) {
+    owner_->engine().Invoke(*this, method, delaySeconds);
+}
+
+void Component::CancelInvoke() { owner_->engine().CancelInvoke(*this); }
+
+void Component::StartRoutine(Routine routine) {
+    if (destroyRequested_) return;
+    owner_->engine().routines().Start(handle(), std::move(routine));
+}
+
+void Component::StopAllRoutines() { owner_->engine().routines().StopOwnedBy(handle()); }
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+// Component: the base of every feature attached to a scene object.
+// Its steps are virtual functions with empty defaults, run by the frame
+// loop (Engine) in this order of a component's life:
+//   Awake      creation step: once, when the component is created (for a
+//              scene file, after every object of the file exists and its
+//              fields are set), before any first-frame step
+//   OnEnable   activation step: every time it becomes active and enabled
+//   Start      first-frame step: once, before its first per-frame step
+//   Update     per-frame step, while active and enabled
+//   OnGUI      drawing step, each interface-drawing pass
+//   OnTouchDown / OnTouchDrag / OnTouchUp   touch steps on its collider
+//   OnTriggerEnter2D   a trigger overlap with another collider began
+//   OnDisable  when it stops being active and enabled
+//   OnDestroy  at the end of the frame in which it was destroyed
+// Components can be enabled and disabled (a disabled one gets no per-frame,
+// drawing or touch step).
+#pragma once
+
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class ClassInfo;
+class Collider2D;
+class Engine;
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    // Enabled, on an object active in the hierarchy, and not destroyed yet.
+    bool isActiveAndEnabled() const;
+
+    // The declaration of this component's class (an empty one for classes
+    // that are not registered, such as test doubles).
+    const ClassInfo& classInfo() const;
+    const std::string& className() const;
+
+    template <class T> T* GetComponent() const;
+
+    // Calls this component's own method by name after seconds of game time.
+    void Invoke(std::string_view method, float delaySeconds);
+    void CancelInvoke();
+
+    // Starts a timed routine owned by this component.
+    void StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+    // Steps, run by the engine.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnGUI() {}
+    virtual void OnTouchDown() {}
+    virtual void OnTouchDrag() {}
+    virtual void OnTouchUp() {}
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awakened_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
+    bool startQueued_ = false;
+    bool destroyRequested_ = false;
+};
+
+}  // namespace engine
+
+#include "platform/core/GameObject.h"
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+}  // namespace engine

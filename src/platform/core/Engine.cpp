@@ -1,0 +1,573 @@
+#include "platform/core/Engine.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneBuilder.h"
+#include "platform/core/Time.h"
+#include "platform/core/Trace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+Engine* g_current = nullptr;
+
+// Delayed calls are due once the clock reaches them (with rounding slack).
+constexpr double kClockSlack = 1e-6;
+
+// A first-frame step that creates objects whose first-frame steps create
+// objects... stops after this many rounds in one frame.
+constexpr int kMaxStartRounds = 64;
+
+template <class T>
+void EraseListed(std::vector<T>& list, std::vector<T> sortedDead) {
+    std::erase_if(list, [&](const T& item) { return std::binary_search(sortedDead.begin(), sortedDead.end(), item); });
+}
+
+}  // namespace
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    g_current = this;
+    Time::Reset();
+    components_.reserve(1024);
+    startQueue_.reserve(256);
+    startBatch_.reserve(256);
+    invokes_.reserve(64);
+}
+
+Engine::~Engine() {
+    // Routines and tweens hold handles, not pointers; drop them first anyway
+    // so that no coroutine frame outlives the components it refers to.
+    routines_.Clear();
+    tweens_.Clear();
+    components_.clear();
+    // Children before parents is not needed: objects do not touch the
+    // hierarchy when freed.
+    objects_.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+Engine& Engine::Current() { return *g_current; }
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+// ---------------------------------------------------------------- frame
+
+void Engine::RunFrame() {
+    Time::BeginFrame(config_.frameSeconds);
+    for (auto* s : systems_) s->ReadInput();                       // 1
+    RunStarts();                                                    // 2
+    for (auto* s : systems_) s->DispatchTouches();                 // 3
+    const std::size_t count = components_.size();                   // 4
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->enableCalled_ && !c->destroyRequested_) c->Update();
+    }
+    RunInvokes();                                                   // 5
+    routines_.Step();
+    tweens_.Step(Time::deltaTime(), Time::unscaledDeltaTime());     // 6
+    for (auto* s : systems_) s->StepPhysics();                     // 7
+    const std::size_t drawCount = components_.size();               // 8
+    for (std::size_t i = 0; i < drawCount; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->enableCalled_ && !c->destroyRequested_) c->OnGUI();
+    }
+    for (auto* s : systems_) s->Render();
+    EndOfFrame();                                                   // 9
+    for (auto* s : systems_) s->EndFrame();
+}
+
+void Engine::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) RunFrame();
+}
+
+void Engine::RunSeconds(double seconds) {
+    const double frames = std::ceil(seconds / config_.frameSeconds - 1e-6);
+    RunFrames(static_cast<int>(std::max(0.0, frames)));
+}
+
+void Engine::RunStarts() {
+    for (int round = 0; round < kMaxStartRounds && !startQueue_.empty(); ++round) {
+        startBatch_.swap(startQueue_);
+        for (Handle h : startBatch_) {
+            auto* c = static_cast<Component*>(Object::Resolve(h));
+            if (c == nullptr) continue;
+            c->startQueued_ = false;
+            if (c->started_ || c->destroyRequested_ || !c->enableCalled_) continue;  // queued again on activation
+            c->started_ = true;
+            c->Start();
+        }
+        startBatch_.clear();
+    }
+}
+
+void Engine::RunInvokes() {
+    const double now = Time::time();
+    const bool anyDue = std::any_of(invokes_.begin(), invokes_.end(),
+                                    [now](const PendingInvoke& p) { return now + kClockSlack >= p.due; });
+    if (!anyDue) return;
+    // Due calls leave the list first: a call may add or cancel others.
+    std::vector<PendingInvoke> due;
+    for (auto it = invokes_.begin(); it != invokes_.end();) {
+        if (now + kClockSlack >= it->due) {
+            due.push_back(std::move(*it));
+            it = invokes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::stable_sort(due.begin(), due.end(), [](const PendingInvoke& a, const PendingInvoke& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    for (const auto& call : due) {
+        auto* c = static_cast<Component*>(Object::Resolve(call.component));
+        if (c == nullptr || c->destroyRequested_) continue;
+        CallMethod(*c, call.method);
+    }
+}
+
+// ---------------------------------------------------------------- objects
+
+void Engine::Register(GameObject& object) {
+    object.registered_ = true;
+    for (auto& c : object.components_) components_.push_back(c.get());
+}
+
+GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject* object = objects_.back().get();
+    object->registered_ = true;
+    if (parent != nullptr) object->transform().SetParent(&parent->transform(), false);
+    RefreshActive(*object);
+    return object;
+}
+
+void Engine::Commit(const std::vector<GameObject*>& created) {
+    for (GameObject* o : created) Register(*o);
+    for (GameObject* o : created) RefreshActive(*o);
+    for (GameObject* o : created) {
+        // Index loop: an Awake may add components to its own object.
+        for (std::size_t i = 0; i < o->components_.size(); ++i) AwakeAndEnable(*o->components_[i]);
+    }
+}
+
+void Engine::AwakeAndEnable(Component& c) {
+    if (!c.awakened_) {
+        c.awakened_ = true;
+        c.Awake();
+    }
+    if (c.destroyRequested_) return;
+    if (c.enabled_ && c.owner_->activeInHierarchy_ && !c.enableCalled_) {
+        c.enableCalled_ = true;
+        c.OnEnable();
+    }
+    QueueStart(c);
+}
+
+void Engine::QueueStart(Component& c) {
+    if (c.started_ || c.startQueued_) return;
+    c.startQueued_ = true;
+    startQueue_.push_back(c.handle());
+}
+
+void Engine::RefreshActive(GameObject& object) {
+    const Transform* parent = object.transform().parent();
+    const bool now = object.activeSelf_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
+    if (!object.registered_) {
+        object.activeInHierarchy_ = now;
+        for (Transform* child : object.transform().children()) RefreshActive(child->gameObject());
+        return;
+    }
+    if (now == object.activeInHierarchy_) return;
+    object.activeInHierarchy_ = now;
+    // Copies: an activation step may change the components or the children.
+    std::vector<Component*> comps;
+    comps.reserve(object.components_.size());
+    for (auto& c : object.components_) comps.push_back(c.get());
+    for (Component* c : comps) {
+        if (c->destroyRequested_ || !c->awakened_) continue;
+        if (now && c->enabled_ && !c->enableCalled_ && object.activeInHierarchy_) {
+            c->enableCalled_ = true;
+            c->OnEnable();
+            QueueStart(*c);
+        } else if (!now && c->enableCalled_) {
+            c->enableCalled_ = false;
+            c->OnDisable();
+        }
+    }
+    const std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children) {
+        if (child->parent() == &object.transform()) RefreshActive(child->gameObject());
+    }
+}
+
+void Engine::SetComponentEnabled(Component& c, bool on) {
+    if (c.enabled_ == on) return;
+    c.enabled_ = on;
+    if (!c.owner_->registered_ || !c.awakened_ || c.destroyRequested_) return;
+    if (on && c.owner_->activeInHierarchy_ && !c.enableCalled_) {
+        c.enableCalled_ = true;
+        c.OnEnable();
+        QueueStart(c);
+    } else if (!on && c.enableCalled_) {
+        c.enableCalled_ = false;
+        c.OnDisable();
+    }
+}
+
+void Engine::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform().children()) CollectSubtree(child->gameObject(), out);
+}
+
+void Engine::Destroy(GameObject* object) {
+    if (object == nullptr || object->destroyRequested_) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(*object, subtree);
+    for (GameObject* o : subtree) o->destroyRequested_ = true;
+    destroyObjects_.push_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (component == nullptr || component->destroyRequested_) return;
+    component->destroyRequested_ = true;
+    destroyComponents_.push_back(component);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (object == nullptr) return;
+    // Only whole trees survive: a child is moved to the root first.
+    if (object->transform().parent() != nullptr) object->transform().SetParent(nullptr, true);
+    std::vector<GameObject*> subtree;
+    CollectSubtree(*object, subtree);
+    for (GameObject* o : subtree) o->survivesLoads_ = true;
+}
+
+void Engine::EndOfFrame() {
+    // Destruction steps may destroy more; run until nothing is requested.
+    std::vector<Component*> deadComponents;
+    std::vector<GameObject*> deadObjects;
+    destroying_ = true;
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        auto comps = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (Component* c : comps) {
+            // A component whose object is going too is handled with the object.
+            if (c->owner_->destroyRequested_) continue;
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->OnDisable();
+            }
+            if (c->awakened_) c->OnDestroy();
+            deadComponents.push_back(c);
+        }
+        for (GameObject* root : objects) {
+            std::vector<GameObject*> subtree;
+            CollectSubtree(*root, subtree);
+            for (GameObject* o : subtree) {
+                for (auto& c : o->components_) {
+                    if (c->enableCalled_) {
+                        c->enableCalled_ = false;
+                        c->OnDisable();
+                    }
+                }
+            }
+            for (GameObject* o : subtree) {
+                for (auto& c : o->components_) {
+                    c->destroyRequested_ = true;
+                    if (c->awakened_) c->OnDestroy();
+                    deadComponents.push_back(c.get());
+                }
+                deadObjects.push_back(o);
+            }
+            if (Transform* p = root->transform().parent()) p->DetachChild(&root->transform());
+        }
+    }
+    destroying_ = false;
+
+    if (!deadComponents.empty()) {
+        for (Component* c : deadComponents) {
+            for (auto* s : systems_) s->ComponentDestroyed(*c);
+            routines_.StopOwnedBy(c->handle());
+        }
+        std::sort(deadComponents.begin(), deadComponents.end());
+        EraseListed(components_, deadComponents);
+        // Components destroyed alone leave their (living) object.
+        for (Component* c : deadComponents) {
+            GameObject* owner = c->owner_;
+            if (owner->destroyRequested_) continue;
+            std::erase_if(owner->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+    }
+    if (!deadObjects.empty()) {
+        std::sort(deadObjects.begin(), deadObjects.end());
+        std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
+            return std::binary_search(deadObjects.begin(), deadObjects.end(), o.get());
+        });
+    }
+
+    if (pendingIndex_) {
+        const int index = *pendingIndex_;
+        pendingIndex_.reset();
+        const int orderedCount = static_cast<int>(ordered_.size());
+        const SceneEntry& entry = index < orderedCount ? ordered_[index] : named_[index - orderedCount];
+        ReplaceScene(entry, index);
+    }
+}
+
+void Engine::DestroyNow(GameObject& object) {
+    Destroy(&object);
+    EndOfFrame();
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+    Destroy(&c);
+    EndOfFrame();
+}
+
+GameObject* Engine::Instantiate(const Prefab& prefab, GameObject* parent) {
+    if (!prefab) {
+        Log::Error("Instantiate: no template");
+        return nullptr;
+    }
+    SceneBuilder builder(*this, prefab.file());
+    const std::string rootName = prefab.data()->object.value("name", std::string("GameObject"));
+    GameObject* root = builder.BuildObject(prefab.data()->object, nullptr, rootName);
+    if (root == nullptr || !builder.Finish()) {
+        Log::Error("template rejected: " + builder.error());
+        return nullptr;
+    }
+    root->SetName(root->name() + "(Clone)");
+    std::vector<GameObject*> created;
+    for (auto& o : builder.TakeObjects()) {
+        created.push_back(o.get());
+        objects_.push_back(std::move(o));
+    }
+    if (parent != nullptr) root->transform().SetParent(&parent->transform(), false);
+    Commit(created);
+    return root;
+}
+
+GameObject* Engine::Instantiate(const Prefab& prefab, Vec3 position, GameObject* parent) {
+    GameObject* root = Instantiate(prefab, parent);
+    if (root != nullptr) root->transform().SetPosition(position);
+    return root;
+}
+
+Prefab Engine::LoadPrefab(const std::string& file) {
+    for (const auto& [name, prefab] : prefabCache_) {
+        if (name == file) return prefab;
+    }
+    std::string error;
+    Prefab prefab = Prefab::Load(config_.contentDir, file, &error);
+    if (!prefab) {
+        Log::Error(error);
+        return prefab;
+    }
+    prefabCache_.emplace_back(file, prefab);
+    return prefab;
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+    for (const auto& o : objects_) {
+        if (!o->destroyRequested_ && o->activeInHierarchy_ && o->name_ == name) return o.get();
+    }
+    return nullptr;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_) {
+        if (!o->destroyRequested_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::FindAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_) {
+        if (!o->destroyRequested_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
+    }
+    return out;
+}
+
+GameObject* Engine::FindPath(std::string_view path) const {
+    const auto slash = path.find('/');
+    if (slash == std::string_view::npos) {
+        // A plain name: the first object of that name, active or not.
+        for (const auto& o : objects_) {
+            if (!o->destroyRequested_ && o->name_ == path) return o.get();
+        }
+        return nullptr;
+    }
+    const std::string_view head = path.substr(0, slash);
+    for (const auto& o : objects_) {
+        if (o->destroyRequested_ || o->transform().parent() != nullptr || o->name_ != head) continue;
+        if (Transform* t = o->transform().Find(path.substr(slash + 1))) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- scenes
+
+bool Engine::LoadBuild() {
+    const std::string file = config_.contentDir + "/build.json";
+    std::ifstream in(file);
+    if (!in) {
+        Log::Error("cannot open " + file);
+        return false;
+    }
+    const auto json = nlohmann::json::parse(in, nullptr, false);
+    auto readList = [&](const char* key, std::vector<SceneEntry>& out) {
+        out.clear();
+        if (!json.contains(key)) return true;
+        if (!json[key].is_array()) return false;
+        for (const auto& e : json[key]) {
+            if (!e.is_object() || !e.contains("name") || !e.contains("file") || !e["name"].is_string() ||
+                !e["file"].is_string())
+                return false;
+            out.push_back({e["name"].get<std::string>(), e["file"].get<std::string>()});
+        }
+        return true;
+    };
+    if (json.is_discarded() || !json.is_object() || !readList("scenes", ordered_) || !readList("named", named_)) {
+        Log::Error(file + ": expected {\"scenes\": [{\"name\", \"file\"}...], \"named\": [...]}");
+        return false;
+    }
+    return true;
+}
+
+void Engine::SetBuild(std::vector<SceneEntry> ordered, std::vector<SceneEntry> named) {
+    ordered_ = std::move(ordered);
+    named_ = std::move(named);
+}
+
+std::optional<int> Engine::IndexOfScene(std::string_view name) const {
+    for (std::size_t i = 0; i < ordered_.size(); ++i) {
+        if (ordered_[i].name == name) return static_cast<int>(i);
+    }
+    for (std::size_t i = 0; i < named_.size(); ++i) {
+        if (named_[i].name == name) return static_cast<int>(ordered_.size() + i);
+    }
+    return std::nullopt;
+}
+
+void Engine::LoadScene(int index) {
+    if (index < 0 || index >= static_cast<int>(ordered_.size())) {
+        Log::Error("LoadScene: no scene with index " + std::to_string(index) + " in the build");
+        return;
+    }
+    pendingIndex_ = index;
+}
+
+void Engine::LoadScene(std::string_view name) {
+    const auto index = IndexOfScene(name);
+    if (!index) {
+        Log::Error("LoadScene: no scene named \"" + std::string(name) + "\" in the build");
+        return;
+    }
+    pendingIndex_ = *index;
+}
+
+bool Engine::LoadSceneNow(int index) {
+    if (index < 0 || index >= static_cast<int>(ordered_.size())) {
+        Log::Error("LoadScene: no scene with index " + std::to_string(index) + " in the build");
+        return false;
+    }
+    return ReplaceScene(ordered_[index], index);
+}
+
+bool Engine::LoadSceneNow(std::string_view name) {
+    const auto index = IndexOfScene(name);
+    if (!index) {
+        Log::Error("LoadScene: no scene named \"" + std::string(name) + "\" in the build");
+        return false;
+    }
+    const int orderedCount = static_cast<int>(ordered_.size());
+    return ReplaceScene(*index < orderedCount ? ordered_[*index] : named_[*index - orderedCount], *index);
+}
+
+bool Engine::LoadSceneFile(const std::string& file, int index) {
+    return ReplaceScene({file, file}, index);
+}
+
+void Engine::UnloadScene() {
+    for (const auto& o : objects_) {
+        if (!o->survivesLoads_ && o->transform().parent() == nullptr) Destroy(o.get());
+    }
+    pendingIndex_.reset();
+    EndOfFrame();
+}
+
+bool Engine::ReplaceScene(const SceneEntry& entry, int index) {
+    const std::string path = config_.contentDir + "/" + entry.file;
+    std::ifstream in(path);
+    if (!in) {
+        Log::Error("scene rejected: cannot open " + path);
+        return false;
+    }
+    const auto json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded()) {
+        Log::Error("scene rejected: " + entry.file + " is not valid JSON");
+        return false;
+    }
+    if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array()) {
+        Log::Error("scene rejected: " + entry.file + ": expected {\"name\": ..., \"objects\": [...]}");
+        return false;
+    }
+    SceneBuilder builder(*this, entry.file);
+    for (const auto& object : json["objects"]) {
+        const std::string name =
+            object.is_object() && object.contains("name") && object["name"].is_string() ? object["name"].get<std::string>() : "?";
+        builder.BuildObject(object, nullptr, name);
+    }
+    if (!builder.Finish()) {
+        Log::Error("scene rejected: " + builder.error());
+        return false;
+    }
+
+    UnloadScene();
+    std::vector<GameObject*> created;
+    for (auto& o : builder.TakeObjects()) {
+        created.push_back(o.get());
+        objects_.push_back(std::move(o));
+    }
+    activeIndex_ = index;
+    activeName_ = json.value("name", entry.name);
+    if (Trace::Enabled()) Trace::Emit("scene", {{"index", activeIndex_}, {"name", activeName_}});
+    Commit(created);
+    return true;
+}
+
+// ---------------------------------------------------------------- calls by name
+
+void Engine::Invoke(Component& component, std::string_view method, float delaySeconds) {
+    invokes_.push_back({component.handle(), std::string(method), Time::time() + delaySeconds, invokeOrder_++});
+}
+
+void Engine::CancelInvoke(Component& component) {
+    const Handle h = component.handle();
+    std::erase_if(invokes_, [h](const PendingInvoke& p) { return p.component == h; });
+}
+
+bool Engine::CallMethod(Component& component, std::string_view method, const Arg& arg) {
+    const MethodInfo* m = component.classInfo().FindMethod(method);
+    if (m == nullptr) {
+        Log::Error(component.className() + " on " + component.gameObject()->name() + " has no method " +
+                   std::string(method));
+        return false;
+    }
+    if (!m->invoke(component, arg)) {
+        Log::Error(component.className() + "." + std::string(method) + " takes " + ArgKindName(m->argKind) +
+                   ", not " + ArgKindName(KindOf(arg)));
+        return false;
+    }
+    return true;
+}
+
+void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
+void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+
+}  // namespace engine

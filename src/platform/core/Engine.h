@@ -1,0 +1,207 @@
+// Engine: the frame loop and the owner of every scene object, the scenes,
+// the routines, delayed calls and tweens. One Engine is current at a time
+// (tests make one per test); game code reaches it through the static
+// facades (GameObject::Find, SceneManager, Time, Tween, ...).
+//
+// The frame, in this order (keep it):
+//   1. read input (systems' ReadInput)
+//   2. first-frame steps of every component that has not had one yet
+//      (creation and activation steps ran when they happened)
+//   3. touch steps on colliders; interface buttons first (systems' DispatchTouches)
+//   4. per-frame steps of every active, enabled component, in creation order
+//   5. delayed calls and timed routines that are due
+//   6. tweens advance, then their start and completion steps run
+//   7. physics: bodies move, trigger overlaps notify (systems' StepPhysics)
+//   8. drawing steps (the interface pass), then rendering (systems' Render)
+//   9. end of frame: requested destructions, then a requested scene load
+#pragma once
+
+#include "platform/core/ClassInfo.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Tween.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A part of the engine that takes its turn at fixed points of the frame.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void ReadInput() {}
+    virtual void DispatchTouches() {}
+    virtual void StepPhysics() {}
+    virtual void Render() {}
+    virtual void EndFrame() {}
+    // A component is about to be destroyed (drop any pointer to it).
+    virtual void ComponentDestroyed(Component&) {}
+};
+
+struct EngineConfig {
+    std::string contentDir = "content";
+    float frameSeconds = 1.0f / 60.0f;
+};
+
+struct SceneEntry {
+    std::string name;
+    std::string file;  // relative to the content folder
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    const EngineConfig& config() const { return config_; }
+    void SetFrameSeconds(float seconds) { config_.frameSeconds = seconds; }
+
+    // --- the frame ---
+    void RunFrame();
+    void RunFrames(int count);
+    // Runs whole frames for at least this many seconds of real time.
+    void RunSeconds(double seconds);
+
+    // --- objects ---
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // A copy of a template, named after it with "(Clone)" appended.
+    GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+    GameObject* Instantiate(const Prefab& prefab, Vec3 position, GameObject* parent = nullptr);
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DontDestroyOnLoad(GameObject* object);
+
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    // An object by path from a root ("Canvas/Panel/Ok"), or by name anywhere.
+    GameObject* FindPath(std::string_view path) const;
+    template <class T> T* FindComponent() const;
+    template <class T> std::vector<T*> FindComponents() const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    const std::vector<Component*>& components() const { return components_; }
+
+    // --- scenes ---
+    // Reads content/build.json; false (and an error line) when it cannot.
+    bool LoadBuild();
+    void SetBuild(std::vector<SceneEntry> ordered, std::vector<SceneEntry> named);
+    // Replaces the current scene at the end of the frame.
+    void LoadScene(int index);
+    void LoadScene(std::string_view name);
+    // Replaces the current scene now (start-up and tests). False, with one
+    // error line naming the file and the item, when the scene is rejected.
+    bool LoadSceneNow(int index);
+    bool LoadSceneNow(std::string_view name);
+    // Loads a scene file that is not in the build (tests).
+    bool LoadSceneFile(const std::string& file, int index = -1);
+    int activeSceneIndex() const { return activeIndex_; }
+    const std::string& activeSceneName() const { return activeName_; }
+    const std::vector<SceneEntry>& orderedScenes() const { return ordered_; }
+    const std::vector<SceneEntry>& namedScenes() const { return named_; }
+    std::optional<int> IndexOfScene(std::string_view name) const;
+
+    // --- calls by name, routines, tweens ---
+    void Invoke(Component& component, std::string_view method, float delaySeconds);
+    void CancelInvoke(Component& component);
+    // Calls the method on the component through its declaration; false and an
+    // error line when it has none or the argument does not fit.
+    static bool CallMethod(Component& component, std::string_view method, const Arg& arg = {});
+    RoutineScheduler& routines() { return routines_; }
+    TweenSystem& tweens() { return tweens_; }
+
+    // --- systems ---
+    void AddSystem(EngineSystem* system);
+    void RemoveSystem(EngineSystem* system);
+
+    // Template loading with a cache, relative to the content folder.
+    Prefab LoadPrefab(const std::string& file);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneBuilder;
+
+    void Register(GameObject& object);                      // joins the running scenes
+    void Commit(const std::vector<GameObject*>& created);   // creation/activation steps
+    void AwakeAndEnable(Component& c);
+    void RefreshActive(GameObject& object);
+    void SetComponentEnabled(Component& c, bool on);
+    void QueueStart(Component& c);
+    void RunStarts();
+    void RunInvokes();
+    void EndOfFrame();
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& c);
+    void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
+    void UnloadScene();
+    bool ReplaceScene(const SceneEntry& entry, int index);
+
+    struct PendingInvoke {
+        Handle component;
+        std::string method;
+        double due;
+        std::uint64_t order;
+    };
+
+    EngineConfig config_;
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+    std::vector<Component*> components_;                // creation order
+    std::vector<Handle> startQueue_;
+    std::vector<Handle> startBatch_;
+    std::vector<GameObject*> destroyObjects_;
+    std::vector<Component*> destroyComponents_;
+    std::vector<PendingInvoke> invokes_;
+    std::uint64_t invokeOrder_ = 0;
+    std::vector<EngineSystem*> systems_;
+    RoutineScheduler routines_;
+    TweenSystem tweens_;
+
+    std::vector<SceneEntry> ordered_;
+    std::vector<SceneEntry> named_;
+    int activeIndex_ = -1;
+    std::string activeName_;
+    std::optional<int> pendingIndex_;
+    bool destroying_ = false;
+
+    std::vector<std::pair<std::string, Prefab>> prefabCache_;
+};
+
+template <class T>
+T* Engine::FindComponent() const {
+    for (Component* c : components_) {
+        if (c->destroyRequested_) continue;
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::FindComponents() const {
+    std::vector<T*> out;
+    for (Component* c : components_) {
+        if (c->destroyRequested_) continue;
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
+}
+
+// The scenes, as game code sees them.
+class SceneManager {
+public:
+    static void LoadScene(int index) { Engine::Current().LoadScene(index); }
+    static void LoadScene(std::string_view name) { Engine::Current().LoadScene(name); }
+    static int GetActiveSceneIndex() { return Engine::Current().activeSceneIndex(); }
+    static const std::string& GetActiveSceneName() { return Engine::Current().activeSceneName(); }
+};
+
+}  // namespace engine

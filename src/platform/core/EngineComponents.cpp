@@ -1,0 +1,9 @@
+#include "platform/core/EngineComponents.h"
+
+#include "platform/core/ClassInfo.h"
+
+namespace engine {
+
+void RegisterEngineComponents() {}
+
+}  // namespace engine

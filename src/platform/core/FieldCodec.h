@@ -1,0 +1,126 @@
+// FieldCodec<T>: how a field of type T is read from a scene file (and
+// written for the runner's dump). Basic types, vectors, colours and lists
+// are here; object references, templates, pictures and sounds add their own
+// specialisations next to their types.
+//
+// LoadContext is what a codec may ask of the loader: report an error,
+// resolve a reference once every object of the file exists, load content.
+#pragma once
+
+#include "platform/core/Math.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+class LoadContext {
+public:
+    virtual ~LoadContext() = default;
+    // Records an error about the item `message` names; the load fails.
+    virtual void Error(std::string message) = 0;
+    // Runs the step once every object of the file has been created.
+    virtual void Defer(std::function<void()> step) = 0;
+    // An object of the file by path ("Canvas/Panel/Ok"), or nullptr.
+    virtual GameObject* FindPath(std::string_view path) = 0;
+    // The content folder (pictures, sounds, templates live below it).
+    virtual const std::string& contentDir() const = 0;
+};
+
+template <class T, class Enable = void>
+struct FieldCodec;
+
+template <>
+struct FieldCodec<bool> {
+    static void Read(const nlohmann::json& j, bool& v, LoadContext& ctx, const std::string& where) {
+        if (!j.is_boolean()) return ctx.Error(where + ": expected true or false");
+        v = j.get<bool>();
+    }
+    static nlohmann::json Write(bool v) { return v; }
+};
+
+template <>
+struct FieldCodec<int> {
+    static void Read(const nlohmann::json& j, int& v, LoadContext& ctx, const std::string& where) {
+        if (!j.is_number_integer()) return ctx.Error(where + ": expected an integer");
+        v = j.get<int>();
+    }
+    static nlohmann::json Write(int v) { return v; }
+};
+
+template <>
+struct FieldCodec<float> {
+    static void Read(const nlohmann::json& j, float& v, LoadContext& ctx, const std::string& where) {
+        if (!j.is_number()) return ctx.Error(where + ": expected a number");
+        v = j.get<float>();
+    }
+    static nlohmann::json Write(float v) { return v; }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static void Read(const nlohmann::json& j, std::string& v, LoadContext& ctx, const std::string& where) {
+        if (!j.is_string()) return ctx.Error(where + ": expected a string");
+        v = j.get<std::string>();
+    }
+    static nlohmann::json Write(const std::string& v) { return v; }
+};
+
+// [x, y] or [x, y, z]
+template <>
+struct FieldCodec<Vec3> {
+    static void Read(const nlohmann::json& j, Vec3& v, LoadContext& ctx, const std::string& where);
+    static nlohmann::json Write(Vec3 v) { return {v.x, v.y, v.z}; }
+};
+
+template <>
+struct FieldCodec<Vec2> {
+    static void Read(const nlohmann::json& j, Vec2& v, LoadContext& ctx, const std::string& where);
+    static nlohmann::json Write(Vec2 v) { return {v.x, v.y}; }
+};
+
+// [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
+template <>
+struct FieldCodec<Color> {
+    static void Read(const nlohmann::json& j, Color& v, LoadContext& ctx, const std::string& where);
+    static nlohmann::json Write(Color v) { return {v.r, v.g, v.b, v.a}; }
+};
+
+// Parses "#rrggbb" or "#rrggbbaa"; nullopt when malformed.
+std::optional<Color> ParseHexColor(std::string_view text);
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static void Read(const nlohmann::json& j, std::vector<T>& v, LoadContext& ctx, const std::string& where) {
+        if (!j.is_array()) return ctx.Error(where + ": expected a list");
+        // Sized once so that deferred reference steps can hold element addresses.
+        v.clear();
+        v.resize(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            FieldCodec<T>::Read(j[i], v[i], ctx, where + "[" + std::to_string(i) + "]");
+        }
+    }
+    static nlohmann::json Write(const std::vector<T>& v)
+        requires requires(const T& t) { FieldCodec<T>::Write(t); }
+    {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& e : v) out.push_back(FieldCodec<T>::Write(e));
+        return out;
+    }
+    static GameObject* ObjectAt(const std::vector<T>& v, std::optional<std::size_t> index)
+        requires requires(const T& t) { FieldCodec<T>::ObjectAt(t, index); }
+    {
+        if (!index || *index >= v.size()) return nullptr;
+        return FieldCodec<T>::ObjectAt(v[*index], std::nullopt);
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "platform/core/Prefab.h"
+
+#include "platform/core/Engine.h"
+
+#include <fstream>
+
+namespace engine {
+
+const std::string& Prefab::file() const {
+    static const std::string none;
+    return data_ ? data_->file : none;
+}
+
+Prefab Prefab::Load(const std::string& contentDir, const std::string& file, std::string* error) {
+    std::ifstream in(contentDir + "/" + file);
+    if (!in) {
+        if (error != nullptr) *error = "cannot open template " + contentDir + "/" + file;
+        return {};
+    }
+    auto data = std::make_shared<PrefabData>();
+    data->file = file;
+    data->object = nlohmann::json::parse(in, nullptr, false);
+    if (data->object.is_discarded() || !data->object.is_object()) {
+        if (error != nullptr) *error = "template " + file + " is not a JSON object";
+        return {};
+    }
+    return Prefab(std::move(data));
+}
+
+void FieldCodec<Prefab>::Read(const nlohmann::json& j, Prefab& v, LoadContext& ctx, const std::string& where) {
+    if (j.is_null()) {
+        v = {};
+        return;
+    }
+    if (!j.is_string()) return ctx.Error(where + ": expected a template file");
+    v = Engine::Current().LoadPrefab(j.get<std::string>());
+    if (!v) ctx.Error(where + ": cannot read template \"" + j.get<std::string>() + "\"");
+}
+
+}  // namespace engine

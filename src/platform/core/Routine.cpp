@@ -1,0 +1,111 @@
+#include "platform/core/Routine.h"
+
+#include "platform/core/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// A wait is over once its clock has reached the target, with a little slack
+// so that 120 frames of 1/60 s make 2 s despite rounding.
+constexpr double kClockSlack = 1e-6;
+
+}  // namespace
+
+void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
+    h.promise().wait = {WaitKind::GameTime, Time::time() + seconds, Time::frameCount()};
+}
+
+void WaitRealSeconds::await_suspend(Routine::Handle h) const noexcept {
+    h.promise().wait = {WaitKind::RealTime, Time::realtime() + seconds, Time::frameCount()};
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const noexcept {
+    h.promise().wait = {WaitKind::Frame, 0.0, Time::frameCount()};
+}
+
+bool RoutineScheduler::Due(const WaitState& wait) {
+    // Never resume in the frame that started the wait.
+    if (Time::frameCount() <= wait.frame) return false;
+    switch (wait.kind) {
+        case WaitKind::GameTime: return Time::time() + kClockSlack >= wait.until;
+        case WaitKind::RealTime: return Time::realtime() + kClockSlack >= wait.until;
+        case WaitKind::Frame:
+        case WaitKind::None: return true;
+    }
+    return true;
+}
+
+void RoutineScheduler::Start(Handle owner, Routine routine) {
+    Routine::Handle coroutine = routine.Release();
+    if (!coroutine) return;
+    const bool kept = Resume(coroutine);
+    if (kept) (stepping_ ? started_ : entries_).push_back({owner, coroutine});
+}
+
+bool RoutineScheduler::Resume(Routine::Handle coroutine) {
+    const Routine::Handle outer = running_;
+    const bool outerStopped = runningStopped_;
+    running_ = coroutine;
+    runningStopped_ = false;
+    coroutine.resume();
+    const bool stopped = runningStopped_;
+    running_ = outer;
+    runningStopped_ = outerStopped;
+    if (stopped || coroutine.done()) {
+        coroutine.destroy();
+        return false;
+    }
+    return true;
+}
+
+void RoutineScheduler::Step() {
+    stepping_ = true;
+    // entries_ does not grow while stepping (new routines go to started_).
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Routine::Handle coroutine = entries_[i].coroutine;
+        if (!coroutine) continue;
+        if (Object::Resolve(entries_[i].owner) == nullptr) {
+            coroutine.destroy();
+            entries_[i].coroutine = {};
+            continue;
+        }
+        if (!Due(coroutine.promise().wait)) continue;
+        if (!Resume(coroutine)) entries_[i].coroutine = {};
+    }
+    stepping_ = false;
+    std::erase_if(entries_, [](const Entry& e) { return !e.coroutine; });
+    entries_.insert(entries_.end(), started_.begin(), started_.end());
+    started_.clear();
+}
+
+void RoutineScheduler::StopOwnedBy(Handle owner) {
+    auto stop = [this, owner](std::vector<Entry>& list) {
+        for (auto& e : list) {
+            if (e.owner != owner || !e.coroutine) continue;
+            if (e.coroutine == running_) {
+                runningStopped_ = true;  // destroyed once it suspends
+            } else {
+                e.coroutine.destroy();
+            }
+            e.coroutine = {};
+        }
+    };
+    stop(entries_);
+    stop(started_);
+    if (!stepping_) std::erase_if(entries_, [](const Entry& e) { return !e.coroutine; });
+}
+
+void RoutineScheduler::Clear() {
+    for (auto& e : entries_) {
+        if (e.coroutine) e.coroutine.destroy();
+    }
+    for (auto& e : started_) {
+        if (e.coroutine) e.coroutine.destroy();
+    }
+    entries_.clear();
+    started_.clear();
+}
+
+}  // namespace engine

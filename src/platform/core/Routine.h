@@ -1,0 +1,125 @@
+// Routine: a timed routine written as a C++20 coroutine and started on a
+// component. It runs at once up to its first wait, then resumes in the
+// frame's routine step once its wait is over:
+//
+//   engine::Routine Blink(Component& self) {
+//       co_await engine::WaitSeconds(0.8f);      // game time (stands still at scale 0)
+//       co_await engine::WaitRealSeconds(0.8f);  // real time
+//       co_await engine::NextFrame();
+//   }
+//   component.StartRoutine(Blink(component));
+//
+// A routine ends with its last step, when its component or object is
+// destroyed, or with its scene. The scheduler owns the coroutine frames.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Object.h"
+
+namespace engine {
+
+enum class WaitKind { None, GameTime, RealTime, Frame };
+
+struct WaitState {
+    WaitKind kind = WaitKind::None;
+    double until = 0.0;          // clock value at which the wait is over
+    std::int64_t frame = 0;      // for NextFrame: resume in a later frame than this
+};
+
+class Routine {
+public:
+    struct promise_type {
+        WaitState wait;
+        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle_(h) {}
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine& operator=(Routine&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { Reset(); }
+
+    // Hands the coroutine frame over to the scheduler.
+    Handle Release() { return std::exchange(handle_, {}); }
+
+private:
+    void Reset() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
+    Handle handle_;
+};
+
+// Awaitable: wait this many seconds of game time.
+struct WaitSeconds {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// Awaitable: wait this many seconds of real time (ignores the time scale).
+struct WaitRealSeconds {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// Awaitable: continue in the next frame.
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// Runs the routines of every component; owned by the Engine.
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+    ~RoutineScheduler() { Clear(); }
+
+    // Runs the routine up to its first wait; keeps it if it has not ended.
+    void Start(Handle owner, Routine routine);
+    // Resumes every routine whose wait is over (the frame's routine step).
+    void Step();
+    void StopOwnedBy(Handle owner);
+    void Clear();
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        Handle owner;
+        Routine::Handle coroutine;
+    };
+    static bool Due(const WaitState& wait);
+    // Resumes one coroutine; false (and the frame destroyed) once it ended or was stopped.
+    bool Resume(Routine::Handle coroutine);
+    std::vector<Entry> entries_;
+    std::vector<Entry> started_;  // started during Step; joined afterwards
+    bool stepping_ = false;
+    Routine::Handle running_{};
+    bool runningStopped_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include "platform/core/SceneBuilder.h"
+
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxPrefabDepth = 8;  // a template that contains itself stops here
+
+bool IsObjectKey(std::string_view key) {
+    static const char* const keys[] = {"name", "tag", "active", "position", "rotation", "scale",
+                                       "components", "children", "prefab"};
+    for (const char* k : keys) {
+        if (key == k) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+SceneBuilder::SceneBuilder(Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
+
+void SceneBuilder::Error(std::string message) {
+    if (errorCount_++ == 0) firstError_ = file_ + ": " + std::move(message);
+}
+
+void SceneBuilder::Defer(std::function<void()> step) { deferred_.push_back(std::move(step)); }
+
+const std::string& SceneBuilder::contentDir() const { return engine_.config().contentDir; }
+
+GameObject* SceneBuilder::FindPath(std::string_view path) {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (GameObject* root : roots_) {
+        if (root->name() != head) continue;
+        if (slash == std::string_view::npos) return root;
+        if (Transform* t = root->transform().Find(path.substr(slash + 1))) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* SceneBuilder::BuildObject(const nlohmann::json& json, GameObject* parent, const std::string& where) {
+    if (!json.is_object()) {
+        Error(where + ": expected an object");
+        return nullptr;
+    }
+    for (const auto& [key, value] : json.items()) {
+        if (!IsObjectKey(key)) Error(where + ": unknown key \"" + key + "\"");
+    }
+
+    GameObject* object = nullptr;
+    if (auto p = json.find("prefab"); p != json.end()) {
+        if (!p->is_string()) {
+            Error(where + ".prefab: expected a template file");
+            return nullptr;
+        }
+        if (prefabDepth_ >= kMaxPrefabDepth) {
+            Error(where + ": templates nested too deep");
+            return nullptr;
+        }
+        const Prefab prefab = engine_.LoadPrefab(p->get<std::string>());
+        if (!prefab) {
+            Error(where + ": cannot read template \"" + p->get<std::string>() + "\"");
+            return nullptr;
+        }
+        ++prefabDepth_;
+        object = BuildObject(prefab.data()->object, parent, where + "(" + prefab.file() + ")");
+        --prefabDepth_;
+        if (object == nullptr) return nullptr;
+    } else {
+        std::string name = "GameObject";
+        if (auto n = json.find("name"); n != json.end()) {
+            if (!n->is_string()) Error(where + ".name: expected a string");
+            else name = n->get<std::string>();
+        }
+        objects_.push_back(std::make_unique<GameObject>(engine_, name));
+        object = objects_.back().get();
+        if (parent != nullptr) {
+            object->transform().SetParent(&parent->transform(), false);
+        } else {
+            roots_.push_back(object);
+        }
+    }
+
+    const std::string here = where.empty() ? object->name() : where;
+    if (auto n = json.find("name"); n != json.end() && n->is_string()) object->SetName(n->get<std::string>());
+    if (auto t = json.find("tag"); t != json.end()) {
+        if (t->is_string()) object->SetTag(t->get<std::string>());
+        else Error(here + ".tag: expected a string");
+    }
+    if (auto a = json.find("active"); a != json.end()) {
+        bool active = true;
+        FieldCodec<bool>::Read(*a, active, *this, here + ".active");
+        object->SetActive(active);
+    }
+    if (auto pos = json.find("position"); pos != json.end()) {
+        Vec3 v;
+        FieldCodec<Vec3>::Read(*pos, v, *this, here + ".position");
+        object->transform().SetLocalPosition(v);
+    }
+    if (auto r = json.find("rotation"); r != json.end()) {
+        float v = 0.0f;
+        FieldCodec<float>::Read(*r, v, *this, here + ".rotation");
+        object->transform().SetLocalRotation(v);
+    }
+    if (auto s = json.find("scale"); s != json.end()) {
+        Vec3 v{1.0f, 1.0f, 1.0f};
+        if (s->is_number()) {
+            const float k = s->get<float>();
+            v = {k, k, k};
+        } else {
+            FieldCodec<Vec3>::Read(*s, v, *this, here + ".scale");
+            if (s->is_array() && s->size() == 2) v.z = 1.0f;
+        }
+        object->transform().SetLocalScale(v);
+    }
+
+    if (auto comps = json.find("components"); comps != json.end()) {
+        if (!comps->is_array()) {
+            Error(here + ".components: expected a list");
+        } else {
+            for (const auto& entry : *comps) {
+                if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+                    Error(here + ": a component without a \"type\"");
+                    continue;
+                }
+                const std::string type = entry["type"].get<std::string>();
+                const ClassInfo* info = ClassRegistry::Find(type);
+                if (info == nullptr || !info->create) {
+                    Error(here + ": unknown component class \"" + type + "\"");
+                    continue;
+                }
+                Component* c = object->AddComponent(info->create());
+                if (auto e = entry.find("enabled"); e != entry.end()) {
+                    bool on = true;
+                    FieldCodec<bool>::Read(*e, on, *this, here + "." + type + ".enabled");
+                    c->SetEnabled(on);
+                }
+                ReadFields(*info, c, entry, *this, here + "." + type, {"type", "enabled"});
+            }
+        }
+    }
+
+    if (auto kids = json.find("children"); kids != json.end()) {
+        if (!kids->is_array()) {
+            Error(here + ".children: expected a list");
+        } else {
+            for (const auto& child : *kids) {
+                std::string childName = child.is_object() && child.contains("name") && child["name"].is_string()
+                                            ? child["name"].get<std::string>()
+                                            : std::string("?");
+                BuildObject(child, object, here + "/" + childName);
+            }
+        }
+    }
+    return failed() ? nullptr : object;
+}
+
+bool SceneBuilder::Finish() {
+    // A step may defer more (a reference inside a list); run until none is left.
+    for (std::size_t i = 0; i < deferred_.size(); ++i) {
+        auto step = std::move(deferred_[i]);
+        step();
+    }
+    deferred_.clear();
+    return !failed();
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// SceneBuilder: turns the objects of a scene file or a template into scene
+// objects, detached from the running scenes until the Engine commits them.
+// Fields are set, references resolved once every object of the file exists;
+// the first error (unknown class, field or object, wrong value) rejects the
+// whole file and names the file and the item.
+//
+// Object format:
+//   {"name": "Play", "tag": "", "active": true, "position": [0, -290],
+//    "rotation": 0, "scale": [1, 1],
+//    "components": [{"type": "Button", "enabled": false, "interactable": true}],
+//    "children": [ ... ]}
+// or {"prefab": "prefabs/x.json", "name": ..., "position": ...} for a copy of
+// a template with those values replaced.
+#pragma once
+
+#include "platform/core/FieldCodec.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+
+class SceneBuilder final : public LoadContext {
+public:
+    SceneBuilder(Engine& engine, std::string file);
+
+    // Builds one object (with its children); nullptr after an error.
+    GameObject* BuildObject(const nlohmann::json& object, GameObject* parent, const std::string& where);
+    // Runs the deferred steps; true when no error was recorded.
+    bool Finish();
+
+    bool failed() const { return !firstError_.empty(); }
+    // "FILE: item: problem" for the first error.
+    const std::string& error() const { return firstError_; }
+    // Objects built, parents before children; the caller takes ownership.
+    std::vector<std::unique_ptr<GameObject>> TakeObjects() { return std::move(objects_); }
+    const std::vector<GameObject*>& roots() const { return roots_; }
+
+    void Error(std::string message) override;
+    void Defer(std::function<void()> step) override;
+    GameObject* FindPath(std::string_view path) override;
+    const std::string& contentDir() const override;
+
+private:
+    Engine& engine_;
+    std::string file_;
+    std::string firstError_;
+    int errorCount_ = 0;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<std::function<void()>> deferred_;
+    int prefabDepth_ = 0;
+};
+
+}  // namespace engine

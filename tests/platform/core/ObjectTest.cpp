@@ -1,0 +1,181 @@
+// Scene objects: lifecycle order, activation, deferred destruction, handles
+// and transforms under rotated and scaled parents.
+#include "support/Probe.h"
+
+#include <gtest/gtest.h>
+
+using engine::Engine;
+using engine::GameObject;
+using engine::Vec3;
+using test::Journal;
+using test::Probe;
+
+namespace {
+
+class ObjectTest : public ::testing::Test {
+protected:
+    void SetUp() override { Journal().clear(); }
+    Engine engine{test::TestConfig()};
+};
+
+void ExpectNear(Vec3 a, Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+}  // namespace
+
+TEST_F(ObjectTest, CreationActivationAndFirstFrameRunInOrderOnce) {
+    GameObject* a = engine.CreateObject("A");
+    a->AddComponent<Probe>();
+    GameObject* b = engine.CreateObject("B");
+    b->SetActive(false);
+    auto* pb = b->AddComponent<Probe>();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake"}));
+
+    engine.RunFrames(3);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "A.Start"}));
+    EXPECT_EQ(pb->updates, 0);
+
+    // Activation runs OnEnable at once; the first-frame step waits for the next frame.
+    b->SetActive(true);
+    EXPECT_EQ(Journal().back(), "B.OnEnable");
+    engine.RunFrame();
+    EXPECT_EQ(Journal().back(), "B.Start");
+    EXPECT_EQ(pb->updates, 1);
+
+    // Every activation repeats OnEnable, never Start.
+    b->SetActive(false);
+    b->SetActive(true);
+    engine.RunFrames(2);
+    const std::vector<std::string> tail(Journal().end() - 3, Journal().end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"B.Start", "B.OnDisable", "B.OnEnable"}));
+    EXPECT_EQ(pb->updates, 3);
+}
+
+TEST_F(ObjectTest, ParentActivationReachesChildrenAndDisabledComponentsWait) {
+    GameObject* parent = engine.CreateObject("P");
+    GameObject* child = engine.CreateObject("C", parent);
+    auto* probe = child->AddComponent<Probe>();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_EQ(Journal().back(), "C.OnDisable");
+
+    probe->SetEnabled(false);
+    parent->SetActive(true);
+    EXPECT_TRUE(child->activeInHierarchy());
+    EXPECT_EQ(Journal().back(), "C.OnDisable");  // disabled: no activation step
+    engine.RunFrame();
+    EXPECT_EQ(probe->updates, 0);
+
+    probe->SetEnabled(true);
+    EXPECT_EQ(Journal().back(), "C.OnEnable");
+    engine.RunFrame();
+    EXPECT_EQ(Journal().back(), "C.Start");
+    EXPECT_EQ(probe->updates, 1);
+}
+
+TEST_F(ObjectTest, DestructionWaitsForTheEndOfTheFrame) {
+    GameObject* a = engine.CreateObject("A");
+    GameObject* child = engine.CreateObject("Child", a);
+    child->AddComponent<Probe>();
+    auto* probe = a->AddComponent<Probe>();
+    engine::Ref<GameObject> ref = a;
+    engine::Ref<Probe> childProbe = child->GetComponent<Probe>();
+    engine.RunFrame();
+
+    GameObject::Destroy(a);
+    EXPECT_TRUE(ref);                       // still there this frame
+    EXPECT_EQ(engine.Find("A"), nullptr);   // but no longer found
+    EXPECT_EQ(probe->gameObject(), a);
+    engine.RunFrame();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childProbe);
+    EXPECT_TRUE(engine.objects().empty());
+    const std::vector<std::string> tail(Journal().end() - 4, Journal().end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"A.OnDisable", "Child.OnDisable", "A.OnDestroy", "Child.OnDestroy"}));
+}
+
+TEST_F(ObjectTest, DestroyingOneComponentKeepsTheObject) {
+    GameObject* a = engine.CreateObject("A");
+    auto* first = a->AddComponent<Probe>();
+    auto* second = a->AddComponent<test::Echo>();
+    engine::Ref<Probe> ref = first;
+    GameObject::Destroy(first);
+    EXPECT_EQ(a->GetComponent<Probe>(), first);
+    engine.RunFrame();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(a->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(a->GetComponent<test::Echo>(), second);
+    EXPECT_EQ(engine.components().size(), 1u);
+}
+
+TEST_F(ObjectTest, FindByNameAndTag) {
+    GameObject* a = engine.CreateObject("Same");
+    GameObject* b = engine.CreateObject("Same");
+    a->SetTag("Fruit");
+    b->SetTag("Fruit");
+    GameObject* hidden = engine.CreateObject("Hidden");
+    hidden->SetTag("Fruit");
+    hidden->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Same"), a);
+    EXPECT_EQ(GameObject::FindWithTag("Fruit"), a);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Fruit"), (std::vector<GameObject*>{a, b}));
+    EXPECT_EQ(GameObject::Find("Hidden"), nullptr);  // inactive objects are not found by name
+    EXPECT_EQ(engine.FindPath("Hidden"), hidden);    // but are by path
+}
+
+TEST_F(ObjectTest, ReparentingKeepsWorldPositionRotationAndScale) {
+    GameObject* parent = engine.CreateObject("Parent");
+    parent->transform().SetLocalPosition({2, 1, 0});
+    parent->transform().SetLocalRotation(90);
+    parent->transform().SetLocalScale({2, 3, 1});
+
+    GameObject* child = engine.CreateObject("Child", parent);
+    child->transform().SetLocalPosition({1, 1, 0});
+    // (1,1) scaled (2,3) = (2,3), rotated 90 = (-3,2), moved = (-1,3)
+    ExpectNear(child->transform().position(), {-1, 3, 0});
+
+    GameObject* other = engine.CreateObject("Other");
+    other->transform().SetLocalPosition({-4, 0, 0});
+    other->transform().SetLocalRotation(-30);
+    other->transform().SetLocalScale({0.5f, 0.5f, 1});
+
+    child->transform().SetLocalRotation(10);
+    const Vec3 worldPos = child->transform().position();
+    const float worldRot = child->transform().rotation();
+    const Vec3 worldScale = child->transform().lossyScale();
+    child->transform().SetParent(&other->transform());
+    ExpectNear(child->transform().position(), worldPos);
+    EXPECT_NEAR(child->transform().rotation(), worldRot, 1e-4f);
+    ExpectNear(child->transform().lossyScale(), worldScale);
+    EXPECT_EQ(parent->transform().childCount(), 0u);
+    EXPECT_EQ(other->transform().GetChild(0), &child->transform());
+
+    // Without keeping the world values the local ones stay.
+    const Vec3 local = child->transform().localPosition();
+    child->transform().SetParent(nullptr, false);
+    ExpectNear(child->transform().position(), local);
+}
+
+TEST_F(ObjectTest, SettingWorldPositionUnderAParent) {
+    GameObject* parent = engine.CreateObject("Parent");
+    parent->transform().SetLocalPosition({1, 1, 0});
+    parent->transform().SetLocalRotation(45);
+    parent->transform().SetLocalScale({2, 2, 1});
+    GameObject* child = engine.CreateObject("Child", parent);
+    child->transform().SetPosition({5, -3, 0});
+    ExpectNear(child->transform().position(), {5, -3, 0});
+}
+
+TEST_F(ObjectTest, DestroyedHandlesStayNullWhenSlotsAreReused) {
+    GameObject* a = engine.CreateObject("A");
+    engine::Ref<GameObject> ref = a;
+    GameObject::Destroy(a);
+    engine.RunFrame();
+    GameObject* b = engine.CreateObject("B");  // likely reuses the slot
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(engine::Ref<GameObject>(b));
+}

@@ -1,0 +1,193 @@
+// Timed behaviour: tweens, routines, delayed calls and calls by name, at
+// game-time scale 1 and 0.
+#include "platform/core/Time.h"
+#include "support/Probe.h"
+
+#include <gtest/gtest.h>
+
+using engine::Ease;
+using engine::Engine;
+using engine::GameObject;
+using engine::Time;
+using engine::Tween;
+using engine::Vec3;
+using test::Probe;
+
+namespace {
+
+class TimeTest : public ::testing::Test {
+protected:
+    Engine engine{test::TestConfig()};
+    GameObject* object = engine.CreateObject("Thing");
+    Probe* probe = object->AddComponent<Probe>();
+};
+
+engine::Routine TwoWaits(std::vector<std::string>& log) {
+    log.push_back("begin");
+    co_await engine::WaitSeconds(1.0f);
+    log.push_back("game");
+    co_await engine::WaitRealSeconds(0.5f);
+    log.push_back("real");
+}
+
+}  // namespace
+
+TEST_F(TimeTest, MoveTweenFollowsGameTimeAndHoldsAtScaleZero) {
+    bool done = false;
+    Tween::Move(object, {6, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { done = true; });
+    engine.RunFrames(30);
+    EXPECT_NEAR(object->transform().position().x, 3.0f, 1e-3f);
+    Time::SetTimeScale(0.0f);
+    engine.RunFrames(100);
+    EXPECT_NEAR(object->transform().position().x, 3.0f, 1e-3f);
+    EXPECT_FALSE(done);
+    Time::SetTimeScale(1.0f);
+    engine.RunFrames(29);
+    EXPECT_FALSE(done);
+    engine.RunFrame();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(object->transform().position().x, 6.0f);
+}
+
+TEST_F(TimeTest, RealTimeTweensRunWhileGameTimeStands) {
+    Time::SetTimeScale(0.0f);
+    Tween::Scale(object, {3, 3, 1}, 0.5f).SetRealTime();
+    engine.RunFrames(30);
+    EXPECT_EQ(object->transform().localScale().x, 3.0f);
+}
+
+TEST_F(TimeTest, DelaysStartValuesAndCompletionOrder) {
+    std::vector<std::string> order;
+    object->transform().SetLocalPosition({1, 0, 0});
+    // Starts after 0.5 s: the start value is taken then, not now.
+    Tween::MoveLocal(object, {2, 0, 0}, 0.5f)
+        .SetDelay(0.5f)
+        .SetEase(Ease::Linear)
+        .OnStart([&] { order.push_back("late start"); })
+        .OnComplete([&] { order.push_back("late"); });
+    Tween::Value(probe, 0, 1, 0.5f, [](float) {}).OnComplete([&] { order.push_back("first"); });
+    Tween::Value(probe, 0, 1, 0.5f, [](float) {}).OnComplete([&] { order.push_back("second"); });
+    engine.RunFrames(15);
+    object->transform().SetLocalPosition({0, 0, 0});
+    engine.RunFrames(14);
+    EXPECT_TRUE(order.empty());
+    engine.RunFrame();
+    // All at 0.5 s, in creation order of the tweens.
+    EXPECT_EQ(order, (std::vector<std::string>{"late start", "first", "second"}));
+    engine.RunFrames(15);
+    EXPECT_NEAR(object->transform().localPosition().x, 1.0f, 0.01f);  // half way from 0, not from 1
+    engine.RunFrames(14);
+    EXPECT_EQ(order.size(), 3u);
+    engine.RunFrame();
+    EXPECT_EQ(order.back(), "late");
+}
+
+TEST_F(TimeTest, TweensOnTheSamePropertyRunTogetherAndTheLastWrites) {
+    int completed = 0;
+    Tween::Alpha(object, 0.0f, 1.0f);  // no colour target: dies silently
+    Tween::MoveLocal(object, {10, 0, 0}, 1.0f).OnComplete([&] { ++completed; });
+    Tween::MoveLocal(object, {-10, 0, 0}, 0.5f).OnComplete([&] { ++completed; });
+    engine.RunFrames(30);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(object->transform().localPosition().x, -10.0f);
+    engine.RunFrames(30);
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(object->transform().localPosition().x, 10.0f);
+}
+
+TEST_F(TimeTest, ATweenWhoseTargetIsDestroyedDiesWithoutItsCompletion) {
+    bool done = false;
+    auto ref = Tween::Move(object, {1, 1, 0}, 0.5f).OnComplete([&] { done = true; });
+    engine.RunFrames(5);
+    GameObject::Destroy(object);
+    engine.RunFrames(60);
+    EXPECT_FALSE(done);
+    EXPECT_FALSE(ref.alive());
+    EXPECT_EQ(engine.tweens().activeCount(), 0u);
+}
+
+TEST_F(TimeTest, ChainedTweensReuseSlotsWithoutRunningTwice) {
+    int steps = 0;
+    std::function<void()> next = [&] {
+        ++steps;
+        if (steps < 5) Tween::Value(probe, 0, 1, 0.1f, [](float) {}).OnComplete(next);
+    };
+    Tween::Value(probe, 0, 1, 0.1f, [](float) {}).OnComplete(next);
+    engine.RunFrames(200);
+    EXPECT_EQ(steps, 5);
+    EXPECT_EQ(engine.tweens().activeCount(), 0u);
+}
+
+TEST_F(TimeTest, RoutinesWaitGameTimeThenRealTime) {
+    std::vector<std::string> log;
+    probe->StartRoutine(TwoWaits(log));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin"}));  // runs at once up to its first wait
+    Time::SetTimeScale(0.0f);
+    engine.RunFrames(120);
+    EXPECT_EQ(log.size(), 1u);  // game time stands still
+    Time::SetTimeScale(0.5f);
+    engine.RunFrames(119);
+    EXPECT_EQ(log.size(), 1u);
+    engine.RunFrame();
+    EXPECT_EQ(log.back(), "game");
+    Time::SetTimeScale(0.0f);  // real-time waits ignore the scale
+    engine.RunFrames(29);
+    EXPECT_EQ(log.size(), 2u);
+    engine.RunFrame();
+    EXPECT_EQ(log.back(), "real");
+    EXPECT_EQ(engine.routines().size(), 0u);
+}
+
+TEST_F(TimeTest, RoutinesEndWithTheirComponent) {
+    std::vector<std::string> log;
+    probe->StartRoutine(TwoWaits(log));
+    GameObject::Destroy(probe);
+    engine.RunFrames(200);
+    EXPECT_EQ(log, (std::vector<std::string>{"begin"}));
+    EXPECT_EQ(engine.routines().size(), 0u);
+}
+
+TEST_F(TimeTest, DelayedCallsRunOnGameTime) {
+    probe->Invoke("Ping", 1.0f);
+    Time::SetTimeScale(0.0f);
+    engine.RunFrames(100);
+    EXPECT_EQ(probe->calls, 0);
+    Time::SetTimeScale(1.0f);
+    engine.RunFrames(59);
+    EXPECT_EQ(probe->calls, 0);
+    engine.RunFrame();
+    EXPECT_EQ(probe->calls, 1);
+
+    probe->Invoke("Ping", 0.5f);
+    probe->CancelInvoke();
+    engine.RunFrames(60);
+    EXPECT_EQ(probe->calls, 1);
+
+    test::LogCapture log;
+    probe->Invoke("Nothing", 0.0f);
+    engine.RunFrame();
+    EXPECT_TRUE(log.HasError("has no method Nothing"));
+}
+
+TEST_F(TimeTest, CallsByNameReachEveryComponentWithOrWithoutAnArgument) {
+    auto* echo = object->AddComponent<test::Echo>();
+    object->SendMessage("Ping");
+    EXPECT_EQ(probe->calls, 1);
+    EXPECT_EQ(echo->pings, 1);
+
+    object->SendMessage("TakeInt", 7);
+    EXPECT_EQ(probe->lastInt, 7);
+    object->SendMessage("TakeFloat", 2);  // integers widen to floats
+    EXPECT_FLOAT_EQ(probe->lastFloat, 2.0f);
+    object->SendMessage("TakeString", std::string("hi"));
+    EXPECT_EQ(probe->lastString, "hi");
+    object->SendMessage("TakeObject", object);
+    EXPECT_EQ(probe->lastObject, object);
+
+    test::LogCapture log;
+    object->SendMessage("Missing");
+    EXPECT_TRUE(log.HasError("SendMessage Missing has no receiver on Thing"));
+    object->SendMessage("TakeInt", std::string("seven"));
+    EXPECT_TRUE(log.HasError("takes an integer"));
+    EXPECT_EQ(probe->lastInt, 7);
+}

@@ -1,0 +1,52 @@
+#include "support/Probe.h"
+
+namespace test {
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+void Probe::Describe(engine::ClassBuilder<Probe>& c) {
+    c.Field("flag", &Probe::flag)
+        .Field("count", &Probe::count)
+        .Field("speed", &Probe::speed)
+        .Field("label", &Probe::label)
+        .Field("point", &Probe::point)
+        .Field("tint", &Probe::tint)
+        .Field("other", &Probe::other)
+        .Field("otherProbe", &Probe::otherProbe)
+        .Field("list", &Probe::list)
+        .Field("numbers", &Probe::numbers)
+        .Field("templateRef", &Probe::templateRef);
+    c.Method("Ping", &Probe::Ping)
+        .Method("TakeInt", &Probe::TakeInt)
+        .Method("TakeFloat", &Probe::TakeFloat)
+        .Method("TakeString", &Probe::TakeString)
+        .Method("TakeObject", &Probe::TakeObject);
+}
+
+void RegisterTestComponents() {
+    engine::ClassRegistry::Register<Probe>("Probe");
+    engine::ClassRegistry::Register<Echo>("Echo");
+}
+
+LogCapture::LogCapture()
+    : sink_(engine::Log::AddSink([this](engine::Log::Level level, std::string_view text) {
+          (level == engine::Log::Level::Error ? errors : infos).emplace_back(text);
+      })) {}
+
+bool LogCapture::HasError(const std::string& part) const {
+    for (const auto& e : errors) {
+        if (e.find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+engine::EngineConfig TestConfig() {
+    engine::EngineConfig config;
+    config.contentDir = TEST_CONTENT_DIR;
+    return config;
+}
+
+}  // namespace test

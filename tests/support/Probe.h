@@ -1,0 +1,84 @@
+// Test doubles: a component that records every step it gets into a shared
+// journal, with one field of each kind the scene files can set.
+#pragma once
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+#include <string>
+#include <vector>
+
+namespace test {
+
+// The steps of every Probe, in the order they ran ("A.Awake", "B.Start", ...).
+std::vector<std::string>& Journal();
+
+class Probe : public engine::Component {
+public:
+    // Fields a scene file can set.
+    bool flag = false;
+    int count = 0;
+    float speed = 0.0f;
+    std::string label;
+    engine::Vec3 point;
+    engine::Color tint;
+    engine::Ref<engine::GameObject> other;
+    engine::Ref<Probe> otherProbe;
+    std::vector<engine::Ref<engine::GameObject>> list;
+    std::vector<int> numbers;
+    engine::Prefab templateRef;
+
+    // What the callable operations received.
+    int calls = 0;
+    int lastInt = 0;
+    float lastFloat = 0.0f;
+    std::string lastString;
+    engine::GameObject* lastObject = nullptr;
+
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { ++updates; }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+    void Ping() { ++calls; Note("Ping"); }
+    void TakeInt(int v) { ++calls; lastInt = v; }
+    void TakeFloat(float v) { ++calls; lastFloat = v; }
+    void TakeString(std::string v) { ++calls; lastString = std::move(v); }
+    void TakeObject(engine::GameObject* o) { ++calls; lastObject = o; }
+
+    int updates = 0;
+
+    static void Describe(engine::ClassBuilder<Probe>& c);
+
+private:
+    void Note(const char* step) { Journal().push_back(gameObject()->name() + "." + step); }
+};
+
+// A second class with a method of the same name, for calls by name.
+class Echo : public engine::Component {
+public:
+    int pings = 0;
+    void Ping() { ++pings; }
+    static void Describe(engine::ClassBuilder<Echo>& c) { c.Method("Ping", &Echo::Ping); }
+};
+
+void RegisterTestComponents();
+
+// Collects log lines while alive.
+class LogCapture {
+public:
+    LogCapture();
+    std::vector<std::string> errors;
+    std::vector<std::string> infos;
+    bool HasError(const std::string& part) const;
+
+private:
+    engine::Log::SinkHandle sink_;
+};
+
+// An engine on the test content folder, with its build loaded.
+engine::EngineConfig TestConfig();
+
+}  // namespace test

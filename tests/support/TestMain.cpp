@@ -1,0 +1,13 @@
+#include "platform/core/EngineComponents.h"
+#include "platform/core/Log.h"
+#include "support/Probe.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    engine::Log::SetConsole(false);
+    engine::RegisterEngineComponents();
+    test::RegisterTestComponents();
+    return RUN_ALL_TESTS();
+}
