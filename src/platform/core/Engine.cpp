@@ -1,5 +1,7 @@
 #include "platform/core/Engine.h"
 
+#include "platform/core/EngineComponents.h"
+
 #include "platform/core/Log.h"
 #include "platform/core/SceneBuilder.h"
 #include "platform/core/Time.h"
@@ -35,6 +37,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     startQueue_.reserve(256);
     startBatch_.reserve(256);
     invokes_.reserve(64);
+    if (config_.installSystems) InstallEngineSystems(*this);
 }
 
 Engine::~Engine() {
@@ -44,8 +47,10 @@ Engine::~Engine() {
     tweens_.Clear();
     components_.clear();
     // Children before parents is not needed: objects do not touch the
-    // hierarchy when freed.
+    // hierarchy when freed. Systems go last: components may hold them.
     objects_.clear();
+    systems_.clear();
+    ownedSystems_.clear();
     if (g_current == this) g_current = nullptr;
 }
 

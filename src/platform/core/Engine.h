@@ -45,7 +45,9 @@ public:
 
 struct EngineConfig {
     std::string contentDir = "content";
+    std::string dataDir = "data";  // the key-value store, analytics log and other files
     float frameSeconds = 1.0f / 60.0f;
+    bool installSystems = true;    // add the engine's own systems (input, physics, audio, ...)
 };
 
 struct SceneEntry {
@@ -120,8 +122,13 @@ public:
     TweenSystem& tweens() { return tweens_; }
 
     // --- systems ---
+    // Systems take their turns in the order they were added.
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
+    // An owned system (the engine's own: input, physics, audio, ads, ...).
+    template <class T> T* AdoptSystem(std::unique_ptr<T> system);
+    // The owned system of that type, or nullptr.
+    template <class T> T* FindSystem() const;
 
     // Template loading with a cache, relative to the content folder.
     Prefab LoadPrefab(const std::string& file);
@@ -163,6 +170,7 @@ private:
     std::vector<PendingInvoke> invokes_;
     std::uint64_t invokeOrder_ = 0;
     std::vector<EngineSystem*> systems_;
+    std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;
     RoutineScheduler routines_;
     TweenSystem tweens_;
 
@@ -193,6 +201,22 @@ std::vector<T*> Engine::FindComponents() const {
         if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     }
     return out;
+}
+
+template <class T>
+T* Engine::AdoptSystem(std::unique_ptr<T> system) {
+    T* raw = system.get();
+    ownedSystems_.push_back(std::move(system));
+    AddSystem(raw);
+    return raw;
+}
+
+template <class T>
+T* Engine::FindSystem() const {
+    for (const auto& s : ownedSystems_) {
+        if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    }
+    return nullptr;
 }
 
 // The scenes, as game code sees them.

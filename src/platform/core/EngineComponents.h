@@ -1,7 +1,16 @@
-// Registers the engine's own component classes (sprites, images, buttons,
-// colliders, audio sources, ...) so that scene files can name them.
+// The engine's own parts, in one place: the component classes that scene
+// files can name (sprites, images, buttons, colliders, audio sources, ...)
+// and the systems every Engine gets (input, physics, audio, ads, ...).
 #pragma once
 
 namespace engine {
+
+class Engine;
+
+// Registers every engine component class; once, at program start.
 void RegisterEngineComponents();
-}
+
+// Adds the engine's own systems to a new Engine, in frame-turn order.
+void InstallEngineSystems(Engine& engine);
+
+}  // namespace engine
