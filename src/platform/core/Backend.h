@@ -1,0 +1,29 @@
+// Backend: what shows and sounds a frame and feeds raw input. The program
+// runs headless (no backend), offscreen or in a window; the SDL backend in
+// platform/sdl implements this. The core never depends on which one runs.
+#pragma once
+
+#include "platform/core/AudioVoices.h"
+#include "platform/core/DrawList.h"
+
+#include <string>
+
+namespace engine {
+
+class InputSystem;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Reads window and input events into the input system. False when the
+    // player closed the window.
+    virtual bool PumpEvents(InputSystem& input) = 0;
+    // Draws the frame and mirrors what is sounding.
+    virtual void Present(const DrawList& frame, const VoiceList& voices) = 0;
+    // Writes the last presented frame as PNG; false (and an error line) when it cannot.
+    virtual bool Screenshot(const std::string& file) = 0;
+    // Opens a web address or store link in the system's browser.
+    virtual void OpenUrl(const std::string& url) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// Input: the primary pointer (mouse or first finger), the back key and the
+// multi-touch switch, as game code reads them each frame.
+//   if (Input::GetMouseButtonDown()) start = Camera::ScreenToWorld(Input::mousePosition());
+// The values change only at the frame's input step; backends and the
+// headless runner feed raw state through InputSystem.
+#pragma once
+
+#include "platform/core/Engine.h"
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class Input {
+public:
+    static bool GetMouseButtonDown() { return down_; }  // went down this frame
+    static bool GetMouseButton() { return held_; }      // held (also in the frame it went down)
+    static bool GetMouseButtonUp() { return up_; }      // released this frame
+    static Vec2 mousePosition() { return position_; }   // screen pixels, y down
+    static bool GetBackKey() { return backHeld_; }      // the back key (Escape) is held
+    static bool GetBackKeyDown() { return backDown_; }  // went down this frame
+    static bool multiTouchEnabled() { return multiTouch_; }
+    static void SetMultiTouchEnabled(bool on) { multiTouch_ = on; }
+
+private:
+    friend class InputSystem;
+    static inline bool down_ = false, held_ = false, up_ = false;
+    static inline bool backHeld_ = false, backDown_ = false;
+    static inline bool multiTouch_ = true;
+    static inline Vec2 position_{};
+};
+
+// Takes raw input from a backend or a script and turns it into the
+// frame's Input values at the input step.
+class InputSystem final : public EngineSystem {
+public:
+    InputSystem();
+    ~InputSystem() override;
+
+    // Raw state: the primary pointer is held (or not) at a screen point.
+    void SetPointer(bool held, Vec2 screen);
+    void SetPointerPosition(Vec2 screen);
+    void SetBackKey(bool held);
+    bool pointerHeld() const { return rawHeld_; }
+    Vec2 pointerPosition() const { return rawPosition_; }
+
+    void ReadInput() override;
+
+private:
+    bool rawHeld_ = false;
+    bool rawBack_ = false;
+    Vec2 rawPosition_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// Screen and Camera: the size of the drawing area in pixels, the main
+// camera (orthographic, 10 world units high, landscape) and the interface
+// canvas (a 1920 x 1080 reference, scaled to the screen's height).
+//
+// Screen points are pixels from the top-left corner, y down.
+// World points: y up, the camera's centre at the middle of the screen.
+// Canvas points: reference pixels from the middle of the screen, y up.
+#pragma once
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class Screen {
+public:
+    static int width() { return width_; }
+    static int height() { return height_; }
+    // The backend sets the drawing area (already letterboxed to 16:9).
+    static void SetSize(int width, int height);
+
+private:
+    static inline int width_ = 1920;
+    static inline int height_ = 1080;
+};
+
+class Camera {
+public:
+    static constexpr float kWorldHeight = 10.0f;  // world units from bottom to top
+    static constexpr float kCanvasWidth = 1920.0f;
+    static constexpr float kCanvasHeight = 1080.0f;
+
+    // Pixels per world unit at the current screen size.
+    static float PixelsPerUnit();
+    static Vec2 ScreenToWorld(Vec2 screen);
+    static Vec2 WorldToScreen(Vec2 world);
+    // Screen pixels per canvas unit.
+    static float CanvasScale();
+    static Vec2 CanvasToScreen(Vec2 canvas);
+    static Vec2 ScreenToCanvas(Vec2 screen);
+    // The world point under a canvas point, and back.
+    static Vec2 CanvasToWorld(Vec2 canvas) { return ScreenToWorld(CanvasToScreen(canvas)); }
+    static Vec2 WorldToCanvas(Vec2 world) { return ScreenToCanvas(WorldToScreen(world)); }
+
+    // Where the camera looks (world units); the origin unless a scene moves it.
+    static Vec2 position() { return position_; }
+    static void SetPosition(Vec2 p) { position_ = p; }
+
+private:
+    static inline Vec2 position_{};
+};
+
+}  // namespace engine
