@@ -71,6 +71,19 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // What engine systems look for, so their per-frame scans skip the rest cheaply.
+    enum Role : unsigned {
+        kRoleCollider = 1u << 0,
+        kRoleBody = 1u << 1,
+        kRoleWorldDrawer = 1u << 2,
+        kRoleCanvas = 1u << 3,
+        kRoleAudio = 1u << 4,
+    };
+    unsigned roles() const { return roles_; }
+
+protected:
+    void AddRoles(unsigned roles) { roles_ |= roles; }
+
 private:
     friend class Engine;
     friend class GameObject;
@@ -82,6 +95,7 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
     bool startQueued_ = false;
     bool destroyRequested_ = false;
+    unsigned roles_ = 0;
 };
 
 }  // namespace engine

@@ -1,12 +1,40 @@
 #include "platform/core/EngineComponents.h"
 
+#include "platform/core/BoxCollider2D.h"
+#include "platform/core/Button.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/CircleCollider2D.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Image.h"
+#include "platform/core/Input.h"
+#include "platform/core/LineRenderer.h"
+#include "platform/core/PhysicsSystem.h"
+#include "platform/core/RenderSystem.h"
+#include "platform/core/Rigidbody2D.h"
+#include "platform/core/SpriteRenderer.h"
+#include "platform/core/Text.h"
+#include "platform/core/TouchSystem.h"
 
 namespace engine {
 
-void RegisterEngineComponents() {}
+void RegisterEngineComponents() {
+    ClassRegistry::Register<SpriteRenderer>("SpriteRenderer");
+    ClassRegistry::Register<LineRenderer>("LineRenderer");
+    ClassRegistry::Register<Canvas>("Canvas");
+    ClassRegistry::Register<Image>("Image");
+    ClassRegistry::Register<Text>("Text");
+    ClassRegistry::Register<Button>("Button");
+    ClassRegistry::Register<BoxCollider2D>("BoxCollider2D");
+    ClassRegistry::Register<CircleCollider2D>("CircleCollider2D");
+    ClassRegistry::Register<Rigidbody2D>("Rigidbody2D");
+}
 
-void InstallEngineSystems(Engine& /*engine*/) {}
+void InstallEngineSystems(Engine& engine) {
+    engine.AdoptSystem(std::make_unique<InputSystem>());
+    engine.AdoptSystem(std::make_unique<TouchSystem>());
+    engine.AdoptSystem(std::make_unique<PhysicsSystem>());
+    engine.AdoptSystem(std::make_unique<RenderSystem>());
+}
 
 }  // namespace engine

@@ -13,8 +13,10 @@
 
 namespace engine {
 
-class LineRenderer : public Component {
+class LineRenderer : public Component, public WorldDrawer {
 public:
+    LineRenderer() { AddRoles(kRoleWorldDrawer); }
+
     std::vector<Vec3> positions;
     bool useWorldSpace = true;  // false: positions are local to the object
     float startWidth = 0.1f;
@@ -31,6 +33,10 @@ public:
     Vec3 GetPosition(int index) const;
     // A vertex in world units.
     Vec3 WorldPosition(int index) const;
+
+    int drawLayer() const override { return sortingLayer.index; }
+    int drawOrder() const override { return sortingOrder; }
+    void AppendDraws(DrawList& list) const override;
 
     static void Describe(ClassBuilder<LineRenderer>& c);
 };

@@ -1,5 +1,10 @@
 #include "platform/core/SpriteRenderer.h"
 
+#include "platform/core/Screen.h"
+#include "platform/core/Transform.h"
+
+#include <cmath>
+
 namespace engine {
 
 int SortingLayer::IndexOf(std::string_view name) {
@@ -24,6 +29,23 @@ Vec2 SpriteRenderer::drawSize() const {
     if (size.x > 0.0f && size.y > 0.0f) return size;
     const Vec2 native = sprite.nativeSize();
     return {native.x / kPictureUnitsPerWorldUnit, native.y / kPictureUnitsPerWorldUnit};
+}
+
+void SpriteRenderer::AppendDraws(DrawList& list) const {
+    const Transform& t = transform();
+    const Vec3 s = t.lossyScale();
+    const Vec2 size = drawSize();
+    const float ppu = Camera::PixelsPerUnit();
+    DrawPicture& p = list.Add(DrawCommand::Kind::Picture).picture;
+    p.sprite = sprite;
+    p.center = Camera::WorldToScreen(t.position().xy());
+    p.size = {size.x * std::fabs(s.x) * ppu, size.y * std::fabs(s.y) * ppu};
+    p.rotation = t.rotation();
+    p.color = color;
+    p.flipX = flipX != (s.x < 0.0f);
+    p.flipY = flipY != (s.y < 0.0f);
+    p.fill = FillMethod::None;
+    p.fillAmount = 1.0f;
 }
 
 void SpriteRenderer::Describe(ClassBuilder<SpriteRenderer>& c) {

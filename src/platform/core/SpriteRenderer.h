@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/DrawList.h"
 #include "platform/core/Picture.h"
 #include "platform/core/Tween.h"
 
@@ -30,8 +31,10 @@ struct FieldCodec<SortingLayer> {
     static nlohmann::json Write(SortingLayer v) { return v.name(); }
 };
 
-class SpriteRenderer : public Component, public ColorTarget {
+class SpriteRenderer : public Component, public ColorTarget, public WorldDrawer {
 public:
+    SpriteRenderer() { AddRoles(kRoleWorldDrawer); }
+
     Sprite sprite;
     Color color{};
     Vec2 size{0.0f, 0.0f};  // world units; 0 = native size
@@ -42,6 +45,10 @@ public:
 
     // The size drawn, in world units, before the object's scale.
     Vec2 drawSize() const;
+
+    int drawLayer() const override { return sortingLayer.index; }
+    int drawOrder() const override { return sortingOrder; }
+    void AppendDraws(DrawList& list) const override;
 
     Color tweenColor() const override { return color; }
     void SetTweenColor(Color c) override { color = c; }

@@ -1,0 +1,109 @@
+#include "platform/core/RenderSystem.h"
+
+#include "platform/core/Button.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/GUI.h"
+#include "platform/core/Image.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+const VoiceList kSilence;
+}  // namespace
+
+void RenderSystem::Render() {
+    frame_.Clear();
+    DrawWorld();
+    DrawCanvases();
+    DrawGui();
+    for (const Overlay& overlay : overlays_) overlay(frame_);
+    if (backend_ != nullptr) backend_->Present(frame_, voices_ != nullptr ? *voices_ : kSilence);
+}
+
+void RenderSystem::DrawWorld() {
+    world_.clear();
+    const auto& components = Engine::Current().components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
+        if ((c->roles() & Component::kRoleWorldDrawer) == 0 || !c->isActiveAndEnabled()) continue;
+        const auto* drawer = dynamic_cast<const WorldDrawer*>(c);
+        if (drawer == nullptr) continue;
+        const long long key = (static_cast<long long>(drawer->drawLayer()) << 48) +
+                              ((static_cast<long long>(drawer->drawOrder()) + (1LL << 23)) << 24) +
+                              static_cast<long long>(i);
+        world_.push_back({key, drawer});
+    }
+    std::sort(world_.begin(), world_.end(), [](const Sorted& a, const Sorted& b) { return a.key < b.key; });
+    for (const Sorted& s : world_) s.drawer->AppendDraws(frame_);
+}
+
+void RenderSystem::DrawCanvases() {
+    Canvas::CollectDrawOrder(canvasObjects_);
+    const float scale = Camera::CanvasScale();
+    for (GameObject* object : canvasObjects_) {
+        const Transform& t = object->transform();
+        if (const Image* image = object->GetComponent<Image>(); image != nullptr && image->enabled()) {
+            const CanvasRect rect = image->canvasRect();
+            const Vec3 s = t.lossyScale();
+            DrawPicture& p = frame_.Add(DrawCommand::Kind::Picture).picture;
+            p.sprite = image->sprite;
+            p.center = Camera::CanvasToScreen(rect.center);
+            p.size = rect.size * scale;
+            p.rotation = t.rotation();
+            p.color = image->color;
+            if (const Button* button = object->GetComponent<Button>(); button != nullptr && button->enabled()) {
+                p.color = Multiply(p.color, button->currentTint());
+            }
+            p.flipX = s.x < 0.0f;
+            p.flipY = s.y < 0.0f;
+            p.fill = image->fillMethod;
+            p.fillAmount = image->fillAmount;
+            p.fillOrigin = image->fillOrigin;
+            p.fillClockwise = image->fillClockwise;
+        }
+        if (const Text* text = object->GetComponent<Text>(); text != nullptr && text->enabled() && !text->text.empty()) {
+            const Vec3 s = t.lossyScale();
+            DrawText& d = frame_.Add(DrawCommand::Kind::Text).text;
+            d.text = text->text;
+            d.font = text->font;
+            d.pixelSize = text->fontSize * std::fabs(s.y) * scale;
+            d.center = Camera::CanvasToScreen(t.position().xy());
+            d.boxSize = Vec2{text->size.x * std::fabs(s.x), text->size.y * std::fabs(s.y)} * scale;
+            d.color = text->color;
+            d.align = text->alignment;
+        }
+    }
+}
+
+void RenderSystem::DrawGui() {
+    std::vector<GuiDraw>& pending = GUI::pending();
+    // Higher depths lie behind lower ones; equal depths keep their order.
+    std::sort(pending.begin(), pending.end(), [](const GuiDraw& a, const GuiDraw& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+    });
+    for (const GuiDraw& g : pending) {
+        const Vec2 center{g.rect.x + g.rect.width * 0.5f, g.rect.y + g.rect.height * 0.5f};
+        if (!g.texture) {
+            DrawRect& r = frame_.Add(DrawCommand::Kind::Rect).rect;
+            r.center = center;
+            r.size = {g.rect.width, g.rect.height};
+            r.color = g.color;
+            continue;
+        }
+        DrawPicture& p = frame_.Add(DrawCommand::Kind::Picture).picture;
+        p = DrawPicture{};
+        p.sprite = g.texture;
+        p.center = center;
+        p.size = {g.rect.width, g.rect.height};
+        p.color = g.color;
+    }
+    pending.clear();
+}
+
+}  // namespace engine

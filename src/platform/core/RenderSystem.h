@@ -1,0 +1,47 @@
+// RenderSystem: the render step of the frame. Builds the frame's DrawList
+// (world drawers by sorting layer and order, then the canvases, then the
+// immediate-mode pass, then overlays such as advertisements) and hands it
+// to the backend, if one is attached. Headless runs build the list too, so
+// tests can see what would be on screen.
+#pragma once
+
+#include "platform/core/Backend.h"
+#include "platform/core/DrawList.h"
+#include "platform/core/Engine.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class RenderSystem final : public EngineSystem {
+public:
+    void Render() override;
+
+    const DrawList& frame() const { return frame_; }
+    // Draws after everything else (a full-screen advertisement card, a banner).
+    using Overlay = std::function<void(DrawList&)>;
+    void AddOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
+
+    void SetBackend(Backend* backend) { backend_ = backend; }
+    // What is sounding, for the backend's mixer (set by the audio system).
+    void SetVoices(const VoiceList* voices) { voices_ = voices; }
+
+private:
+    void DrawWorld();
+    void DrawCanvases();
+    void DrawGui();
+
+    struct Sorted {
+        long long key;
+        const WorldDrawer* drawer;
+    };
+    DrawList frame_;
+    std::vector<Sorted> world_;
+    std::vector<GameObject*> canvasObjects_;
+    std::vector<Overlay> overlays_;
+    Backend* backend_ = nullptr;
+    const VoiceList* voices_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "platform/core/Rigidbody2D.h"
+
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Transform.h"
+
+#include <array>
+
+namespace engine {
+
+namespace {
+constexpr std::array<const char*, 3> kBodyNames = {"Dynamic", "Kinematic", "Static"};
+}
+
+void FieldCodec<BodyType>::Read(const nlohmann::json& j, BodyType& v, LoadContext& ctx, const std::string& where) {
+    if (j.is_string()) {
+        for (std::size_t i = 0; i < kBodyNames.size(); ++i) {
+            if (j.get<std::string>() == kBodyNames[i]) {
+                v = static_cast<BodyType>(i);
+                return;
+            }
+        }
+    }
+    ctx.Error(where + ": expected a body type (Dynamic, Kinematic, Static)");
+}
+
+nlohmann::json FieldCodec<BodyType>::Write(BodyType v) { return kBodyNames[static_cast<std::size_t>(v)]; }
+
+void Rigidbody2D::AddImpulse(Vec2 impulse) {
+    if (bodyType != BodyType::Dynamic) return;
+    const float m = mass > 0.0f ? mass : 1.0f;
+    velocity = velocity + impulse * (1.0f / m);
+}
+
+void Rigidbody2D::AddTorqueImpulse(float degreesPerSecond) {
+    if (bodyType == BodyType::Dynamic) angularVelocity += degreesPerSecond;
+}
+
+void Rigidbody2D::Step(float dt) {
+    Transform& t = transform();
+    if (bodyType == BodyType::Static) {
+        target_.reset();
+        return;
+    }
+    if (target_) {
+        const Vec3 p = t.position();
+        t.SetPosition({target_->x, target_->y, p.z});
+        target_.reset();
+        return;
+    }
+    if (bodyType == BodyType::Dynamic) velocity.y += kGravity * gravityScale * dt;
+    if (dt == 0.0f) return;
+    const Vec3 p = t.position();
+    t.SetPosition({p.x + velocity.x * dt, p.y + velocity.y * dt, p.z});
+    if (angularVelocity != 0.0f) t.SetRotation(t.rotation() + angularVelocity * dt);
+}
+
+void Rigidbody2D::Describe(ClassBuilder<Rigidbody2D>& c) {
+    c.Field("bodyType", &Rigidbody2D::bodyType)
+        .Field("gravityScale", &Rigidbody2D::gravityScale)
+        .Field("mass", &Rigidbody2D::mass)
+        .Field("velocity", &Rigidbody2D::velocity)
+        .Field("angularVelocity", &Rigidbody2D::angularVelocity);
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+// Text: a line or a few lines of text on a canvas, in a font from
+// content/fonts, laid out in a box (canvas units) with an alignment.
+//   {"type": "Text", "fields": {"text": "0", "fontSize": 64, "color": "#ffffff"}}
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/DrawList.h"
+#include "platform/core/Tween.h"
+
+#include <string>
+
+namespace engine {
+
+template <>
+struct FieldCodec<TextAlign> {
+    static void Read(const nlohmann::json& j, TextAlign& v, LoadContext& ctx, const std::string& where);
+    static nlohmann::json Write(TextAlign v);
+};
+
+class Text : public Component, public ColorTarget {
+public:
+    std::string text;
+    std::string font = "ComicNeue-Bold.otf";
+    float fontSize = 48.0f;  // canvas units
+    Color color{0.2f, 0.2f, 0.3f, 1.0f};
+    TextAlign alignment = TextAlign::Center;
+    Vec2 size{400.0f, 100.0f};  // the box, canvas units
+    bool raycastTarget = false;
+
+    void SetText(std::string value) { text = std::move(value); }
+
+    Color tweenColor() const override { return color; }
+    void SetTweenColor(Color c) override { color = c; }
+
+    static void Describe(ClassBuilder<Text>& c);
+};
+
+}  // namespace engine

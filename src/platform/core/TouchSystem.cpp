@@ -1,0 +1,124 @@
+#include "platform/core/TouchSystem.h"
+
+#include "platform/core/Button.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/Collider2D.h"
+#include "platform/core/Image.h"
+#include "platform/core/Input.h"
+#include "platform/core/PhysicsSystem.h"
+#include "platform/core/Screen.h"
+#include "platform/core/SpriteRenderer.h"
+#include "platform/core/Text.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<GameObject*>& Scratch() {
+    static std::vector<GameObject*> objects;
+    return objects;
+}
+
+bool TakesTouch(const GameObject& object, Vec2 canvasPoint) {
+    if (const Image* image = object.GetComponent<Image>(); image && image->enabled() && image->raycastTarget) {
+        if (image->canvasRect().Contains(canvasPoint)) return true;
+    }
+    if (const Button* button = object.GetComponent<Button>(); button && button->enabled()) {
+        if (button->touchRect().Contains(canvasPoint)) return true;
+    }
+    if (const Text* text = object.GetComponent<Text>(); text && text->enabled() && text->raycastTarget) {
+        const Vec3 p = object.transform().position();
+        const Vec3 s = object.transform().lossyScale();
+        const CanvasRect rect{{p.x, p.y}, {text->size.x * std::fabs(s.x), text->size.y * std::fabs(s.y)}};
+        if (rect.Contains(canvasPoint)) return true;
+    }
+    return false;
+}
+
+// Front-most first: sorting layer, then order, then the later created.
+long long DrawRank(const GameObject& object, std::size_t creation) {
+    long long layer = 0, order = 0;
+    if (const auto* sprite = object.GetComponent<SpriteRenderer>()) {
+        layer = sprite->sortingLayer.index;
+        order = sprite->sortingOrder;
+    }
+    return (layer << 40) + ((order + (1LL << 19)) << 20) + static_cast<long long>(creation & 0xFFFFF);
+}
+
+}  // namespace
+
+GameObject* TouchSystem::InterfaceObjectAt(Vec2 screen) {
+    const Vec2 canvasPoint = Camera::ScreenToCanvas(screen);
+    std::vector<GameObject*>& order = Scratch();
+    Canvas::CollectDrawOrder(order);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (TakesTouch(**it, canvasPoint)) return *it;
+    }
+    return nullptr;
+}
+
+GameObject* TouchSystem::ColliderObjectAt(Vec2 world) {
+    static std::vector<Collider2D*> hits;
+    PhysicsSystem::CollidersAt(world, hits);
+    GameObject* best = nullptr;
+    long long bestRank = 0;
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        GameObject* object = hits[i]->gameObject();
+        const long long rank = DrawRank(*object, i);
+        if (best == nullptr || rank > bestRank) {
+            best = object;
+            bestRank = rank;
+        }
+    }
+    return best;
+}
+
+void TouchSystem::SendTouch(GameObject& object, void (Component::*step)()) {
+    Ref<GameObject> alive = &object;
+    for (std::size_t i = 0; alive && i < object.components().size(); ++i) {
+        Component* c = object.components()[i].get();
+        if (c->isActiveAndEnabled()) (c->*step)();
+    }
+}
+
+void TouchSystem::DispatchTouches() {
+    const Vec2 screen = Input::mousePosition();
+    if (Input::GetMouseButtonDown()) {
+        if (Button* old = pressed_.get()) old->pressed_ = false;
+        pressed_ = nullptr;
+        touched_ = nullptr;
+        if (GameObject* ui = InterfaceObjectAt(screen)) {
+            Button* button = ui->GetComponent<Button>();
+            if (button != nullptr && button->isActiveAndEnabled() && button->interactable) {
+                button->pressed_ = true;
+                pressed_ = button;
+            }
+            return;  // the interface took the touch
+        }
+        if (GameObject* object = ColliderObjectAt(Camera::ScreenToWorld(screen))) {
+            touched_ = object;
+            SendTouch(*object, &Component::OnTouchDown);
+        }
+        return;
+    }
+    if (Input::GetMouseButton()) {
+        if (GameObject* object = touched_.get()) SendTouch(*object, &Component::OnTouchDrag);
+        return;
+    }
+    if (Input::GetMouseButtonUp()) {
+        if (Button* button = pressed_.get()) {
+            button->pressed_ = false;
+            pressed_ = nullptr;
+            if (button->isActiveAndEnabled() && button->interactable &&
+                InterfaceObjectAt(screen) == button->gameObject()) {
+                button->Click();
+            }
+        }
+        if (GameObject* object = touched_.get()) {
+            touched_ = nullptr;
+            SendTouch(*object, &Component::OnTouchUp);
+        }
+    }
+}
+
+}  // namespace engine
