@@ -1,5 +1,7 @@
 #include "support/Probe.h"
 
+#include "platform/core/Collider2D.h"
+
 namespace test {
 
 std::vector<std::string>& Journal() {
@@ -26,7 +28,12 @@ void Probe::Describe(engine::ClassBuilder<Probe>& c) {
         .Method("TakeObject", &Probe::TakeObject);
 }
 
+void Toucher::OnTriggerEnter2D(engine::Collider2D* other) {
+    Note("Trigger:" + other->gameObject()->name());
+}
+
 void RegisterTestComponents() {
+    engine::ClassRegistry::Register<Toucher>("Toucher");
     engine::ClassRegistry::Register<Probe>("Probe");
     engine::ClassRegistry::Register<Echo>("Echo");
 }

@@ -64,6 +64,20 @@ public:
     static void Describe(engine::ClassBuilder<Echo>& c) { c.Method("Ping", &Echo::Ping); }
 };
 
+// Records touch and trigger steps into the journal ("Ball.Down", "Ball.Trigger:Box").
+class Toucher : public engine::Component {
+public:
+    void OnTouchDown() override { Note("Down"); }
+    void OnTouchDrag() override { ++drags; }
+    void OnTouchUp() override { Note("Up"); }
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    int drags = 0;
+    static void Describe(engine::ClassBuilder<Toucher>&) {}
+
+private:
+    void Note(const std::string& step) { Journal().push_back(gameObject()->name() + "." + step); }
+};
+
 void RegisterTestComponents();
 
 // Collects log lines while alive.

@@ -1,0 +1,199 @@
+// Touches: interface buttons first and blocking, collider touch steps with
+// the release going to the object touched first, and the frame's draw list.
+#include "platform/core/BoxCollider2D.h"
+#include "platform/core/Button.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/GUI.h"
+#include "platform/core/Image.h"
+#include "platform/core/Input.h"
+#include "platform/core/RenderSystem.h"
+#include "platform/core/Screen.h"
+#include "platform/core/SpriteRenderer.h"
+#include "platform/core/Text.h"
+#include "support/Probe.h"
+
+#include <gtest/gtest.h>
+
+using engine::Camera;
+using engine::Engine;
+using engine::GameObject;
+using engine::Vec2;
+using test::Journal;
+
+namespace {
+
+class InterfaceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Journal().clear();
+        engine::Screen::SetSize(1920, 1080);
+        input = engine.FindSystem<engine::InputSystem>();
+        canvas = engine.CreateObject("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        target = engine.CreateObject("Target");
+        probe = target->AddComponent<test::Probe>();
+        engine.RunFrame();
+        Journal().clear();  // the probe's own lifecycle steps
+    }
+
+    engine::Button* MakeButton(const char* name, Vec2 at, Vec2 size) {
+        GameObject* o = engine.CreateObject(name, canvas);
+        o->transform().SetLocalPosition({at.x, at.y, 0});
+        o->AddComponent<engine::Image>()->size = size;
+        auto* button = o->AddComponent<engine::Button>();
+        button->AddListener(target, "Probe", "TakeInt", 7);
+        return button;
+    }
+
+    GameObject* MakeWorldBox(const char* name, engine::Vec3 at, int order = 0) {
+        GameObject* o = engine.CreateObject(name);
+        o->transform().SetPosition(at);
+        o->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
+        o->AddComponent<engine::SpriteRenderer>()->sortingOrder = order;
+        o->AddComponent<test::Toucher>();
+        return o;
+    }
+
+    // The pointer at a world point or a canvas point, for one frame.
+    void Down(Vec2 screen) { input->SetPointer(true, screen); engine.RunFrame(); }
+    void Move(Vec2 screen) { input->SetPointerPosition(screen); engine.RunFrame(); }
+    void Up() { input->SetPointer(false, input->pointerPosition()); engine.RunFrame(); }
+    static Vec2 World(float x, float y) { return Camera::WorldToScreen({x, y}); }
+    static Vec2 OnCanvas(float x, float y) { return Camera::CanvasToScreen({x, y}); }
+
+    Engine engine{test::TestConfig()};
+    engine::InputSystem* input = nullptr;
+    GameObject* canvas = nullptr;
+    GameObject* target = nullptr;
+    test::Probe* probe = nullptr;
+};
+
+TEST_F(InterfaceTest, ReleaseGoesToTheObjectTouchedFirst) {
+    MakeWorldBox("Near", {0, 0, 0});
+    GameObject* far = MakeWorldBox("Far", {4, 0, 0});
+    Down(World(0, 0));
+    Move(World(2, 0));
+    Move(World(4, 0));
+    Up();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Near.Down", "Near.Up"}));
+    EXPECT_EQ(far->GetComponent<test::Toucher>()->drags, 0);
+}
+
+TEST_F(InterfaceTest, FrontMostColliderTakesTheTouch) {
+    MakeWorldBox("Back", {0, 0, 0}, 1);
+    MakeWorldBox("Front", {0.2f, 0, 0}, 5);
+    MakeWorldBox("Later", {0.1f, 0, 0}, 2);
+    Down(World(0.1f, 0));
+    Up();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Front.Down", "Front.Up"}));
+}
+
+TEST_F(InterfaceTest, ButtonClicksOnReleaseOverItAndBlocksWhatIsBehind) {
+    MakeButton("Play", {0, 0}, {200, 100});
+    // A collider right behind the button (world origin = canvas centre).
+    MakeWorldBox("Behind", {0, 0, 0});
+
+    Down(OnCanvas(0, 0));
+    EXPECT_EQ(probe->calls, 0);  // nothing before the release
+    Up();
+    EXPECT_EQ(probe->calls, 1);
+    EXPECT_EQ(probe->lastInt, 7);
+    EXPECT_TRUE(Journal().empty()) << "the collider behind heard the touch";
+
+    // Released away from the button: no click.
+    Down(OnCanvas(0, 0));
+    Move(OnCanvas(500, 300));
+    Up();
+    EXPECT_EQ(probe->calls, 1);
+}
+
+TEST_F(InterfaceTest, ButtonsThatCannotClickStillBlock) {
+    struct Case {
+        const char* what;
+        void (*prepare)(engine::Button&);
+    };
+    const Case cases[] = {
+        {"not interactable", [](engine::Button& b) { b.interactable = false; }},
+        {"behaviour disabled, image still blocks", [](engine::Button& b) { b.SetEnabled(false); }},
+    };
+    for (const Case& c : cases) {
+        Journal().clear();
+        engine::Button* button = MakeButton(c.what, {0, 0}, {200, 100});
+        MakeWorldBox("Behind", {0, 0, 0});
+        c.prepare(*button);
+        Down(OnCanvas(0, 0));
+        Up();
+        EXPECT_EQ(probe->calls, 0) << c.what;
+        EXPECT_TRUE(Journal().empty()) << c.what;
+        engine.Destroy(button->gameObject());
+        engine.Destroy(engine.Find("Behind"));
+        engine.RunFrame();
+    }
+}
+
+TEST_F(InterfaceTest, TouchBlockingImageAndInactiveButtons) {
+    engine::Button* button = MakeButton("Play", {0, 0}, {200, 100});
+    GameObject* blocker = engine.CreateObject("Blocker", canvas);  // drawn after: in front
+    blocker->AddComponent<engine::Image>()->size = {1920, 1080};
+    Down(OnCanvas(0, 0));
+    Up();
+    EXPECT_EQ(probe->calls, 0);
+
+    blocker->GetComponent<engine::Image>()->raycastTarget = false;
+    Down(OnCanvas(0, 0));
+    Up();
+    EXPECT_EQ(probe->calls, 1);
+
+    button->gameObject()->SetActive(false);
+    MakeWorldBox("Behind", {0, 0, 0});
+    Down(OnCanvas(0, 0));
+    Up();
+    EXPECT_EQ(probe->calls, 1);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Behind.Down", "Behind.Up"}));
+}
+
+TEST_F(InterfaceTest, DrawListOrdersWorldThenCanvasThenImmediatePass) {
+    class Fader : public engine::Component {
+    public:
+        void OnGUI() override {
+            engine::GUI::depth = 5;
+            engine::GUI::color = {0, 0, 0, 0.5f};
+            engine::GUI::DrawTexture({0, 0, 1920, 1080}, {});
+            engine::GUI::depth = -5;
+            engine::GUI::DrawTexture({0, 0, 10, 10}, {});
+        }
+    };
+    GameObject* top = engine.CreateObject("Top");
+    top->AddComponent<engine::SpriteRenderer>()->sortingLayer.index = 3;
+    GameObject* bottom = engine.CreateObject("Bottom");
+    auto* bottomSprite = bottom->AddComponent<engine::SpriteRenderer>();
+    bottomSprite->sortingLayer.index = 1;
+    bottomSprite->sortingOrder = 50;
+    bottomSprite->size = {2, 1};
+    bottom->transform().SetPosition({1, 0, 0});
+    GameObject* bar = engine.CreateObject("Bar", canvas);
+    auto* image = bar->AddComponent<engine::Image>();
+    image->size = {400, 40};
+    image->fillMethod = engine::FillMethod::Horizontal;
+    image->fillAmount = 0.5f;
+    bar->AddComponent<engine::Text>()->text = "Hi";
+    engine.CreateObject("Gui")->AddComponent<Fader>();
+    engine.RunFrame();
+
+    const engine::DrawList& frame = engine.FindSystem<engine::RenderSystem>()->frame();
+    using Kind = engine::DrawCommand::Kind;
+    ASSERT_EQ(frame.size(), 6u);
+    EXPECT_EQ(frame[0].kind, Kind::Picture);  // layer 1 before layer 3, whatever the order
+    EXPECT_FLOAT_EQ(frame[0].picture.size.x, 2 * 108.0f);
+    EXPECT_FLOAT_EQ(frame[0].picture.center.x, 960 + 108.0f);
+    EXPECT_EQ(frame[1].kind, Kind::Picture);
+    EXPECT_EQ(frame[2].picture.fill, engine::FillMethod::Horizontal);
+    EXPECT_FLOAT_EQ(frame[2].picture.fillAmount, 0.5f);
+    EXPECT_EQ(frame[3].kind, Kind::Text);
+    EXPECT_EQ(frame[4].kind, Kind::Rect);  // depth 5 behind depth -5
+    EXPECT_FLOAT_EQ(frame[4].rect.size.x, 1920.0f);
+    EXPECT_FLOAT_EQ(frame[4].rect.color.a, 0.5f);
+    EXPECT_FLOAT_EQ(frame[5].rect.size.x, 10.0f);
+}
+
+}  // namespace
