@@ -24,6 +24,7 @@ void Probe::Describe(engine::ClassBuilder<Probe>& c) {
     c.Method("Ping", &Probe::Ping)
         .Method("TakeInt", &Probe::TakeInt)
         .Method("TakeFloat", &Probe::TakeFloat)
+        .Method("TakeBool", &Probe::TakeBool)
         .Method("TakeString", &Probe::TakeString)
         .Method("TakeObject", &Probe::TakeObject);
 }

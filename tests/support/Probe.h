@@ -43,17 +43,23 @@ public:
     void OnDestroy() override { Note("OnDestroy"); }
 
     void Ping() { ++calls; Note("Ping"); }
-    void TakeInt(int v) { ++calls; lastInt = v; }
-    void TakeFloat(float v) { ++calls; lastFloat = v; }
-    void TakeString(std::string v) { ++calls; lastString = std::move(v); }
-    void TakeObject(engine::GameObject* o) { ++calls; lastObject = o; }
+    // Each also notes what it got ("Target.TakeInt:5"), for runs that outlive the engine.
+    void TakeInt(int v) { ++calls; lastInt = v; Note("TakeInt:" + std::to_string(v)); }
+    void TakeFloat(float v) { ++calls; lastFloat = v; Note("TakeFloat:" + std::to_string(v)); }
+    void TakeBool(bool v) { ++calls; Note(v ? "TakeBool:true" : "TakeBool:false"); }
+    void TakeString(std::string v) { ++calls; lastString = std::move(v); Note("TakeString:" + lastString); }
+    void TakeObject(engine::GameObject* o) {
+        ++calls;
+        lastObject = o;
+        Note("TakeObject:" + (o != nullptr ? o->name() : std::string("none")));
+    }
 
     int updates = 0;
 
     static void Describe(engine::ClassBuilder<Probe>& c);
 
 private:
-    void Note(const char* step) { Journal().push_back(gameObject()->name() + "." + step); }
+    void Note(const std::string& step) { Journal().push_back(gameObject()->name() + "." + step); }
 };
 
 // A second class with a method of the same name, for calls by name.

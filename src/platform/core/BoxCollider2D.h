@@ -1,6 +1,6 @@
 // BoxCollider2D: a rectangle of `size` local units around the offset,
 // turned and scaled with its object.
-//   {"type": "BoxCollider2D", "fields": {"size": [2, 1], "isTrigger": true}}
+//   {"type": "BoxCollider2D", "size": [2, 1], "isTrigger": true}
 #pragma once
 
 #include "platform/core/Collider2D.h"

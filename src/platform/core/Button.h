@@ -3,9 +3,9 @@
 // image on the same object (or `size`). A button that is not interactable
 // still takes the touch (nothing behind it gets it) but runs nothing, and
 // its image is drawn greyed.
-//   {"type": "Button", "fields": {"onClick": [
+//   {"type": "Button", "onClick": [
 //      {"target": "Manager", "component": "MainMenuManager", "method": "Playbtn"},
-//      {"target": "Manager", "component": "Sound", "method": "PlaySound", "arg": "Button"}]}}
+//      {"target": "Manager", "component": "Sound", "method": "PlaySound", "arg": "Button"}]}
 // "arg" may be an integer, a float, true/false, a string or {"object": "Path"};
 // without "component" the operation runs on every component of the target that has it.
 #pragma once

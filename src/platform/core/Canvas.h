@@ -2,7 +2,7 @@
 // canvas. Objects below it place themselves in canvas units (origin at the
 // middle of the screen, y up); images and texts below it are drawn over the
 // world, canvases by sorting order, their objects in hierarchy order.
-//   {"name": "Canvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": 1}}],
+//   {"name": "Canvas", "components": [{"type": "Canvas", "sortingOrder": 1}],
 //    "children": [...]}
 #pragma once
 

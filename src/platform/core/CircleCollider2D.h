@@ -1,6 +1,6 @@
 // CircleCollider2D: a circle of `radius` local units around the offset,
 // scaled by the larger of its object's two world scales.
-//   {"type": "CircleCollider2D", "fields": {"radius": 0.5, "isTrigger": true}}
+//   {"type": "CircleCollider2D", "radius": 0.5, "isTrigger": true}
 #pragma once
 
 #include "platform/core/Collider2D.h"

@@ -2,8 +2,8 @@
 // direction (loading bars, timers) and a size in canvas units. An image with
 // raycastTarget takes touches: it blocks what lies behind it, and a button
 // on the same object uses it as its touch area.
-//   {"type": "Image", "fields": {"sprite": "loading_bar", "size": [800, 60],
-//    "fillMethod": "Horizontal", "fillAmount": 0}}
+//   {"type": "Image", "sprite": "loading_bar", "size": [800, 60],
+//    "fillMethod": "Horizontal", "fillAmount": 0}
 #pragma once
 
 #include "platform/core/Component.h"

@@ -3,7 +3,7 @@
 // kinematic bodies move only by their velocity and MovePosition; static
 // bodies stay. Impulses change the velocity of dynamic bodies (mass 1
 // unless set).
-//   {"type": "Rigidbody2D", "fields": {"bodyType": "Dynamic", "gravityScale": 1}}
+//   {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 1}
 #pragma once
 
 #include "platform/core/Component.h"

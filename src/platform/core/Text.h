@@ -1,6 +1,6 @@
 // Text: a line or a few lines of text on a canvas, in a font from
 // content/fonts, laid out in a box (canvas units) with an alignment.
-//   {"type": "Text", "fields": {"text": "0", "fontSize": 64, "color": "#ffffff"}}
+//   {"type": "Text", "text": "0", "fontSize": 64, "color": "#ffffff"}
 #pragma once
 
 #include "platform/core/Component.h"

@@ -2,7 +2,10 @@
 
 #include "platform/core/Time.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <memory>
 
 namespace engine {
@@ -45,6 +48,12 @@ void Trace::Close() {
 }
 
 void Trace::UpdateEnabled() { enabled_ = File() != nullptr || static_cast<bool>(TheListener()); }
+
+double Trace::Number(float value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::strtod(std::string(text, result.ptr).c_str(), nullptr);
+}
 
 void Trace::Emit(const char* kind, nlohmann::json fields) {
     if (!enabled_) return;

@@ -23,6 +23,8 @@ public:
     static void Close();
 
     static void Emit(const char* kind, nlohmann::json fields);
+    // A float as the double that prints as the float's shortest form (0.1f -> 0.1).
+    static double Number(float value);
 
 private:
     static void UpdateEnabled();

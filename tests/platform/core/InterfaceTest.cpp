@@ -98,7 +98,7 @@ TEST_F(InterfaceTest, ButtonClicksOnReleaseOverItAndBlocksWhatIsBehind) {
     Up();
     EXPECT_EQ(probe->calls, 1);
     EXPECT_EQ(probe->lastInt, 7);
-    EXPECT_TRUE(Journal().empty()) << "the collider behind heard the touch";
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Target.TakeInt:7"})) << "the collider behind heard the touch";
 
     // Released away from the button: no click.
     Down(OnCanvas(0, 0));
@@ -149,7 +149,7 @@ TEST_F(InterfaceTest, TouchBlockingImageAndInactiveButtons) {
     Down(OnCanvas(0, 0));
     Up();
     EXPECT_EQ(probe->calls, 1);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"Behind.Down", "Behind.Up"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Target.TakeInt:7", "Behind.Down", "Behind.Up"}));
 }
 
 TEST_F(InterfaceTest, DrawListOrdersWorldThenCanvasThenImmediatePass) {

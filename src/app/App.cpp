@@ -1,0 +1,123 @@
+#include "app/App.h"
+
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "flow/GameComponents.h"
+#include "platform/core/EngineComponents.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/RenderSystem.h"
+#include "platform/core/Trace.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+namespace app {
+
+namespace {
+
+// Every log line also goes to the trace.
+class LogToTrace {
+public:
+    LogToTrace()
+        : sink_(engine::Log::AddSink([](engine::Log::Level level, std::string_view text) {
+              engine::Trace::Emit("log", {{"level", level == engine::Log::Level::Error ? "error" : "info"},
+                                          {"text", std::string(text)}});
+          })) {}
+
+private:
+    engine::Log::SinkHandle sink_;
+};
+
+bool StartScene(engine::Engine& engine, const std::string& scene) {
+    if (!engine.LoadSceneNow(0)) return false;
+    if (scene.empty() || scene == "0") return true;
+    // The first scene's registries have been created and survive this load.
+    int index = -1;
+    try {
+        std::size_t used = 0;
+        index = std::stoi(scene, &used);
+        if (used != scene.size()) index = -1;
+    } catch (const std::exception&) {
+        index = -1;
+    }
+    if (index >= 0) return engine.LoadSceneNow(index);
+    return engine.LoadSceneNow(std::string_view(scene));
+}
+
+}  // namespace
+
+int RunApp(const Options& options) {
+    engine::Log::SetConsole(true);
+    static const bool registered = [] {
+        engine::RegisterEngineComponents();
+        game::RegisterGameComponents();
+        return true;
+    }();
+    (void)registered;
+
+    ParsedScript script;
+    if (!options.script.empty()) {
+        if (options.script == "-") {
+            script = ParseScript(std::cin);
+        } else {
+            std::ifstream in(options.script);
+            if (!in) {
+                std::fprintf(stderr, "carmakeover: cannot read the script %s\n", options.script.c_str());
+                return 2;
+            }
+            script = ParseScript(in);
+        }
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "carmakeover: %s\n", script.error.c_str());
+            return 2;
+        }
+    }
+
+    const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (!options.trace.empty() && !engine::Trace::OpenFile(options.trace)) {
+        std::fprintf(stderr, "carmakeover: cannot write the trace %s\n", options.trace.c_str());
+        return 1;
+    }
+    LogToTrace logToTrace;
+    engine::Random::Seed(options.seed);
+
+    engine::EngineConfig config;
+    config.contentDir = options.contentDir;
+    config.dataDir = dataDir;
+    config.frameSeconds = 1.0f / static_cast<float>(options.fps);
+    engine::Engine engine(config);
+    auto* input = engine.FindSystem<engine::InputSystem>();
+
+    if (options.display != Display::Headless) {
+        engine::Log::Error("this build has no window or offscreen renderer; running headless");
+    }
+
+    if (!engine.LoadBuild() || !StartScene(engine, options.scene)) {
+        engine::Trace::Close();
+        return 1;
+    }
+
+    RunnerHooks hooks;
+    int code = 0;
+    if (!options.script.empty()) {
+        ScriptRunner runner(engine, *input, hooks);
+        code = runner.Run(script.commands);
+        if (code != 0) std::fprintf(stderr, "carmakeover: %s\n", runner.error().c_str());
+    } else {
+        for (;;) engine.RunFrame();
+    }
+    engine::Trace::Close();
+    return code;
+}
+
+}  // namespace app

@@ -1,0 +1,80 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+
+namespace app {
+
+const char* const kUsage =
+    "usage: carmakeover [--headless | --offscreen] [--script FILE] [--trace FILE]\n"
+    "                   [--data-dir DIR] [--seed N] [--fps N] [--scene INDEX|NAME]\n"
+    "                   [--autoplay] [--content DIR]\n";
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.display = Display::Headless;
+        } else if (a == "--offscreen") {
+            o.display = Display::Offscreen;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--script" || a == "--trace" || a == "--data-dir" || a == "--scene" || a == "--content") {
+            if (!value(v)) return {std::nullopt, a + " needs a value"};
+            if (a == "--script") o.script = v;
+            else if (a == "--trace") o.trace = v;
+            else if (a == "--data-dir") o.dataDir = v;
+            else if (a == "--scene") o.scene = v;
+            else o.contentDir = v;
+        } else if (a == "--seed") {
+            if (!value(v) || !ParseNumber(v, o.seed)) return {std::nullopt, "--seed needs a whole number"};
+        } else if (a == "--fps") {
+            if (!value(v) || !ParseNumber(v, o.fps) || o.fps < 1 || o.fps > 1000) {
+                return {std::nullopt, "--fps needs a number of frames per second from 1 to 1000"};
+            }
+        } else {
+            return {std::nullopt, "unknown option " + a};
+        }
+    }
+    return {o, {}};
+}
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::string(xdg) + "/carmakeover";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::string(home) + "/.local/share/carmakeover";
+    }
+    return "carmakeover-data";
+}
+
+std::string DefaultContentDir(const std::string& executable) {
+    namespace fs = std::filesystem;
+    if (fs::exists("content/build.json")) return "content";
+    std::error_code ec;
+    fs::path dir = fs::weakly_canonical(fs::path(executable), ec).parent_path();
+    for (int up = 0; up < 4 && !dir.empty(); ++up, dir = dir.parent_path()) {
+        if (fs::exists(dir / "content" / "build.json")) return (dir / "content").string();
+    }
+    return "content";
+}
+
+}  // namespace app

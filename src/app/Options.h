@@ -1,0 +1,42 @@
+// Options: the program's command line.
+//   carmakeover [--headless | --offscreen] [--script FILE] [--trace FILE]
+//               [--data-dir DIR] [--seed N] [--fps N] [--scene INDEX|NAME]
+//               [--autoplay] [--content DIR]
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class Display { Window, Offscreen, Headless };
+
+struct Options {
+    Display display = Display::Window;
+    std::string script;   // empty: the player; "-": standard input
+    std::string trace;    // empty: no trace
+    std::string dataDir;  // empty: the per-user folder
+    std::string contentDir;
+    std::uint64_t seed = 20261223;
+    int fps = 60;
+    std::string scene;    // empty: index 0
+    bool autoplay = false;
+};
+
+// The options, or an error message for a command line that cannot be used.
+struct ParsedOptions {
+    std::optional<Options> options;
+    std::string error;
+};
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+
+// The default data folder ($XDG_DATA_HOME/carmakeover or ~/.local/share/carmakeover).
+std::string DefaultDataDir();
+// The default content folder: ./content, or the one next to the executable's source tree.
+std::string DefaultContentDir(const std::string& executable);
+
+extern const char* const kUsage;
+
+}  // namespace app

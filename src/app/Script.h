@@ -1,0 +1,49 @@
+// Script: the headless runner's input, one command per line ("#" starts a
+// comment, blank lines are skipped). Parsing checks every line before the
+// run starts; what references name is checked when the line runs.
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace app {
+
+// A point: world coordinates, or the world position of a referenced object.
+struct Point {
+    float x = 0.0f;
+    float y = 0.0f;
+    std::string ref;  // set for "@REF"
+};
+
+// The argument of `press`.
+struct PressArg {
+    enum class Kind { None, Int, Float, Bool, String, Object } kind = Kind::None;
+    int i = 0;
+    float f = 0.0f;
+    bool b = false;
+    std::string text;  // the string, or the object reference
+};
+
+struct Command {
+    enum class Kind { Wait, Frames, Down, Move, Up, Tap, Drag, Hold, Back, Click, Press, Set, Dump, Screenshot, Quit };
+    Kind kind = Kind::Quit;
+    int line = 0;
+    double seconds = 0.0;
+    int frames = 0;
+    Point from, to;
+    std::string name;  // click NAME, press Class.operation, dump REF, screenshot FILE, set WHAT
+    std::string value; // set: the value ("online", "fill", ...)
+    PressArg arg;
+};
+
+struct ParsedScript {
+    std::vector<Command> commands;
+    std::string error;  // "script line N: ..." for the first bad line
+};
+
+ParsedScript ParseScript(std::istream& in);
+
+}  // namespace app

@@ -1,0 +1,182 @@
+#include "app/ScriptRunner.h"
+
+#include "app/References.h"
+#include "app/StateDump.h"
+#include "platform/core/Button.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Trace.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+
+using engine::Vec2;
+
+ScriptRunner::ScriptRunner(engine::Engine& engine, engine::InputSystem& input, RunnerHooks hooks)
+    : engine_(engine), input_(input), hooks_(std::move(hooks)) {}
+
+int ScriptRunner::Run(const std::vector<Command>& commands) {
+    for (const Command& c : commands) {
+        if (stopped_) break;
+        if (!Execute(c)) return 2;
+    }
+    return 0;
+}
+
+bool ScriptRunner::Fail(const Command& c, const std::string& message) {
+    error_ = "script line " + std::to_string(c.line) + ": " + message;
+    return false;
+}
+
+bool ScriptRunner::Frames(int count) {
+    for (int i = 0; i < count && !stopped_; ++i) {
+        engine_.RunFrame();
+        if (hooks_.quitRequested && hooks_.quitRequested()) stopped_ = true;
+    }
+    return true;
+}
+
+bool ScriptRunner::Seconds(double seconds) {
+    const double frames = std::ceil(seconds / engine_.config().frameSeconds - 1e-6);
+    return Frames(static_cast<int>(std::max(0.0, frames)));
+}
+
+bool ScriptRunner::ToScreen(const Point& p, Vec2& screen) {
+    Vec2 world{p.x, p.y};
+    if (!p.ref.empty()) {
+        const Resolved r = ResolveReference(p.ref);
+        if (r.object == nullptr) {
+            error_ = r.error;
+            return false;
+        }
+        world = engine::Canvas::WorldPointOf(*r.object).xy();
+    }
+    screen = engine::Camera::WorldToScreen(world);
+    return true;
+}
+
+bool ScriptRunner::Execute(const Command& c) {
+    using K = Command::Kind;
+    Vec2 a, b;
+    switch (c.kind) {
+        case K::Wait:
+            return Seconds(c.seconds);
+        case K::Frames:
+            return Frames(c.frames);
+        case K::Down:
+            if (!ToScreen(c.from, a)) return Fail(c, error_);
+            input_.SetPointer(true, a);
+            return Frames(1);
+        case K::Move:
+            if (!ToScreen(c.from, a)) return Fail(c, error_);
+            input_.SetPointerPosition(a);
+            return Frames(1);
+        case K::Up:
+            input_.SetPointer(false, input_.pointerPosition());
+            return Frames(1);
+        case K::Tap:
+            if (!ToScreen(c.from, a)) return Fail(c, error_);
+            input_.SetPointer(true, a);
+            Frames(1);
+            input_.SetPointer(false, a);
+            return Frames(1);
+        case K::Drag: {
+            if (!ToScreen(c.from, a) || !ToScreen(c.to, b)) return Fail(c, error_);
+            input_.SetPointer(true, a);
+            Frames(1);
+            const int steps = std::max(1, static_cast<int>(std::lround(c.seconds / engine_.config().frameSeconds)));
+            for (int i = 1; i <= steps && !stopped_; ++i) {
+                const float k = static_cast<float>(i) / static_cast<float>(steps);
+                input_.SetPointerPosition({a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k});
+                Frames(1);
+            }
+            return true;
+        }
+        case K::Hold:
+            return Seconds(c.seconds);
+        case K::Back:
+            input_.SetBackKey(true);
+            Frames(1);
+            input_.SetBackKey(false);
+            return true;
+        case K::Click:
+            return Click(c);
+        case K::Press:
+            return Press(c);
+        case K::Set:
+            if (c.name == "ads") {
+                if (hooks_.setAdsFill) hooks_.setAdsFill(c.value == "fill");
+            } else if (hooks_.setOnline) {
+                hooks_.setOnline(c.value == "online");
+            }
+            return true;
+        case K::Dump: {
+            const Resolved r = ResolveReference(c.name);
+            if (r.object == nullptr) return Fail(c, r.error);
+            nlohmann::json fields = DumpObject(*r.object);
+            fields["ref"] = c.name;
+            engine::Trace::Emit("dump", std::move(fields));
+            return true;
+        }
+        case K::Screenshot:
+            if (!hooks_.screenshot) {
+                engine::Log::Error("screenshot " + c.name + ": there is no picture in a headless run (use --offscreen)");
+            } else {
+                hooks_.screenshot(c.name);
+            }
+            return true;
+        case K::Quit:
+            stopped_ = true;
+            return true;
+    }
+    return true;
+}
+
+bool ScriptRunner::Click(const Command& c) {
+    const Resolved r = ResolveReference(c.name);
+    if (r.object == nullptr) return Fail(c, r.error);
+    const auto* button = r.object->GetComponent<engine::Button>();
+    if (button == nullptr) return Fail(c, "\"" + c.name + "\" has no button");
+    // A finger on the middle of the button: whatever takes the touch there decides.
+    const Vec2 screen = engine::Camera::CanvasToScreen(button->touchRect().center);
+    input_.SetPointer(true, screen);
+    Frames(1);
+    input_.SetPointer(false, screen);
+    return Frames(1);
+}
+
+bool ScriptRunner::Press(const Command& c) {
+    const std::size_t dot = c.name.find('.');
+    const std::string className = c.name.substr(0, dot);
+    const std::string method = c.name.substr(dot + 1);
+    engine::Component* component = FirstComponentOf(className);
+    if (component == nullptr) return Fail(c, "no component of class \"" + className + "\"");
+    const engine::MethodInfo* info = component->classInfo().FindMethod(method);
+    if (info == nullptr) return Fail(c, className + " has no operation \"" + method + "\"");
+    using A = PressArg::Kind;
+    engine::Arg arg;
+    switch (c.arg.kind) {
+        case A::None: break;
+        case A::Int: arg = c.arg.i; break;
+        case A::Float: arg = c.arg.f; break;
+        case A::Bool: arg = c.arg.b; break;
+        case A::String: arg = c.arg.text; break;
+        case A::Object: {
+            const Resolved r = ResolveReference(c.arg.text);
+            if (r.object == nullptr) return Fail(c, r.error);
+            arg = r.object;
+            break;
+        }
+    }
+    if (!info->invoke(*component, arg)) {
+        return Fail(c, className + "." + method + " takes " + engine::ArgKindName(info->argKind) + ", not " +
+                           engine::ArgKindName(engine::KindOf(arg)));
+    }
+    return true;
+}
+
+}  // namespace app

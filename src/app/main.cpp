@@ -1,0 +1,24 @@
+// carmakeover: the car makeover game. See the README for the command line.
+#include "app/App.h"
+#include "app/Options.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (const std::string& a : args) {
+        if (a == "--help" || a == "-h") {
+            std::fputs(app::kUsage, stdout);
+            return 0;
+        }
+    }
+    app::ParsedOptions parsed = app::ParseOptions(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "carmakeover: %s\n%s", parsed.error.c_str(), app::kUsage);
+        return 2;
+    }
+    if (parsed.options->contentDir.empty()) parsed.options->contentDir = app::DefaultContentDir(argv[0]);
+    return app::RunApp(*parsed.options);
+}
