@@ -1,12 +1,22 @@
 #include "platform/core/EngineComponents.h"
 
+#include "platform/core/AudioListener.h"
+#include "platform/core/AudioSource.h"
+#include "platform/core/AudioSystem.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
 
+#include <memory>
+
 namespace engine {
 
-void RegisterEngineComponents() {}
+void RegisterEngineComponents() {
+    ClassRegistry::Register<AudioSource>("AudioSource");
+    ClassRegistry::Register<AudioListener>("AudioListener");
+}
 
-void InstallEngineSystems(Engine& /*engine*/) {}
+void InstallEngineSystems(Engine& engine) {
+    engine.AdoptSystem(std::make_unique<AudioSystem>());
+}
 
 }  // namespace engine
