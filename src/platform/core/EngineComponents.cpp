@@ -5,6 +5,7 @@
 #include "platform/core/AudioSystem.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
+#include "platform/core/ParticleSystem.h"
 
 #include <memory>
 
@@ -13,6 +14,7 @@ namespace engine {
 void RegisterEngineComponents() {
     ClassRegistry::Register<AudioSource>("AudioSource");
     ClassRegistry::Register<AudioListener>("AudioListener");
+    ClassRegistry::Register<ParticleSystem>("ParticleSystem");
 }
 
 void InstallEngineSystems(Engine& engine) {
