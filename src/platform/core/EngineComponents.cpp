@@ -1,5 +1,9 @@
 #include "platform/core/EngineComponents.h"
 
+#include "platform/core/Animator.h"
+#include "platform/core/AudioListener.h"
+#include "platform/core/AudioSource.h"
+#include "platform/core/AudioSystem.h"
 #include "platform/core/BoxCollider2D.h"
 #include "platform/core/Button.h"
 #include "platform/core/Canvas.h"
@@ -9,12 +13,16 @@
 #include "platform/core/Image.h"
 #include "platform/core/Input.h"
 #include "platform/core/LineRenderer.h"
+#include "platform/core/LoopingAnimation.h"
+#include "platform/core/ParticleSystem.h"
 #include "platform/core/PhysicsSystem.h"
 #include "platform/core/RenderSystem.h"
 #include "platform/core/Rigidbody2D.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/core/Text.h"
 #include "platform/core/TouchSystem.h"
+
+#include <memory>
 
 namespace engine {
 
@@ -28,12 +36,18 @@ void RegisterEngineComponents() {
     ClassRegistry::Register<BoxCollider2D>("BoxCollider2D");
     ClassRegistry::Register<CircleCollider2D>("CircleCollider2D");
     ClassRegistry::Register<Rigidbody2D>("Rigidbody2D");
+    ClassRegistry::Register<AudioSource>("AudioSource");
+    ClassRegistry::Register<AudioListener>("AudioListener");
+    ClassRegistry::Register<ParticleSystem>("ParticleSystem");
+    ClassRegistry::Register<Animator>("Animator");
+    ClassRegistry::Register<LoopingAnimation>("LoopingAnimation");
 }
 
 void InstallEngineSystems(Engine& engine) {
     engine.AdoptSystem(std::make_unique<InputSystem>());
     engine.AdoptSystem(std::make_unique<TouchSystem>());
     engine.AdoptSystem(std::make_unique<PhysicsSystem>());
+    engine.AdoptSystem(std::make_unique<AudioSystem>());
     engine.AdoptSystem(std::make_unique<RenderSystem>());
 }
 

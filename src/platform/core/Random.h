@@ -10,6 +10,8 @@ namespace engine {
 class Random {
 public:
     static void Seed(std::uint64_t seed);
+    // The seed last given (kDefaultSeed until then); effects derive their own generators from it.
+    static std::uint64_t seed() { return seed_; }
     // An integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);
     // A float in [minInclusive, maxInclusive].
@@ -21,6 +23,7 @@ public:
 
 private:
     static std::mt19937_64& Engine();
+    static inline std::uint64_t seed_ = kDefaultSeed;
 };
 
 }  // namespace engine

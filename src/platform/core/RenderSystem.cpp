@@ -1,5 +1,6 @@
 #include "platform/core/RenderSystem.h"
 
+#include "platform/core/AudioSystem.h"
 #include "platform/core/Button.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/GUI.h"
@@ -23,7 +24,9 @@ void RenderSystem::Render() {
     DrawCanvases();
     DrawGui();
     for (const Overlay& overlay : overlays_) overlay(frame_);
-    if (backend_ != nullptr) backend_->Present(frame_, voices_ != nullptr ? *voices_ : kSilence);
+    if (backend_ == nullptr) return;
+    const AudioSystem* audio = Engine::Current().FindSystem<AudioSystem>();
+    backend_->Present(frame_, audio != nullptr ? audio->voices() : kSilence);
 }
 
 void RenderSystem::DrawWorld() {

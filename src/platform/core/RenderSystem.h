@@ -23,9 +23,8 @@ public:
     using Overlay = std::function<void(DrawList&)>;
     void AddOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
 
+    // The backend that shows each frame and mirrors what is sounding.
     void SetBackend(Backend* backend) { backend_ = backend; }
-    // What is sounding, for the backend's mixer (set by the audio system).
-    void SetVoices(const VoiceList* voices) { voices_ = voices; }
 
 private:
     void DrawWorld();
@@ -41,7 +40,6 @@ private:
     std::vector<GameObject*> canvasObjects_;
     std::vector<Overlay> overlays_;
     Backend* backend_ = nullptr;
-    const VoiceList* voices_ = nullptr;
 };
 
 }  // namespace engine
