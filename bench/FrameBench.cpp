@@ -1,2 +1,81 @@
+// Frame cost of the engine: a scene of 1,000 objects, each with a per-frame
+// behaviour and a running tween (with and without a sprite each), and a
+// headless run of the test playground scene. Reports heap allocations per
+// frame once the scene runs.
+#include "AllocationCounter.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EngineComponents.h"
+#include "platform/core/Log.h"
+#include "platform/core/SpriteRenderer.h"
+#include "platform/core/Transform.h"
+#include "platform/core/Tween.h"
+#include "support/Probe.h"
+
 #include <benchmark/benchmark.h>
-BENCHMARK_MAIN();
+
+namespace {
+
+// A behaviour that does a little work every frame.
+class Wobble : public engine::Component {
+public:
+    void Update() override {
+        phase += 0.01f;
+        transform().SetLocalRotation(phase);
+    }
+    float phase = 0.0f;
+};
+
+void Populate(engine::Engine& engine, bool withSprites) {
+    for (int i = 0; i < 1000; ++i) {
+        engine::GameObject* o = engine.CreateObject("Object");
+        o->AddComponent<Wobble>();
+        if (withSprites) o->AddComponent<engine::SpriteRenderer>()->sortingOrder = i % 7;
+        // Long enough to keep running for the whole measurement.
+        engine::Tween::Move(o, {static_cast<float>(i % 17), 3.0f, 0.0f}, 1.0e6f).SetEase(engine::Ease::Linear);
+    }
+}
+
+void RunFrames(benchmark::State& state, engine::Engine& engine) {
+    engine.RunFrames(10);  // warm: starts done, buffers grown
+    const std::size_t before = bench::AllocationCount();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        engine.RunFrame();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+
+void BM_Frame1000Behaviours(benchmark::State& state) {
+    engine::Engine engine;
+    Populate(engine, state.range(0) != 0);
+    RunFrames(state, engine);
+}
+BENCHMARK(BM_Frame1000Behaviours)->Arg(0)->Arg(1)->ArgName("sprites")->Unit(benchmark::kMicrosecond);
+
+// The test playground (buttons, a text, a collider) run headless.
+void BM_HeadlessPlayground(benchmark::State& state) {
+    engine::EngineConfig config;
+    config.contentDir = TEST_CONTENT_DIR;
+    engine::Engine engine(config);
+    if (!engine.LoadBuild() || !engine.LoadSceneNow(std::string_view("Playground"))) {
+        state.SkipWithError("the playground scene does not load");
+        return;
+    }
+    RunFrames(state, engine);
+}
+BENCHMARK(BM_HeadlessPlayground)->Iterations(60000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Log::SetConsole(false);
+    engine::RegisterEngineComponents();
+    test::RegisterTestComponents();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
