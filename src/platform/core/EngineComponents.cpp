@@ -2,11 +2,14 @@
 
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
+#include "platform/core/PrefsSystem.h"
 
 namespace engine {
 
 void RegisterEngineComponents() {}
 
-void InstallEngineSystems(Engine& /*engine*/) {}
+void InstallEngineSystems(Engine& engine) {
+    engine.AdoptSystem(std::make_unique<PrefsSystem>(engine.config().dataDir));
+}
 
 }  // namespace engine
