@@ -1,6 +1,7 @@
 #include "platform/core/EngineComponents.h"
 
 #include "platform/core/ClassInfo.h"
+#include "platform/core/DeviceSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PrefsSystem.h"
 
@@ -9,6 +10,7 @@ namespace engine {
 void RegisterEngineComponents() {}
 
 void InstallEngineSystems(Engine& engine) {
+    engine.AdoptSystem(std::make_unique<DeviceSystem>());
     engine.AdoptSystem(std::make_unique<PrefsSystem>(engine.config().dataDir));
 }
 
