@@ -1,5 +1,6 @@
 #include "platform/core/EngineComponents.h"
 
+#include "platform/ads/AdsSystem.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/DeviceSystem.h"
 #include "platform/core/Engine.h"
@@ -12,6 +13,7 @@ void RegisterEngineComponents() {}
 void InstallEngineSystems(Engine& engine) {
     engine.AdoptSystem(std::make_unique<DeviceSystem>());
     engine.AdoptSystem(std::make_unique<PrefsSystem>(engine.config().dataDir));
+    engine.AdoptSystem(std::make_unique<AdsSystem>());
 }
 
 }  // namespace engine
