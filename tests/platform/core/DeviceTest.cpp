@@ -3,6 +3,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Trace.h"
 #include "support/Probe.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,20 @@ protected:
     }
     void TearDown() override { engine::Trace::SetListener({}); }
 
+    engine::EngineConfig Config() const {
+        engine::EngineConfig config = test::TestConfig();
+        config.dataDir = data.path().string();
+        return config;
+    }
+
+    test::TempFolder data;
     std::vector<nlohmann::json> trace;
 };
 
 }  // namespace
 
 TEST_F(DeviceTest, OpenedAddressesAreTracedAndReachTheHandler) {
-    engine::Engine engine(test::TestConfig());
+    engine::Engine engine(Config());
     Device::OpenURL("https://example.org/a");  // no handler yet: traced only
     std::vector<std::string> opened;
     Device::SetUrlHandler([&](const std::string& url) { opened.push_back(url); });
@@ -37,7 +45,7 @@ TEST_F(DeviceTest, OpenedAddressesAreTracedAndReachTheHandler) {
 }
 
 TEST_F(DeviceTest, QuitIsRequestedAndTracedOnce) {
-    engine::Engine engine(test::TestConfig());
+    engine::Engine engine(Config());
     EXPECT_FALSE(Device::QuitRequested());
     Device::Quit();
     Device::Quit();
@@ -49,13 +57,13 @@ TEST_F(DeviceTest, QuitIsRequestedAndTracedOnce) {
 TEST_F(DeviceTest, ANewEngineStartsFromAFreshDevice) {
     int handled = 0;
     {
-        engine::Engine first(test::TestConfig());
+        engine::Engine first(Config());
         Device::SetOnline(!Device::IsOnline());
         Device::SetNeverSleep(true);
         Device::SetUrlHandler([&](const std::string&) { ++handled; });
         Device::Quit();
     }
-    engine::Engine second(test::TestConfig());
+    engine::Engine second(Config());
     EXPECT_EQ(Device::IsOnline(), Device::DetectNetwork());
     EXPECT_FALSE(Device::NeverSleep());
     EXPECT_FALSE(Device::QuitRequested());
