@@ -1,5 +1,7 @@
 #include "platform/core/EngineComponents.h"
 
+#include "platform/ads/AdsSystem.h"
+#include "platform/analytics/AnalyticsSystem.h"
 #include "platform/core/Animator.h"
 #include "platform/core/AudioListener.h"
 #include "platform/core/AudioSource.h"
@@ -8,6 +10,7 @@
 #include "platform/core/Button.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/CircleCollider2D.h"
+#include "platform/core/DeviceSystem.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Image.h"
@@ -16,6 +19,7 @@
 #include "platform/core/LoopingAnimation.h"
 #include "platform/core/ParticleSystem.h"
 #include "platform/core/PhysicsSystem.h"
+#include "platform/core/PrefsSystem.h"
 #include "platform/core/RenderSystem.h"
 #include "platform/core/Rigidbody2D.h"
 #include "platform/core/SpriteRenderer.h"
@@ -44,6 +48,10 @@ void RegisterEngineComponents() {
 }
 
 void InstallEngineSystems(Engine& engine) {
+    engine.AdoptSystem(std::make_unique<DeviceSystem>());
+    engine.AdoptSystem(std::make_unique<PrefsSystem>(engine.config().dataDir));
+    engine.AdoptSystem(std::make_unique<AnalyticsSystem>(engine.config().dataDir));
+    engine.AdoptSystem(std::make_unique<AdsSystem>());
     engine.AdoptSystem(std::make_unique<InputSystem>());
     engine.AdoptSystem(std::make_unique<TouchSystem>());
     engine.AdoptSystem(std::make_unique<PhysicsSystem>());

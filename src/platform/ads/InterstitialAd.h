@@ -1,0 +1,36 @@
+// InterstitialAd: a full-screen ad between two moments of play.
+//   auto ad = std::make_shared<engine::InterstitialAd>(unitId);
+//   ad->OnAdClosed.Connect([] { ... });
+//   ad->LoadAd(request);  ...  if (ad->IsLoaded()) ad->Show();
+// Its events arrive on the main loop, on later frames.
+#pragma once
+
+#include "platform/ads/AdEvent.h"
+#include "platform/ads/FullScreenAd.h"
+
+#include <string>
+
+namespace engine {
+
+class AdRequest;
+
+class InterstitialAd : public FullScreenAd {
+public:
+    explicit InterstitialAd(std::string unitId);
+
+    void LoadAd(const AdRequest& request);
+
+    AdEvent<> OnAdLoaded;
+    AdEvent<const std::string&> OnAdFailedToLoad;  // the network's message
+    AdEvent<> OnAdOpening;
+    AdEvent<> OnAdClosed;
+    AdEvent<> OnAdLeavingApplication;
+
+private:
+    void Answered(bool filled, const std::string& message) override;
+    void Opened() override;
+    void Closed(bool earned) override;
+    void CannotShow(const std::string& message) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "platform/analytics/AnalyticsSystem.h"
+
+namespace engine {
+
+AnalyticsSystem* AnalyticsSystem::Current() {
+    return Engine::HasCurrent() ? Engine::Current().FindSystem<AnalyticsSystem>() : nullptr;
+}
+
+}  // namespace engine

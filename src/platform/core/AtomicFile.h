@@ -1,0 +1,22 @@
+// AtomicFile: replaces a whole file so that a reader (or the next launch
+// after a crash) sees either the old contents or the new, never a mix.
+// The text goes to a temporary file in the same folder, is flushed to the
+// disk, then renamed over the target.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class AtomicFile {
+public:
+    // The temporary file a write to TARGET goes through (unique per process,
+    // so two launches sharing a folder never write into each other's).
+    static std::filesystem::path TempPathFor(const std::filesystem::path& target);
+    // Replaces TARGET with TEXT. False, with the reason in ERROR, when it
+    // could not; TARGET is then untouched.
+    static bool Write(const std::filesystem::path& target, const std::string& text, std::string& error);
+};
+
+}  // namespace engine

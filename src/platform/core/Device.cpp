@@ -1,0 +1,48 @@
+#include "platform/core/Device.h"
+
+#include "platform/core/Trace.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+namespace engine {
+
+bool Device::DetectNetwork() {
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0) return false;
+    bool up = false;
+    for (const ifaddrs* a = list; a != nullptr && !up; a = a->ifa_next) {
+        const unsigned flags = a->ifa_flags;
+        up = (flags & IFF_UP) != 0 && (flags & IFF_RUNNING) != 0 && (flags & IFF_LOOPBACK) == 0;
+    }
+    ::freeifaddrs(list);
+    return up;
+}
+
+Device::UrlHandler& Device::Handler() {
+    static UrlHandler handler;
+    return handler;
+}
+
+void Device::OpenURL(const std::string& url) {
+    if (Trace::Enabled()) Trace::Emit("url", {{"url", url}});
+    // A copy: the handler may replace itself.
+    if (const UrlHandler handler = Handler()) handler(url);
+}
+
+void Device::SetUrlHandler(UrlHandler handler) { Handler() = std::move(handler); }
+
+void Device::Quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    if (Trace::Enabled()) Trace::Emit("quit", nlohmann::json::object());
+}
+
+void Device::Reset() {
+    online_ = DetectNetwork();
+    quitRequested_ = false;
+    neverSleep_ = false;
+    Handler() = nullptr;
+}
+
+}  // namespace engine

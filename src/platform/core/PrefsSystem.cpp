@@ -1,0 +1,23 @@
+#include "platform/core/PrefsSystem.h"
+
+#include "platform/core/Log.h"
+
+#include <system_error>
+
+namespace engine {
+namespace {
+
+const std::filesystem::path& EnsureFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) Log::Error("Prefs: cannot make the data folder " + folder.string() + " (" + ec.message() + ")");
+    return folder;
+}
+
+}  // namespace
+
+PrefsSystem::PrefsSystem(const std::filesystem::path& dataDir) : store_(EnsureFolder(dataDir)) {}
+
+PrefsSystem* PrefsSystem::Current() { return Engine::HasCurrent() ? Engine::Current().FindSystem<PrefsSystem>() : nullptr; }
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+// The analytics stand-in: events become lines of analytics.jsonl that later
+// launches add to, and trace lines; an unwritable log costs one error line.
+#include "platform/analytics/Analytics.h"
+#include "platform/analytics/AnalyticsLog.h"
+#include "platform/core/Trace.h"
+#include "support/Probe.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+std::vector<nlohmann::json> Lines(const std::filesystem::path& file) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+engine::EngineConfig ConfigIn(const std::filesystem::path& folder) {
+    engine::EngineConfig config = test::TestConfig();
+    config.dataDir = folder.string();
+    return config;
+}
+
+}  // namespace
+
+TEST(AnalyticsTest, EventsAreAppendedAcrossLaunchesAndTraced) {
+    test::TempFolder folder;
+    std::vector<nlohmann::json> trace;
+    engine::Trace::SetListener([&](const nlohmann::json& line) {
+        if (line["kind"] == "analytics") trace.push_back(line);
+    });
+    {
+        engine::Engine first(ConfigIn(folder.path()));
+        engine::Analytics::LogEvent("car_painted", "color", "red");
+        engine::Analytics::LogEvent("stars", "count", 3);
+    }
+    {
+        engine::Engine second(ConfigIn(folder.path()));
+        engine::Analytics::LogEvent("wash_done");
+        engine::Analytics::LogEvent("race", "seconds", 12.5);
+    }
+    engine::Trace::SetListener({});
+
+    const std::vector<nlohmann::json> expected = {
+        {{"name", "car_painted"}, {"key", "color"}, {"value", "red"}},
+        {{"name", "stars"}, {"key", "count"}, {"value", 3}},
+        {{"name", "wash_done"}, {"key", nullptr}, {"value", nullptr}},
+        {{"name", "race"}, {"key", "seconds"}, {"value", 12.5}},
+    };
+    EXPECT_EQ(Lines(folder / "analytics.jsonl"), expected);
+    ASSERT_EQ(trace.size(), expected.size());
+    for (std::size_t i = 0; i < trace.size(); ++i) {
+        for (const char* field : {"name", "key", "value"}) EXPECT_EQ(trace[i][field], expected[i][field]);
+    }
+}
+
+TEST(AnalyticsTest, AnUnwritableLogCostsOneErrorLineAndTheEventsStillTrace) {
+    test::TempFolder folder;
+    std::filesystem::create_directory(folder / "analytics.jsonl");  // a folder where the file should be
+    test::LogCapture log;
+    int traced = 0;
+    engine::Trace::SetListener([&](const nlohmann::json& line) { traced += line["kind"] == "analytics"; });
+    engine::AnalyticsLog analytics(folder.path());
+    analytics.Append("a", nullptr, nullptr);
+    analytics.Append("b", "k", "v");
+    engine::Trace::SetListener({});
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_TRUE(log.HasError("analytics.jsonl"));
+    EXPECT_EQ(traced, 2);
+}
