@@ -2,6 +2,8 @@
 
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/core/Device.h"
 #include "flow/GameComponents.h"
 #include "platform/core/EngineComponents.h"
 #include "platform/core/Engine.h"
@@ -108,13 +110,16 @@ int RunApp(const Options& options) {
     }
 
     RunnerHooks hooks;
+    hooks.setOnline = [](bool online) { engine::Device::SetOnline(online); };
+    hooks.setAdsFill = [](bool fill) { engine::AdNetwork::SetFill(fill); };
+    hooks.quitRequested = [] { return engine::Device::QuitRequested(); };
     int code = 0;
     if (!options.script.empty()) {
         ScriptRunner runner(engine, *input, hooks);
         code = runner.Run(script.commands);
         if (code != 0) std::fprintf(stderr, "carmakeover: %s\n", runner.error().c_str());
     } else {
-        for (;;) engine.RunFrame();
+        while (!engine::Device::QuitRequested()) engine.RunFrame();
     }
     engine::Trace::Close();
     return code;

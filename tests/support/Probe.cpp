@@ -2,6 +2,9 @@
 
 #include "platform/core/Collider2D.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 namespace test {
 
 std::vector<std::string>& Journal() {
@@ -51,9 +54,17 @@ bool LogCapture::HasError(const std::string& part) const {
     return false;
 }
 
+std::filesystem::path TestDataRoot() {
+    return std::filesystem::temp_directory_path() / ("carmakeover-tests-" + std::to_string(::getpid()));
+}
+
 engine::EngineConfig TestConfig() {
     engine::EngineConfig config;
     config.contentDir = TEST_CONTENT_DIR;
+    // One data folder per test: engines made in the same test share it, like relaunches.
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = info != nullptr ? std::string(info->test_suite_name()) + "." + info->name() : "outside";
+    config.dataDir = (TestDataRoot() / name).string();
     return config;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -98,7 +99,9 @@ private:
     engine::Log::SinkHandle sink_;
 };
 
-// An engine on the test content folder, with its build loaded.
+// An engine on the test content folder, with a data folder of the running test's own.
 engine::EngineConfig TestConfig();
+// Where the tests' data folders live (removed when the test program ends).
+std::filesystem::path TestDataRoot();
 
 }  // namespace test

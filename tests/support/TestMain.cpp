@@ -9,5 +9,8 @@ int main(int argc, char** argv) {
     engine::Log::SetConsole(false);
     engine::RegisterEngineComponents();
     test::RegisterTestComponents();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    std::error_code ec;
+    std::filesystem::remove_all(test::TestDataRoot(), ec);
+    return result;
 }
