@@ -1,9 +1,27 @@
 #include "flow/GameComponents.h"
 
+#include "audio/AudioManager.h"
+#include "audio/SettingHandler.h"
+#include "flow/GameManager.h"
+#include "flow/LoadingScene.h"
+#include "menus/ExitPopUp.h"
+#include "menus/MainMenuManager.h"
+#include "menus/RateUsScript.h"
 #include "platform/core/ClassInfo.h"
+#include "services/ConcentAndPolicy.h"
+#include "services/ReportEvents.h"
+#include "stages/AccidentManager.h"
 
 namespace game {
 
-void RegisterGameComponents() {}
+void RegisterGameComponents() {
+    engine::ClassRegistry::Register<GameManager>("GameManager");
+    engine::ClassRegistry::Register<AudioManager>("AudioManager");
+    engine::ClassRegistry::Register<SettingHandler>("SettingHandler");
+    engine::ClassRegistry::Register<ReportEvents>("ReportEvents");
+    engine::ClassRegistry::Register<ExitPopUp>("ExitPopUp");
+    engine::ClassRegistry::Register<RateUsScript>("RateUsScript");
+    engine::ClassRegistry::Register<AccidentManager>("AccidentManager");
+}
 
 }  // namespace game

@@ -20,6 +20,18 @@ public:
     static void LogEvent(std::string_view name, std::string_view key, std::int64_t value);
     static void LogEvent(std::string_view name, std::string_view key, int value);
     static void LogEvent(std::string_view name, std::string_view key, double value);
+
+    // Delivers queued events now. This service writes every event as it
+    // comes (flushed line by line), so nothing is ever left queued.
+    static void Dispatch() {}
+
+    // Whether the service starts itself with the application (a setting of
+    // the service; on by default).
+    static bool InitializeOnStartup() { return initializeOnStartup_; }
+    static void SetInitializeOnStartup(bool on) { initializeOnStartup_ = on; }
+
+private:
+    static inline bool initializeOnStartup_ = true;
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ std::uint64_t NextPlayId() {
 }  // namespace
 
 void AudioSource::Play() {
-    if (!isActiveAndEnabled()) return;
+    if (!isActiveAndEnabled() || !clip) return;  // nothing to play
     playing_ = true;
     position_ = 0.0;
     playId_ = NextPlayId();

@@ -1,0 +1,82 @@
+#include "audio/AudioManager.h"
+
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+void AudioManager::Awake() {
+    if (instance != nullptr) {
+        engine::GameObject::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    engine::GameObject::DontDestroyOnLoad(gameObject());
+    for (Sound& s : sounds) {
+        auto* source = gameObject()->AddComponent<engine::AudioSource>();
+        source->playOnAwake = false;  // the entry decides, below
+        source->clip = s.clip;
+        source->volume = s.volum;
+        source->loop = s.loop;
+        source->traceName = s.name;
+        source->playOnAwake = s.playOnAwake;
+        s.source = source;
+        if (s.playOnAwake) source->Play();
+    }
+}
+
+void AudioManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+Sound* AudioManager::Find(const std::string& name) {
+    for (Sound& s : sounds) {
+        if (s.name == name) return &s;
+    }
+    engine::Log::Error("Sound " + name + " not found");
+    return nullptr;
+}
+
+void AudioManager::Play(std::string name) {
+    Sound* s = Find(name);
+    if (s == nullptr || isSoundMute) return;
+    if (s->source) s->source->Play();
+}
+
+void AudioManager::PlayClick(std::string name) { Play(std::move(name)); }
+
+void AudioManager::Stop(std::string name) {
+    Sound* s = Find(name);
+    if (s != nullptr && s->source) s->source->Stop();
+}
+
+void AudioManager::BgController(bool play) {
+    if (sounds.size() < 2) {
+        engine::Log::Error("AudioManager: the two musics are missing (entries 0 and 1)");
+        return;
+    }
+    if (play) {
+        const std::size_t entry = engine::SceneManager::GetActiveSceneIndex() == 0 ? 0 : 1;
+        if (sounds[entry].source) sounds[entry].source->Play();
+        return;
+    }
+    for (std::size_t entry : {std::size_t{0}, std::size_t{1}}) {
+        if (sounds[entry].source) sounds[entry].source->Stop();
+    }
+}
+
+void AudioManager::KillAllSounds() {
+    for (std::size_t i = 2; i < sounds.size(); ++i) {
+        if (sounds[i].source) sounds[i].source->Stop();
+    }
+}
+
+void AudioManager::Describe(engine::ClassBuilder<AudioManager>& c) {
+    c.Field("sounds", &AudioManager::sounds)
+        .Field("isSoundMute", &AudioManager::isSoundMute)
+        .Method("Play", &AudioManager::Play)
+        .Method("PlayClick", &AudioManager::PlayClick)
+        .Method("Stop", &AudioManager::Stop)
+        .Method("BgController", &AudioManager::BgController)
+        .Method("KillAllSounds", &AudioManager::KillAllSounds);
+}

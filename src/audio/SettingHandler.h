@@ -1,0 +1,42 @@
+// SettingHandler: the settings panel of a scene (music and sound switches,
+// home, close) and the game's input block `isDrag`. Opening the panel pauses
+// game time, blocks input and silences every sound but the musics and the
+// registry's third entry; closing it undoes that.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Image.h"
+
+class SettingHandler : public engine::Component {
+public:
+    engine::Ref<engine::Image> musicOn;
+    engine::Ref<engine::Image> musicOff;
+    engine::Ref<engine::Image> soundOn;
+    engine::Ref<engine::Image> soundOff;
+    engine::Ref<engine::GameObject> Setpanel;
+    engine::Ref<engine::GameObject> Home;
+
+    // The input block: true while the settings panel or the rate-us pop-up is open.
+    static inline bool isDrag = false;
+
+    bool musicActive = false;
+    bool activeSound = false;
+    bool machineSound = false;
+    bool frySound = false;
+
+    void Start() override;
+    void SettingPanel();
+    void CrossBtn();
+    // 1: the music switch; 2: the sound switch; anything else only clicks.
+    void SoundMusicBtnClicked(int ind);
+    void HomeButton();
+
+    static void Describe(engine::ClassBuilder<SettingHandler>& c);
+
+private:
+    // Shows one picture of a switch and hides the other.
+    static void ShowSwitch(const engine::Ref<engine::Image>& shown, const engine::Ref<engine::Image>& hidden);
+    // The music entry's source of the running scene: the menu's in scene 0, the stages' elsewhere.
+    static bool SceneMusicPlaying();
+};

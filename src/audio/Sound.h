@@ -1,0 +1,27 @@
+// Sound: one entry of the sound registry, set in the scene: the name
+// features play it by, its clip, volume, looping and whether it starts by
+// itself. The registry gives it its own audio source when it registers.
+#pragma once
+
+#include "platform/core/AudioClip.h"
+#include "platform/core/AudioSource.h"
+#include "platform/core/ClassInfo.h"
+
+#include <string>
+
+struct Sound {
+    std::string name;
+    engine::AudioClip clip;
+    float volum = 1.0f;
+    bool loop = false;
+    bool playOnAwake = false;
+    engine::Ref<engine::AudioSource> source;  // filled in at registration
+
+    static void Describe(engine::ClassBuilder<Sound>& c) {
+        c.Field("name", &Sound::name)
+            .Field("clip", &Sound::clip)
+            .Field("volum", &Sound::volum)
+            .Field("loop", &Sound::loop)
+            .Field("playOnAwake", &Sound::playOnAwake);
+    }
+};

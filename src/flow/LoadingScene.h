@@ -1,0 +1,32 @@
+// LoadingScene: the loading screen between every two ordinary scenes. It
+// counts the interstitial cadence, silences the last scene's effects, shows
+// the banner, fills its bar over four seconds of game time (requesting an
+// interstitial at the halfway point when one is due), swaps the menu and
+// stage musics and loads the scene `sceneInd` names.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Image.h"
+
+class LoadingScene : public engine::Component {
+public:
+    engine::Ref<engine::Image> fillBar;
+    engine::Ref<engine::GameObject> loadingAd;  // shown when an advertisement is expected and the device is online
+    engine::Ref<engine::GameObject> loading;    // shown otherwise
+
+    // The scene to load when the bar is full; every hand-off writes it.
+    static inline int sceneInd = 0;
+
+    void Start() override;
+    // The first half of the bar (2 s); its end runs the halfway step.
+    void FillBarFilling();
+    // The second half of the bar (2 s); its end loads the target.
+    void ComplateLoading();
+
+    static void Describe(engine::ClassBuilder<LoadingScene>& c);
+
+private:
+    void Halfway();
+    void Finish();
+};

@@ -1,0 +1,55 @@
+#include "menus/ExitPopUp.h"
+
+#include "audio/AudioManager.h"
+#include "flow/GameManager.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Device.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "services/AnalyticsReporter.h"
+
+namespace {
+void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+}  // namespace
+
+void ExitPopUp::Start() {
+    SetActive(ExitPopBg, false);
+    SetActive(blackTexture, false);
+}
+
+void ExitPopUp::Update() {
+    if (!GameManager::stopEscacpe || !engine::Input::GetBackKey()) return;
+    if (!ExitPopBg || ExitPopBg->activeSelf()) return;
+    GameManager::stopEscacpe = true;
+    engine::Log::Info("Exit Button Pressed");
+    SetActive(ExitPopBg, true);
+    SetActive(blackTexture, true);
+    AudioManager::instance->Play("Click");
+    for (const auto& object : arrayOfButtonsToHide) SetActive(object, false);
+}
+
+void ExitPopUp::YesButton() {
+    AudioManager::instance->Play("Click");
+    AnalyticsReporter::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::QuitedGame, "Quit Game From Main Menu");
+    engine::Device::Quit();
+}
+
+void ExitPopUp::NoButton() {
+    AudioManager::instance->Play("Click");
+    SetActive(ExitPopBg, false);
+    SetActive(blackTexture, false);
+    for (const auto& object : arrayOfButtonsToHide) SetActive(object, true);
+}
+
+void ExitPopUp::Describe(engine::ClassBuilder<ExitPopUp>& c) {
+    c.Field("ExitPopBg", &ExitPopUp::ExitPopBg)
+        .Field("blackTexture", &ExitPopUp::blackTexture)
+        .Field("arrayOfButtonsToHide", &ExitPopUp::arrayOfButtonsToHide)
+        .Field("pp_Page", &ExitPopUp::pp_Page)
+        .Field("buttonAudioSource", &ExitPopUp::buttonAudioSource)
+        .Field("buttonClickSound", &ExitPopUp::buttonClickSound)
+        .Method("YesButton", &ExitPopUp::YesButton)
+        .Method("NoButton", &ExitPopUp::NoButton);
+}

@@ -1,0 +1,28 @@
+// ExitPopUp: the "do you want to leave?" pop-up that the device's back key
+// opens (only while GameManager::stopEscacpe allows it), with a quit and a
+// stay button.
+#pragma once
+
+#include "platform/core/AudioClip.h"
+#include "platform/core/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+#include <vector>
+
+class ExitPopUp : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> ExitPopBg;
+    engine::Ref<engine::GameObject> blackTexture;
+    std::vector<engine::Ref<engine::GameObject>> arrayOfButtonsToHide;
+    engine::Ref<engine::GameObject> pp_Page;
+    engine::Ref<engine::AudioSource> buttonAudioSource;
+    engine::AudioClip buttonClickSound;
+
+    void Start() override;
+    void Update() override;
+    void YesButton();
+    void NoButton();
+
+    static void Describe(engine::ClassBuilder<ExitPopUp>& c);
+};

@@ -1,0 +1,42 @@
+// MainMenuManager: the main menu. Plays the intro (title drops in, the car
+// drives in, the play button rises) and only then lets the buttons respond;
+// marks the first run and shows the privacy panel on it; starts the ads and
+// the banner; handles the play, rate-us, privacy and exit buttons.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+#include <string>
+#include <vector>
+
+class MainMenuManager : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> play;
+    engine::Ref<engine::GameObject> title;
+    engine::Ref<engine::GameObject> car;
+    engine::Ref<engine::GameObject> SettinBtn;
+    engine::Ref<engine::GameObject> RateBTN;
+    engine::Ref<engine::GameObject> policyPanel;
+    engine::Ref<engine::GameObject> exitBtn;
+    engine::Ref<engine::GameObject> playPolicyPanel;
+    engine::Ref<engine::GameObject> exitPanel;
+    engine::Ref<engine::GameObject> ExitPopBg;
+    engine::Ref<engine::GameObject> blackTexture;
+    std::vector<engine::Ref<engine::GameObject>> arrayToHideForExit;
+    // The game's page in the app store, opened by the rate-us button.
+    std::string storePageUrl = "https://play.google.com/store/apps/details?id=com.sunnyblocks.carmakeover";
+
+    void Start() override;
+    void Playbtn();
+    void RateUs();
+    void PrivacyPanel();
+    void PolicyOk();
+    void ExitPopUp();
+
+    static void Describe(engine::ClassBuilder<MainMenuManager>& c);
+
+private:
+    void StartIntro();
+    void EndIntro();
+};

@@ -1,0 +1,21 @@
+// ReportEvents: ready-made analytics reports for scene controls, carrying
+// the level number set on the component (or by LevelClicked).
+#pragma once
+
+#include "platform/core/Component.h"
+
+class ReportEvents : public engine::Component {
+public:
+    int levelNo = 0;
+
+    void PlayClicked();
+    void LevelClicked(int levelNoSelected);
+    void PauseClicked();
+    void ResumeClicked();
+    void Levelfailed();
+    void LevelCleared();
+    void GameplayStarted();
+    void GameQuited();
+
+    static void Describe(engine::ClassBuilder<ReportEvents>& c);
+};

@@ -1,0 +1,28 @@
+#include "stages/AccidentManager.h"
+
+#include "audio/AudioManager.h"
+#include "audio/SettingHandler.h"
+#include "flow/LoadingScene.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "services/AnalyticsReporter.h"
+
+void AccidentManager::Start() {
+    AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GamePlayStartWithLevel, "Accident Scene Started");
+    AudioManager::instance->Play("Car Accident");
+}
+
+void AccidentManager::LoadScene() { Invoke("DelayScene", 1.5f); }
+
+void AccidentManager::DelayScene() {
+    if (SettingHandler::isDrag) return;
+    AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted, "Accident Scene Completed");
+    LoadingScene::sceneInd = 3;
+    engine::SceneManager::LoadScene(1);
+    engine::Log::Info("play pressed");
+}
+
+void AccidentManager::Describe(engine::ClassBuilder<AccidentManager>& c) {
+    c.Method("LoadScene", &AccidentManager::LoadScene).Method("DelayScene", &AccidentManager::DelayScene);
+}

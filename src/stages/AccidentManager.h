@@ -1,0 +1,17 @@
+// AccidentManager: the accident scene. Reports the stage's start and plays
+// the crash sound; the crash itself is scene content, whose end calls
+// LoadScene, and 1.5 s later the game moves on to the workshop (unless
+// input is blocked at that moment).
+#pragma once
+
+#include "platform/core/Component.h"
+
+class AccidentManager : public engine::Component {
+public:
+    void Start() override;
+    // The end of the crash: hands off to the workshop after 1.5 s.
+    void LoadScene();
+    void DelayScene();
+
+    static void Describe(engine::ClassBuilder<AccidentManager>& c);
+};
