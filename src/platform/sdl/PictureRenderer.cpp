@@ -12,7 +12,10 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f
 
 }  // namespace
 
-PictureRenderer::PictureRenderer(SDL_Renderer* renderer) : renderer_(renderer), cache_(renderer) {}
+PictureRenderer::PictureRenderer(SDL_Renderer* renderer) : renderer_(renderer), cache_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void PictureRenderer::Draw(const DrawPicture& picture) {
     if (!picture.sprite || picture.color.a <= 0.0f || picture.size.x == 0.0f || picture.size.y == 0.0f) return;
@@ -25,7 +28,15 @@ void PictureRenderer::Draw(const DrawPicture& picture) {
         color.r = color.g = color.b = 255;
     }
     if (picture.fill == FillMethod::Radial360) {
-        DrawRadial(picture, texture, color);
+        DrawFan(picture, texture, color, PictureShape::RadialFan(picture.fillAmount, picture.fillOrigin, picture.fillClockwise));
+        return;
+    }
+    if (software_ && std::fmod(picture.rotation, 90.0f) != 0.0f) {
+        const PictureRegion r = PictureShape::VisibleRegion(picture.fill, picture.fillAmount, picture.fillOrigin);
+        if (r.empty()) return;
+        fan_ = {{r.left - 0.5f, r.bottom - 0.5f}, {r.right - 0.5f, r.bottom - 0.5f}, {r.right - 0.5f, r.top - 0.5f},
+                {r.left - 0.5f, r.top - 0.5f}};
+        DrawFan(picture, texture, color, fan_);
         return;
     }
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
@@ -73,8 +84,7 @@ void PictureRenderer::DrawRegion(const DrawPicture& p, SDL_Texture* texture) {
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-void PictureRenderer::DrawRadial(const DrawPicture& p, SDL_Texture* texture, SDL_Color color) {
-    const std::vector<Vec2> fan = PictureShape::RadialFan(p.fillAmount, p.fillOrigin, p.fillClockwise);
+void PictureRenderer::DrawFan(const DrawPicture& p, SDL_Texture* texture, SDL_Color color, const std::vector<Vec2>& fan) {
     if (fan.size() < 3) return;
     vertices_.clear();
     indices_.clear();

@@ -2,6 +2,12 @@
 // alpha, flips, rotation (counter-clockwise on screen), and the
 // Horizontal, Vertical and Radial360 fills. Pictures that cannot be
 // loaded are drawn as the placeholder checker at the same place and size.
+//
+// On the software renderer (offscreen) a rotated picture is drawn as a
+// textured quad: SDL's software rotation makes a rotated copy of the
+// texture on every draw, which measured more than twice as slow. Not at
+// quarter turns: SDL's software renderer copies two triangles that form an
+// upright rectangle as a plain (possibly flipped) copy and loses the turn.
 #pragma once
 
 #include "platform/core/DrawList.h"
@@ -24,10 +30,13 @@ public:
 
 private:
     void DrawRegion(const DrawPicture& picture, SDL_Texture* texture);
-    void DrawRadial(const DrawPicture& picture, SDL_Texture* texture, SDL_Color color);
+    // A convex polygon of the picture (picture space), fanned from its first point.
+    void DrawFan(const DrawPicture& picture, SDL_Texture* texture, SDL_Color color, const std::vector<Vec2>& fan);
 
     SDL_Renderer* renderer_;
     PictureCache cache_;
+    bool software_ = false;
+    std::vector<Vec2> fan_;  // reused polygon of the shown part
     std::vector<SDL_Vertex> vertices_;  // reused for radial fills
     std::vector<int> indices_;
 };

@@ -137,6 +137,19 @@ const std::vector<DrawCase>& Cases() {
         {"rotated_a_quarter_turn_anticlockwise",
          [](DrawList& l) { AddPicture(l, "two_tone.svg").rotation = 90.0f; },
          {{320, 205, kRed}, {320, 155, kBlue}}},
+        {"rotated_an_eighth_turn_anticlockwise",
+         [](DrawList& l) { AddPicture(l, "two_tone.svg").rotation = 45.0f; },
+         {{304, 196, kRed}, {336, 164, kBlue}, {320, 115, kBlue}, {265, 130, kBlack}}},
+        {"rotated_clockwise",
+         [](DrawList& l) { AddPicture(l, "two_tone.svg").rotation = -90.0f; },
+         {{320, 155, kRed}, {320, 205, kBlue}}},
+        {"radial_fill_turns_with_the_picture",
+         [](DrawList& l) {
+             auto& p = AddPicture(l, "two_tone.svg");
+             p.fill = FillMethod::Radial360;
+             p.rotation = 90.0f;
+         },
+         {{320, 205, kRed}, {320, 155, kBlue}, {300, 200, kRed}, {340, 160, kBlue}}},
         {"flipped_horizontally",
          [](DrawList& l) { AddPicture(l, "two_tone.svg").flipX = true; },
          {{295, 180, kBlue}, {345, 180, kRed}}},
@@ -279,6 +292,8 @@ struct ShotSize {
     int outputWidth, outputHeight;  // the offscreen surface
     int width, height;              // the 16:9 area a screenshot holds
 };
+
+void PrintTo(const ShotSize& s, std::ostream* os) { *os << s.outputWidth << "x" << s.outputHeight; }
 
 class ScreenshotTest : public ::testing::TestWithParam<ShotSize> {};
 

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct BoxCase {
     int outputWidth, outputHeight;
     int x, y, width, height;
 };
+
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.outputWidth << "x" << c.outputHeight; }
 
 class LetterboxTest : public ::testing::TestWithParam<BoxCase> {};
 
