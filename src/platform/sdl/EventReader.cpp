@@ -1,0 +1,79 @@
+#include "platform/sdl/EventReader.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+Vec2 FromWindowPoint(int x, int y, const EventSpace& s) {
+    return s.letterbox.ToArea({static_cast<float>(x) * s.pointScale.x, static_cast<float>(y) * s.pointScale.y});
+}
+
+Vec2 FromTouch(float nx, float ny, const EventSpace& s) {
+    return s.letterbox.ToArea({nx * s.outputSize.x, ny * s.outputSize.y});
+}
+
+bool IsBackKey(SDL_Scancode code) { return code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK; }
+
+}  // namespace
+
+EventReader::Result EventReader::ReadAll(InputSystem& input, const EventSpace& space) {
+    Result result;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) Handle(event, input, space, result);
+    return result;
+}
+
+void EventReader::Handle(const SDL_Event& e, InputSystem& input, const EventSpace& space, Result& result) {
+    switch (e.type) {
+        case SDL_QUIT:
+            result.quit = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as finger events; skip the mouse copies SDL makes of them.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            input.SetPointer(e.type == SDL_MOUSEBUTTONDOWN, FromWindowPoint(e.button.x, e.button.y, space));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            input.SetPointerPosition(FromWindowPoint(e.motion.x, e.motion.y, space));
+            break;
+        case SDL_FINGERDOWN:
+            // Only the first finger down moves the pointer, until it lifts.
+            if (fingerDown_) break;
+            fingerDown_ = true;
+            touch_ = e.tfinger.touchId;
+            finger_ = e.tfinger.fingerId;
+            input.SetPointer(true, FromTouch(e.tfinger.x, e.tfinger.y, space));
+            break;
+        case SDL_FINGERMOTION:
+            if (fingerDown_ && e.tfinger.touchId == touch_ && e.tfinger.fingerId == finger_) {
+                input.SetPointerPosition(FromTouch(e.tfinger.x, e.tfinger.y, space));
+            }
+            break;
+        case SDL_FINGERUP:
+            if (fingerDown_ && e.tfinger.touchId == touch_ && e.tfinger.fingerId == finger_) {
+                fingerDown_ = false;
+                input.SetPointer(false, FromTouch(e.tfinger.x, e.tfinger.y, space));
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool down = e.type == SDL_KEYDOWN;
+            const SDL_Scancode code = e.key.keysym.scancode;
+            if (IsBackKey(code)) {
+                input.SetBackKey(down);
+            } else if (down && e.key.repeat == 0 &&
+                       (code == SDL_SCANCODE_F11 ||
+                        ((code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT) != 0))) {
+                result.toggleFullscreen = true;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+// PictureRenderer: draws one picture command of the draw list: tint and
+// alpha, flips, rotation (counter-clockwise on screen), and the
+// Horizontal, Vertical and Radial360 fills. Pictures that cannot be
+// loaded are drawn as the placeholder checker at the same place and size.
+//
+// On the software renderer (offscreen) a rotated picture is drawn as a
+// textured quad: SDL's software rotation makes a rotated copy of the
+// texture on every draw, which measured more than twice as slow. Not at
+// quarter turns: SDL's software renderer copies two triangles that form an
+// upright rectangle as a plain (possibly flipped) copy and loses the turn.
+#pragma once
+
+#include "platform/core/DrawList.h"
+#include "platform/sdl/PictureCache.h"
+#include "platform/sdl/SdlHandles.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace engine {
+
+class PictureRenderer {
+public:
+    explicit PictureRenderer(SDL_Renderer* renderer);
+
+    void Draw(const DrawPicture& picture);
+
+    const PictureCache& cache() const { return cache_; }
+
+private:
+    void DrawRegion(const DrawPicture& picture, SDL_Texture* texture);
+    // A convex polygon of the picture (picture space), fanned from its first point.
+    void DrawFan(const DrawPicture& picture, SDL_Texture* texture, SDL_Color color, const std::vector<Vec2>& fan);
+
+    SDL_Renderer* renderer_;
+    PictureCache cache_;
+    bool software_ = false;
+    std::vector<Vec2> fan_;  // reused polygon of the shown part
+    std::vector<SDL_Vertex> vertices_;  // reused for radial fills
+    std::vector<int> indices_;
+};
+
+}  // namespace engine

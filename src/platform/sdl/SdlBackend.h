@@ -1,0 +1,82 @@
+// SdlBackend: the backend over SDL2. In a window (landscape, resizable,
+// letterboxed to 16:9 with black bars, F11 or Alt+Enter for fullscreen) or
+// offscreen (software rendering into a surface, no window, screenshots
+// still work). It draws the draw list, mirrors the voice list with
+// SDL2_mixer and feeds mouse, touch and keys to the input system.
+//   auto backend = engine::CreateSdlBackend({.offscreen = true, .contentDir = "content"});
+#pragma once
+
+#include "platform/core/Backend.h"
+#include "platform/sdl/EventReader.h"
+#include "platform/sdl/SdlHandles.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class PictureRenderer;
+class ShapeRenderer;
+class TextRenderer;
+class SoundMixer;
+
+struct SdlOptions {
+    bool offscreen = false;
+    int width = 1280;  // window (or offscreen surface) size in pixels
+    int height = 720;
+    std::string contentDir;
+    bool audio = true;
+};
+
+// Null (after an error line) when SDL cannot start.
+std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options);
+
+class SdlBackend final : public Backend {
+public:
+    explicit SdlBackend(const SdlOptions& options);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+
+    bool PumpEvents(InputSystem& input) override;
+    void Present(const DrawList& frame, const VoiceList& voices) override;
+    bool Screenshot(const std::string& file) override;
+    void OpenUrl(const std::string& url) override;
+
+    // The drawing area and the output it sits in.
+    const EventSpace& space() const { return space_; }
+    const SoundMixer& mixer() const { return *mixer_; }
+
+private:
+    // SDL, SDL_image and SDL_ttf stay initialised while this lives.
+    struct Libraries {
+        Libraries(bool offscreen);
+        ~Libraries();
+        Libraries(const Libraries&) = delete;
+        Libraries& operator=(const Libraries&) = delete;
+        bool sdl = false;
+        bool ttf = false;
+    };
+
+    bool CreateOutput(const SdlOptions& options);
+    void UpdateSpace();
+    void DrawCommands(const DrawList& frame);
+    void ToggleFullscreen();
+
+    const bool offscreen_;
+    Libraries libraries_;
+    SurfacePtr surface_;  // offscreen only
+    WindowPtr window_;    // windowed only
+    RendererPtr renderer_;
+    TexturePtr frame_;  // windowed: the drawing area, kept for screenshots
+    EventSpace space_;
+    EventReader events_;
+    std::unique_ptr<PictureRenderer> pictures_;
+    std::unique_ptr<ShapeRenderer> shapes_;
+    std::unique_ptr<TextRenderer> texts_;
+    std::unique_ptr<SoundMixer> mixer_;
+};
+
+}  // namespace engine

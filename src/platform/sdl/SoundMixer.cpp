@@ -1,0 +1,112 @@
+#include "platform/sdl/SoundMixer.h"
+
+#include "platform/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+int ToMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+SoundMixer::SoundMixer(bool enabled) {
+    if (!enabled) {
+        Log::Info("sound is off: the game runs silent");
+        return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Error(std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Error(std::string("no audio device (") + Mix_GetError() + "): the game runs silent");
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    open_ = true;
+    owned_.assign(static_cast<std::size_t>(Mix_AllocateChannels(-1)), false);
+}
+
+SoundMixer::~SoundMixer() {
+    if (!open_) return;
+    // Halt before the chunks they play are freed.
+    Mix_HaltChannel(-1);
+    chunks_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SoundMixer::ChannelOf(std::uint64_t playId) const {
+    const auto it = playing_.find(playId);
+    return it == playing_.end() ? -1 : it->second.channel;
+}
+
+Mix_Chunk* SoundMixer::Chunk(const std::string& path) {
+    if (auto it = chunks_.find(path); it != chunks_.end()) return it->second.get();
+    if (failed_.count(path) != 0) return nullptr;
+    ChunkPtr chunk(Mix_LoadWAV(path.c_str()));
+    if (!chunk) {
+        failed_.insert(path);
+        Log::Error("sound \"" + path + "\" cannot be loaded (" + Mix_GetError() + "); it stays silent");
+        return nullptr;
+    }
+    return chunks_.emplace(path, std::move(chunk)).first->second.get();
+}
+
+int SoundMixer::FreeChannel() {
+    // A channel stays owned by its voice until the voice leaves the list,
+    // even when a one-shot sound has already ended, so a halt never stops
+    // another voice's sound.
+    for (std::size_t i = 0; i < owned_.size(); ++i) {
+        if (!owned_[i]) return static_cast<int>(i);
+    }
+    const int first = static_cast<int>(owned_.size());
+    owned_.resize(static_cast<std::size_t>(Mix_AllocateChannels(first + 8)), false);
+    return first < static_cast<int>(owned_.size()) ? first : -1;
+}
+
+void SoundMixer::Mirror(const VoiceList& voices) {
+    if (!open_) return;
+    seen_.clear();
+    for (const Voice& v : voices) seen_.insert(v.playId);
+
+    for (auto it = playing_.begin(); it != playing_.end();) {
+        if (seen_.count(it->first) == 0) {
+            Mix_HaltChannel(it->second.channel);
+            owned_[static_cast<std::size_t>(it->second.channel)] = false;
+            it = playing_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+
+    for (const Voice& v : voices) {
+        const int volume = ToMixVolume(v.volume);
+        if (auto it = playing_.find(v.playId); it != playing_.end()) {
+            if (it->second.volume != volume) {
+                Mix_Volume(it->second.channel, volume);
+                it->second.volume = volume;
+            }
+            continue;
+        }
+        Mix_Chunk* chunk = Chunk(v.path);
+        const int channel = FreeChannel();
+        if (channel < 0) continue;
+        // Owned even when silent, so the voice is not retried every frame.
+        owned_[static_cast<std::size_t>(channel)] = true;
+        playing_.emplace(v.playId, Playing{channel, volume});
+        Mix_Volume(channel, volume);
+        if (chunk) Mix_PlayChannel(channel, chunk, v.loop ? -1 : 0);
+    }
+}
+
+}  // namespace engine
