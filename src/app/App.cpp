@@ -1,8 +1,10 @@
 #include "app/App.h"
 
+#include "app/AdOverlay.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/ads/AdsSystem.h"
 #include "platform/core/Device.h"
 #include "flow/GameComponents.h"
 #include "platform/core/EngineComponents.h"
@@ -12,6 +14,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/RenderSystem.h"
 #include "platform/core/Trace.h"
+#include "platform/sdl/SdlBackend.h"
 
 #include <chrono>
 #include <cstdio>
@@ -52,6 +55,32 @@ bool StartScene(engine::Engine& engine, const std::string& scene) {
     }
     if (index >= 0) return engine.LoadSceneNow(index);
     return engine.LoadSceneNow(std::string_view(scene));
+}
+
+// The player's loop: events, one frame, then wait for the frame's time.
+void RunWindow(engine::Engine& engine, engine::Backend& backend, engine::InputSystem& input, int fps) {
+    using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    auto next = Clock::now();
+    bool adTap = false;
+    while (!engine::Device::QuitRequested()) {
+        if (!backend.PumpEvents(input)) break;
+        // A full-screen advertisement covers the game: only its close button answers.
+        if (auto* ads = engine::AdsSystem::Current(); ads != nullptr && ads->fullScreenAdShown()) {
+            const engine::Vec2 p = input.pointerPosition();
+            const engine::Vec2 d = p - AdCloseButtonCenter();
+            if (input.pointerHeld() && !adTap && engine::Length(d) <= AdCloseButtonRadius()) ads->TapCloseButton();
+            adTap = input.pointerHeld();
+            input.SetPointer(false, p);
+        } else {
+            adTap = false;
+        }
+        engine.RunFrame();
+        next += frame;
+        const auto now = Clock::now();
+        if (next > now) std::this_thread::sleep_for(next - now);
+        else next = now;  // running late: do not try to catch up
+    }
 }
 
 }  // namespace
@@ -100,8 +129,23 @@ int RunApp(const Options& options) {
     engine::Engine engine(config);
     auto* input = engine.FindSystem<engine::InputSystem>();
 
+    auto* render = engine.FindSystem<engine::RenderSystem>();
+    render->AddOverlay(DrawAds);
+    std::unique_ptr<engine::Backend> backend;
     if (options.display != Display::Headless) {
-        engine::Log::Error("this build has no window or offscreen renderer; running headless");
+        engine::SdlOptions sdl;
+        sdl.offscreen = options.display == Display::Offscreen;
+        sdl.contentDir = options.contentDir;
+        sdl.audio = !sdl.offscreen;
+        backend = engine::CreateSdlBackend(sdl);
+        if (!backend) {
+            engine::Trace::Close();
+            return 1;
+        }
+        engine::Backend* shown = backend.get();
+        engine::Device::SetUrlHandler([shown](const std::string& url) { shown->OpenUrl(url); });
+        // Offscreen frames are drawn only when a screenshot asks for one.
+        if (options.display == Display::Window) render->SetBackend(shown);
     }
 
     if (!engine.LoadBuild() || !StartScene(engine, options.scene)) {
@@ -113,11 +157,21 @@ int RunApp(const Options& options) {
     hooks.setOnline = [](bool online) { engine::Device::SetOnline(online); };
     hooks.setAdsFill = [](bool fill) { engine::AdNetwork::SetFill(fill); };
     hooks.quitRequested = [] { return engine::Device::QuitRequested(); };
+    if (backend) {
+        engine::Backend* shown = backend.get();
+        const bool offscreen = options.display == Display::Offscreen;
+        hooks.screenshot = [shown, render, offscreen](const std::string& file) {
+            if (offscreen) shown->Present(render->frame(), engine::VoiceList{});
+            return shown->Screenshot(file);
+        };
+    }
     int code = 0;
     if (!options.script.empty()) {
         ScriptRunner runner(engine, *input, hooks);
         code = runner.Run(script.commands);
         if (code != 0) std::fprintf(stderr, "carmakeover: %s\n", runner.error().c_str());
+    } else if (backend && options.display == Display::Window) {
+        RunWindow(engine, *backend, *input, options.fps);
     } else {
         while (!engine::Device::QuitRequested()) engine.RunFrame();
     }

@@ -1,0 +1,60 @@
+#include "app/AdOverlay.h"
+
+#include "platform/ads/AdsSystem.h"
+#include "platform/ads/FullScreenAd.h"
+#include "platform/core/Screen.h"
+
+namespace app {
+
+namespace {
+void AddRect(engine::DrawList& frame, engine::Vec2 center, engine::Vec2 size, engine::Color color) {
+    engine::DrawRect& r = frame.Add(engine::DrawCommand::Kind::Rect).rect;
+    r.center = center;
+    r.size = size;
+    r.color = color;
+}
+
+void AddText(engine::DrawList& frame, const char* text, engine::Vec2 center, float size, engine::Color color) {
+    engine::DrawText& t = frame.Add(engine::DrawCommand::Kind::Text).text;
+    t.text = text;
+    t.font = "ComicNeue-Bold.otf";
+    t.pixelSize = size;
+    t.center = center;
+    t.boxSize = {size * 20.0f, size * 1.5f};
+    t.color = color;
+    t.align = engine::TextAlign::Center;
+}
+}  // namespace
+
+engine::Vec2 AdCloseButtonCenter() {
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    return {w - h * 0.08f, h * 0.08f};
+}
+
+float AdCloseButtonRadius() { return static_cast<float>(engine::Screen::height()) * 0.05f; }
+
+void DrawAds(engine::DrawList& frame) {
+    const engine::AdsSystem* ads = engine::AdsSystem::Current();
+    if (ads == nullptr) return;
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    if (ads->bannerVisible()) {
+        const float strip = h * 0.08f;
+        AddRect(frame, {w * 0.5f, strip * 0.5f}, {w * 0.6f, strip}, {1.0f, 1.0f, 1.0f, 0.95f});
+        AddText(frame, "Test banner ad", {w * 0.5f, strip * 0.5f}, strip * 0.45f, {0.35f, 0.35f, 0.45f, 1.0f});
+    }
+    if (ads->fullScreenAdShown()) {
+        const bool rewarded = ads->shownAd() != nullptr && ads->shownAd()->isRewarded();
+        AddRect(frame, {w * 0.5f, h * 0.5f}, {w, h}, {0.17f, 0.18f, 0.26f, 0.92f});
+        AddRect(frame, {w * 0.5f, h * 0.5f}, {w * 0.6f, h * 0.6f}, {1.0f, 0.96f, 0.88f, 1.0f});
+        AddText(frame, rewarded ? "Test rewarded ad" : "Test ad", {w * 0.5f, h * 0.5f}, h * 0.07f,
+                {0.17f, 0.18f, 0.26f, 1.0f});
+        const engine::Vec2 c = AdCloseButtonCenter();
+        const float r = AdCloseButtonRadius();
+        AddRect(frame, c, {r * 2.0f, r * 2.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
+        AddText(frame, "X", c, r * 1.4f, {0.17f, 0.18f, 0.26f, 1.0f});
+    }
+}
+
+}  // namespace app
