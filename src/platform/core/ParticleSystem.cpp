@@ -64,13 +64,27 @@ void ParticleSystem::Play() {
     if (particles_.capacity() < static_cast<std::size_t>(std::max(maxParticles, 0))) {
         particles_.reserve(static_cast<std::size_t>(maxParticles));
     }
+    if (startDelay > 0.0f) {
+        waiting_ = true;
+        emitting_ = false;
+        delayLeft_ = startDelay;
+        return;
+    }
+    BeginCycle();
+}
+
+void ParticleSystem::BeginCycle() {
+    waiting_ = false;
     emitting_ = true;
     cycleTime_ = 0.0f;
     pendingEmission_ = 0.0f;
     Emit(burstCount);
 }
 
-void ParticleSystem::Stop() { emitting_ = false; }
+void ParticleSystem::Stop() {
+    emitting_ = false;
+    waiting_ = false;
+}
 
 void ParticleSystem::Clear() { particles_.clear(); }
 
@@ -90,6 +104,12 @@ void ParticleSystem::Simulate(float seconds) {
         p.velocity.y -= gravity * seconds;
         p.position = p.position + p.velocity * seconds;
         ++i;
+    }
+    if (waiting_) {
+        delayLeft_ -= seconds;
+        if (delayLeft_ > 1e-6f) return;
+        BeginCycle();
+        return;
     }
     if (!emitting_) return;
 
@@ -162,6 +182,7 @@ void ParticleSystem::Describe(ClassBuilder<ParticleSystem>& c) {
         .Field("endSize", &ParticleSystem::endSize)
         .Field("startColor", &ParticleSystem::startColor)
         .Field("endColor", &ParticleSystem::endColor)
+        .Field("startDelay", &ParticleSystem::startDelay)
         .Field("maxParticles", &ParticleSystem::maxParticles)
         .Field("sprite", &ParticleSystem::sprite)
         .Field("sortingLayer", &ParticleSystem::sortingLayer)

@@ -47,6 +47,7 @@ public:
     float endSize = 0.2f;
     Color startColor{};
     Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
+    float startDelay = 0.0f;    // seconds between Play and the first emission
     int maxParticles = 200;     // alive at once; storage is reserved for this many
     Sprite sprite;              // default: the "particle" picture if the content has one, else squares
     SortingLayer sortingLayer;
@@ -59,7 +60,7 @@ public:
     // Removes every alive particle.
     void Clear();
     // Emitting, or particles still alive.
-    bool isPlaying() const { return emitting_ || !particles_.empty(); }
+    bool isPlaying() const { return waiting_ || emitting_ || !particles_.empty(); }
     bool isEmitting() const { return emitting_; }
     std::span<const Particle> particles() const { return particles_; }
 
@@ -78,10 +79,13 @@ private:
     // Moves the effect on by seconds of game time.
     void Simulate(float seconds);
     void Emit(int count);
+    void BeginCycle();
     float NextUnit();  // uniform in [0, 1]
 
     std::vector<Particle> particles_;
     bool emitting_ = false;
+    bool waiting_ = false;  // played, within its start delay
+    float delayLeft_ = 0.0f;
     float cycleTime_ = 0.0f;
     float pendingEmission_ = 0.0f;  // fractional particles owed by the rate
     std::uint64_t rngState_ = 0;

@@ -178,3 +178,22 @@ TEST_F(ParticleSystemTest, EffectsLeaveTheGamesRandomDrawsUntouched) {
     engine.RunFrames(5);
     EXPECT_EQ(engine::Random::Value(), expected);
 }
+
+TEST_F(ParticleSystemTest, StartDelayHoldsTheBurstBackInGameTime) {
+    ParticleSystem* ps = MakeEmitter(engine);
+    ps->burstCount = 5;
+    ps->startDelay = 0.5f;
+    ps->Play();
+    EXPECT_TRUE(ps->isPlaying());
+    engine.RunFrames(29);
+    EXPECT_TRUE(ps->particles().empty());
+    engine.RunFrame();  // half a second at 60 frames a second
+    EXPECT_EQ(ps->particles().size(), 5u);
+
+    ps->Clear();
+    ps->Play();
+    ps->Stop();  // stopped while waiting: nothing comes out
+    engine.RunFrames(60);
+    EXPECT_TRUE(ps->particles().empty());
+    EXPECT_FALSE(ps->isPlaying());
+}
