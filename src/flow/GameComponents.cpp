@@ -4,6 +4,7 @@
 #include "audio/SettingHandler.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingScene.h"
+#include "flow/StageHandOff.h"
 #include "menus/ExitPopUp.h"
 #include "menus/MainMenuManager.h"
 #include "menus/RateUsScript.h"
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<ExitPopUp>("ExitPopUp");
     engine::ClassRegistry::Register<RateUsScript>("RateUsScript");
     engine::ClassRegistry::Register<AccidentManager>("AccidentManager");
+    engine::ClassRegistry::Register<StageHandOff>("StageHandOff");
 }
 
 }  // namespace game

@@ -1,0 +1,16 @@
+// StageHandOff: the Next button of a stage whose own manager is not built
+// yet. It hands off to the next scene of the makeover through the loading
+// screen, like the stage managers' next buttons do (ignored while input is
+// blocked by the settings panel or the rate-us pop-up).
+#pragma once
+
+#include "platform/core/Component.h"
+
+class StageHandOff : public engine::Component {
+public:
+    int nextScene = 0;  // scene index the loading screen goes on to
+
+    void NextBtnPressed();
+
+    static void Describe(engine::ClassBuilder<StageHandOff>& c);
+};

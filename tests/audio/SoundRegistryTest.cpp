@@ -1,0 +1,110 @@
+// The sound registry: lookup by exact name, mute, restart, the musics and
+// the one registry that survives.
+#include "audio/AudioManager.h"
+#include "flow/GameFixture.h"
+
+using test::GameTest;
+
+namespace {
+
+class SoundRegistryTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Launch();
+        registry = AudioManager::instance;
+        ASSERT_NE(registry, nullptr);
+    }
+    engine::AudioSource* Source(const std::string& name) {
+        for (Sound& s : registry->sounds) {
+            if (s.name == name) return s.source.get();
+        }
+        return nullptr;
+    }
+    AudioManager* registry = nullptr;
+};
+
+TEST_F(SoundRegistryTest, EveryNameTheGamePlaysHasAnEntryAndTheMenuMusicStartsByItself) {
+    for (const char* name : {"Click", "Playbtn", "Main Menu", "Car Accident", "carJack", "Wheel", "Iron Cutter",
+                             "Welding", "Tasl Complete", "Scene Completion", "Shower", "Dryer", "Spray", "Placement",
+                             "blade", "cutSound", "Bomb Sound", "Game Over"}) {
+        ASSERT_NE(Source(name), nullptr) << name;
+        EXPECT_GT(Source(name)->clip.length(), 0.0) << name;
+    }
+    EXPECT_TRUE(registry->sounds[0].source->isPlaying());
+    EXPECT_TRUE(registry->sounds[0].loop && registry->sounds[1].loop);
+    EXPECT_FALSE(registry->sounds[1].source->isPlaying());
+}
+
+TEST_F(SoundRegistryTest, LookupIsExactAndTheFirstOfTwoEntriesWins) {
+    registry->Play("Blade");
+    EXPECT_TRUE(Logged("Sound Blade not found"));
+    EXPECT_TRUE(SoundsPlayed().empty() || SoundsPlayed().back() != "blade");
+
+    // A second entry of the same name is never reached.
+    Sound twin = registry->sounds[2];
+    twin.source = nullptr;
+    registry->sounds.push_back(twin);
+    registry->Play("Click");
+    EXPECT_TRUE(registry->sounds[2].source->isPlaying());
+}
+
+TEST_F(SoundRegistryTest, MuteSilencesPlayButNotStopOrTheMusic) {
+    registry->Play("Spray");
+    ASSERT_TRUE(Source("Spray")->isPlaying());
+    registry->isSoundMute = true;
+    ClearTrace();
+    registry->Play("Click");
+    registry->PlayClick("Click");
+    EXPECT_FALSE(Source("Click")->isPlaying());
+    EXPECT_TRUE(Logs().empty()) << "a muted play writes nothing";
+    registry->Stop("Spray");
+    EXPECT_FALSE(Source("Spray")->isPlaying());
+    registry->BgController(false);
+    registry->BgController(true);
+    EXPECT_TRUE(registry->sounds[0].source->isPlaying());
+}
+
+TEST_F(SoundRegistryTest, PlayRestartsAndKillAllSoundsSparesTheMusics) {
+    registry->Play("Welding");
+    Frames(10);
+    const auto firstId = Source("Welding")->playId();
+    EXPECT_GT(Source("Welding")->time(), 0.0);
+    registry->Play("Welding");
+    EXPECT_NE(Source("Welding")->playId(), firstId);
+    EXPECT_EQ(Source("Welding")->time(), 0.0);
+
+    registry->Play("Shower");
+    registry->KillAllSounds();
+    EXPECT_FALSE(Source("Welding")->isPlaying());
+    EXPECT_FALSE(Source("Shower")->isPlaying());
+    EXPECT_TRUE(registry->sounds[0].source->isPlaying());
+}
+
+TEST_F(SoundRegistryTest, BgControllerPicksTheScenesMusic) {
+    registry->BgController(true);  // menu: entry 0, even with entry 1 playing
+    registry->sounds[1].source->Play();
+    registry->BgController(true);
+    EXPECT_TRUE(registry->sounds[0].source->isPlaying());
+    registry->BgController(false);
+    EXPECT_FALSE(registry->sounds[0].source->isPlaying());
+    EXPECT_FALSE(registry->sounds[1].source->isPlaying());
+
+    ASSERT_TRUE(engine->LoadSceneNow(2));
+    registry->BgController(true);
+    EXPECT_TRUE(registry->sounds[1].source->isPlaying());
+    EXPECT_FALSE(registry->sounds[0].source->isPlaying());
+}
+
+TEST_F(SoundRegistryTest, ASecondRegistryRemovesItselfAndLeavesTheFirstPlaying) {
+    const auto menuId = registry->sounds[0].source->playId();
+    ASSERT_TRUE(engine->LoadSceneNow(0));  // the main menu again, with its own registry object
+    Frames(1);
+    EXPECT_EQ(AudioManager::instance, registry);
+    int registries = 0;
+    for (const auto& o : engine->objects()) registries += !o->destroyRequested() && o->GetComponent<AudioManager>() != nullptr;
+    EXPECT_EQ(registries, 1);
+    EXPECT_EQ(registry->sounds[0].source->playId(), menuId) << "the music was not restarted";
+}
+
+}  // namespace

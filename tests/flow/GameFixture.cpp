@@ -1,0 +1,142 @@
+#include "flow/GameFixture.h"
+
+#include "audio/AudioManager.h"
+#include "audio/SettingHandler.h"
+#include "flow/GameComponents.h"
+#include "flow/GameManager.h"
+#include "flow/LoadingScene.h"
+#include "menus/RateUsScript.h"
+#include "platform/core/AudioListener.h"
+#include "platform/core/Button.h"
+#include "platform/core/Device.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Trace.h"
+#include "services/MobAdsNetwork.h"
+#include "support/Probe.h"
+
+namespace test {
+
+void ResetGameState() {
+    GameManager::ResetState();
+    AudioManager::instance = nullptr;
+    SettingHandler::isDrag = false;
+    LoadingScene::sceneInd = 0;
+    RateUsScript::instance = nullptr;
+    RateUsScript::iterationCounter = 2;
+    MobAdsNetwork::ResetStatics();
+    engine::AudioListener::SetVolume(1.0f);
+}
+
+void GameTest::SetUp() {
+    game::RegisterGameComponents();
+    engine::Screen::SetSize(1920, 1080);
+    engine::Trace::SetListener([this](const nlohmann::json& line) { trace_.push_back(line); });
+    // Log lines join the trace, in order with everything else.
+    logSink_ = engine::Log::AddSink([this](engine::Log::Level level, std::string_view text) {
+        trace_.push_back({{"kind", "log"},
+                          {"level", level == engine::Log::Level::Error ? "error" : "info"},
+                          {"text", std::string(text)}});
+    });
+}
+
+void GameTest::TearDown() {
+    engine.reset();
+    engine::Trace::SetListener({});
+    logSink_ = {};
+    ResetGameState();
+}
+
+void GameTest::Launch(int scene) {
+    engine.reset();
+    ResetGameState();
+    engine::EngineConfig config = TestConfig();
+    config.contentDir = GAME_CONTENT_DIR;
+    engine = std::make_unique<engine::Engine>(config);
+    engine::Device::SetOnline(true);
+    input = engine->FindSystem<engine::InputSystem>();
+    ASSERT_TRUE(engine->LoadBuild());
+    ASSERT_TRUE(engine->LoadSceneNow(0));
+    if (scene != 0) ASSERT_TRUE(engine->LoadSceneNow(scene));
+}
+
+void GameTest::Frames(int count) { engine->RunFrames(count); }
+
+void GameTest::Seconds(double seconds) { engine->RunSeconds(seconds); }
+
+engine::GameObject* GameTest::Object(const std::string& name) const {
+    for (const auto& o : engine->objects()) {
+        if (!o->destroyRequested() && o->name() == name) return o.get();
+    }
+    return nullptr;
+}
+
+bool GameTest::Active(const std::string& name) const {
+    const engine::GameObject* o = Object(name);
+    return o != nullptr && o->activeInHierarchy();
+}
+
+void GameTest::Click(const std::string& name) {
+    engine::GameObject* o = Object(name);
+    ASSERT_NE(o, nullptr) << name;
+    const auto* button = o->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr) << name;
+    const engine::Vec2 at = engine::Camera::CanvasToScreen(button->touchRect().center);
+    input->SetPointer(true, at);
+    Frames(1);
+    input->SetPointer(false, at);
+    Frames(1);
+}
+
+void GameTest::Back() {
+    input->SetBackKey(true);
+    Frames(1);
+    input->SetBackKey(false);
+    Frames(1);
+}
+
+std::vector<nlohmann::json> GameTest::Of(const std::string& kind) const {
+    std::vector<nlohmann::json> out;
+    for (const auto& line : trace_) {
+        if (line["kind"] == kind) out.push_back(line);
+    }
+    return out;
+}
+
+std::vector<std::string> GameTest::Analytics() const {
+    std::vector<std::string> out;
+    for (const auto& e : Of("analytics")) {
+        out.push_back(e["name"].get<std::string>() + "/" + e["key"].get<std::string>() + "/" +
+                      e["value"].get<std::string>());
+    }
+    return out;
+}
+
+std::vector<std::string> GameTest::Logs() const {
+    std::vector<std::string> out;
+    for (const auto& e : Of("log")) out.push_back(e["text"].get<std::string>());
+    return out;
+}
+
+bool GameTest::Logged(const std::string& text) const {
+    for (const auto& line : Logs()) {
+        if (line == text) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> GameTest::SoundsPlayed() const {
+    std::vector<std::string> out;
+    for (const auto& e : Of("audio")) {
+        if (e["op"] == "play") out.push_back(e["name"].get<std::string>());
+    }
+    return out;
+}
+
+bool GameTest::Playing(const std::string& soundName) const {
+    for (const Sound& s : AudioManager::instance->sounds) {
+        if (s.name == soundName) return s.source && s.source->isPlaying();
+    }
+    return false;
+}
+
+}  // namespace test

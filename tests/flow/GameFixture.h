@@ -1,0 +1,64 @@
+// A run of the real game content in a test: the game's scenes and sound
+// registry, a data folder of the test's own (kept across relaunches within
+// the test), the trace collected in memory, and a finger and a back key.
+#pragma once
+
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace test {
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the game again (a new process: static state back to its start
+    // values, the stored data kept) in the main menu, or in another scene
+    // after the main menu has set up the registries.
+    void Launch(int scene = 0);
+    void Frames(int count);
+    void Seconds(double seconds);
+    // A finger tap on the button of that object, wherever it is; a tap that
+    // something in front takes, or on a dead button, does nothing.
+    void Click(const std::string& name);
+    // The back key held for one frame.
+    void Back();
+    engine::GameObject* Object(const std::string& name) const;
+    bool Active(const std::string& name) const;
+
+    // Trace events of a kind, in order.
+    std::vector<nlohmann::json> Of(const std::string& kind) const;
+    // Analytics events as "Name/Key/Value".
+    std::vector<std::string> Analytics() const;
+    // Log lines (text), info and error.
+    std::vector<std::string> Logs() const;
+    bool Logged(const std::string& text) const;
+    // Names of the sounds started ("audio" play events).
+    std::vector<std::string> SoundsPlayed() const;
+    void ClearTrace() { trace_.clear(); }
+    const std::vector<nlohmann::json>& trace() const { return trace_; }
+
+    // Whether the registry's entry is sounding now.
+    bool Playing(const std::string& soundName) const;
+
+    std::unique_ptr<engine::Engine> engine;
+    engine::InputSystem* input = nullptr;
+
+private:
+    std::vector<nlohmann::json> trace_;
+    engine::Log::SinkHandle logSink_;
+};
+
+// Static game state back to its start values, as in a new process.
+void ResetGameState();
+
+}  // namespace test
