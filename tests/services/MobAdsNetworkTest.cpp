@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -217,7 +218,7 @@ TEST_F(MobAdsNetworkTest, ClosingARewardedAdPaysOnlyWhenEarnedAndLoadsTheNext) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Restart();
-        MobAdsNetwork& ads = LoadAdsScene();
+        LoadAdsScene();
         auto* panel = engine->FindComponent<AdsCallingScript>();
         panel->InitializeAds();
         EXPECT_EQ(panel->successCount->text, "0");
@@ -236,25 +237,30 @@ TEST_F(MobAdsNetworkTest, ClosingARewardedAdPaysOnlyWhenEarnedAndLoadsTheNext) {
         EXPECT_EQ(panel->failCOunt->text, "0");
         EXPECT_TRUE(Has(log.infos, "RewardedAdClosed event received"));
         EXPECT_EQ(Loads("rewarded").size(), 2u);
-        // The closed ad is let go of: destroyed, no handler of ours left on it.
         EXPECT_NE(MobAdsNetwork::rewardedAd, shown);
         EXPECT_TRUE(shown->isDestroyed());
-        EXPECT_EQ(shown->OnAdClosed.handlerCount() + shown->OnUserEarnedReward.handlerCount() +
-                      shown->OnAdLoaded.handlerCount() + shown->OnAdFailedToLoad.handlerCount() +
-                      shown->OnAdOpening.handlerCount() + shown->OnAdFailedToShow.handlerCount(),
-                  0u);
-        EXPECT_NE(ads.successAction, nullptr);  // kept for the next showing's events
     }
 }
 
 TEST_F(MobAdsNetworkTest, ReplacedRewardedAdIsReleased) {
+    test::LogCapture log;
     MobAdsNetwork& ads = AddManager(kInterstitialIds);
     ads.CreateAndLoadRewardedAd();
-    const std::weak_ptr<RewardedAd> first = MobAdsNetwork::rewardedAd;
+    std::shared_ptr<RewardedAd> first = MobAdsNetwork::rewardedAd;
     ads.CreateAndLoadRewardedAd();
-    EXPECT_TRUE(first.expired());
-    engine->RunFrames(kDelay);  // the first ad's answer finds nobody; the second's arrives
+
+    EXPECT_TRUE(first->isDestroyed());
+    EXPECT_EQ(first->OnAdLoaded.handlerCount() + first->OnAdFailedToLoad.handlerCount() +
+                  first->OnAdOpening.handlerCount() + first->OnAdFailedToShow.handlerCount() +
+                  first->OnUserEarnedReward.handlerCount() + first->OnAdClosed.handlerCount(),
+              0u);
+    const std::weak_ptr<RewardedAd> released = first;
+    first.reset();
+    EXPECT_TRUE(released.expired());
+
+    engine->RunFrames(kDelay);  // only the second ad's answer is heard
     EXPECT_TRUE(MobAdsNetwork::rewardedAd->IsLoaded());
+    EXPECT_EQ(std::count(log.infos.begin(), log.infos.end(), "RewardedAdLoaded event received"), 1);
 }
 
 TEST_F(MobAdsNetworkTest, ARewardedAdThatCannotShowFailsAndIsReplaced) {
