@@ -11,6 +11,7 @@
 #include "platform/core/ClassInfo.h"
 #include "services/ConcentAndPolicy.h"
 #include "services/ReportEvents.h"
+#include "services/ServicesComponents.h"
 #include "stages/AccidentManager.h"
 
 namespace game {
@@ -19,11 +20,15 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<GameManager>("GameManager");
     engine::ClassRegistry::Register<AudioManager>("AudioManager");
     engine::ClassRegistry::Register<SettingHandler>("SettingHandler");
+    engine::ClassRegistry::Register<LoadingScene>("LoadingScene");
+    engine::ClassRegistry::Register<MainMenuManager>("MainMenuManager");
+    engine::ClassRegistry::Register<ConcentAndPolicy>("ConcentAndPolicy");
     engine::ClassRegistry::Register<ReportEvents>("ReportEvents");
     engine::ClassRegistry::Register<ExitPopUp>("ExitPopUp");
     engine::ClassRegistry::Register<RateUsScript>("RateUsScript");
     engine::ClassRegistry::Register<AccidentManager>("AccidentManager");
     engine::ClassRegistry::Register<StageHandOff>("StageHandOff");
+    RegisterServicesComponents();
 }
 
 }  // namespace game

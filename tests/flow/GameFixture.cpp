@@ -23,7 +23,6 @@ void ResetGameState() {
     LoadingScene::sceneInd = 0;
     RateUsScript::instance = nullptr;
     RateUsScript::iterationCounter = 2;
-    MobAdsNetwork::ResetStatics();
     engine::AudioListener::SetVolume(1.0f);
 }
 
@@ -56,7 +55,9 @@ void GameTest::Launch(int scene) {
     input = engine->FindSystem<engine::InputSystem>();
     ASSERT_TRUE(engine->LoadBuild());
     ASSERT_TRUE(engine->LoadSceneNow(0));
-    if (scene != 0) ASSERT_TRUE(engine->LoadSceneNow(scene));
+    if (scene != 0) {
+        ASSERT_TRUE(engine->LoadSceneNow(scene));
+    }
 }
 
 void GameTest::Frames(int count) { engine->RunFrames(count); }

@@ -138,7 +138,9 @@ TEST_F(LoadingTest, PanelChoice) {
         EXPECT_EQ(Active("LoadingPanel") + Active("LoadingAdPanel"), 1);
         Seconds(2.0);
         // Offline, the interstitial is still requested and reported.
-        if (c.home || c.due) EXPECT_EQ(Analytics().back(), "Loading/Interstitial/None") << c.online;
+        if (c.home || c.due) {
+            EXPECT_EQ(Analytics().back(), "Loading/Interstitial/None") << c.online;
+        }
     }
 }
 

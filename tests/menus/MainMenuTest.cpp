@@ -180,7 +180,9 @@ TEST_F(MainMenuTest, TheConsentAnswerStandsAcrossVisitsOfTheMainMenu) {
     // Every request after a "no" asks for plain ads.
     ASSERT_FALSE(Of("ad").empty());
     for (const auto& e : Of("ad")) {
-        if (e["op"] == "load") EXPECT_EQ(e["npa"], "1") << e.dump();
+        if (e["op"] == "load") {
+            EXPECT_EQ(e["npa"], "1") << e.dump();
+        }
     }
     // Back to the main menu through the loading screen, then a new launch.
     Click("PlayButton");

@@ -1,0 +1,136 @@
+#include "menus/MainMenuManager.h"
+
+#include "audio/AudioManager.h"
+#include "audio/SettingHandler.h"
+#include "flow/GameManager.h"
+#include "flow/LoadingScene.h"
+#include "platform/core/Animator.h"
+#include "platform/core/Button.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Device.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Tween.h"
+#include "services/AnalyticsReporter.h"
+#include "services/MobAdsNetwork.h"
+
+namespace {
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+template <class T>
+void EnableOn(const engine::Ref<engine::GameObject>& object) {
+    if (!object) return;
+    if (T* c = object->GetComponent<T>()) c->SetEnabled(true);
+}
+
+}  // namespace
+
+void MainMenuManager::Start() {
+    engine::Device::SetNeverSleep(true);
+    engine::Input::SetMultiTouchEnabled(false);
+    if (engine::Prefs::HasKey("AdsPopUp")) {
+        GameManager::stopEscacpe = true;
+    } else {
+        engine::Prefs::SetInt("AdsPopUp", 1);
+        SetActive(playPolicyPanel, true);
+        GameManager::stopEscacpe = false;
+        AnalyticsReporter::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::EnterInGame, "First Time Enter in Game");
+    }
+    StartIntro();
+    // The player's consent answer is left as the consent panel stored it.
+    MobAdsNetwork::instance->InitializeAds();
+    MobAdsNetwork::instance->showBanner();
+    AnalyticsReporter::EventReportAds(analyticsScenes::MainMenu, analyticsAdsEvents::Banner, "");
+}
+
+void MainMenuManager::StartIntro() {
+    if (!title || !car || !play) {
+        engine::Log::Error("MainMenuManager: the title, the car or the play button is not set");
+        return;
+    }
+    engine::Tween::MoveLocal(title.get(), {-0.4f, 1.64f, 0.0f}, 0.2f).OnComplete([this] {
+        AudioManager::instance->Play("Main Menu");
+        engine::Tween::Move(car.get(), {1.89f, -1.57f, 0.0f}, 2.0f).OnComplete([this] {
+            engine::Tween::MoveLocal(play.get(), {0.0f, -290.0f, 0.0f}, 0.5f).OnComplete([this] { EndIntro(); });
+        });
+    });
+}
+
+void MainMenuManager::EndIntro() {
+    EnableOn<engine::Animator>(play);
+    EnableOn<engine::Animator>(title);
+    EnableOn<engine::Button>(play);
+    EnableOn<engine::Button>(SettinBtn);
+    EnableOn<engine::Button>(RateBTN);
+    EnableOn<engine::Button>(policyPanel);
+    EnableOn<engine::Button>(exitBtn);
+}
+
+void MainMenuManager::Playbtn() {
+    if (SettingHandler::isDrag) return;
+    SetActive(SettinBtn, false);
+    SetActive(exitBtn, false);
+    LoadingScene::sceneInd = 2;
+    engine::SceneManager::LoadScene(1);
+    engine::Log::Info("play pressed");
+    AudioManager::instance->Play("Playbtn");
+    AnalyticsReporter::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::PlayButtonClicked, "MainMenuPlayButton");
+}
+
+void MainMenuManager::RateUs() {
+    if (SettingHandler::isDrag) return;
+    engine::Device::OpenURL(storePageUrl);
+    AudioManager::instance->Play("Click");
+}
+
+void MainMenuManager::PrivacyPanel() {
+    if (SettingHandler::isDrag) return;
+    GameManager::stopEscacpe = false;
+    SetActive(playPolicyPanel, true);
+    AudioManager::instance->Play("Click");
+    SetActive(exitPanel, false);
+}
+
+void MainMenuManager::PolicyOk() {
+    if (SettingHandler::isDrag) return;
+    GameManager::stopEscacpe = true;
+    SetActive(playPolicyPanel, false);
+    AudioManager::instance->Play("Click");
+    SetActive(exitPanel, false);
+}
+
+void MainMenuManager::ExitPopUp() {
+    if (SettingHandler::isDrag) return;
+    GameManager::stopEscacpe = true;
+    engine::Log::Info("Exit Button Pressed");
+    SetActive(ExitPopBg, true);
+    SetActive(blackTexture, true);
+    AudioManager::instance->Play("Click");
+    for (const auto& object : arrayToHideForExit) SetActive(object, false);
+}
+
+void MainMenuManager::Describe(engine::ClassBuilder<MainMenuManager>& c) {
+    c.Field("play", &MainMenuManager::play)
+        .Field("title", &MainMenuManager::title)
+        .Field("car", &MainMenuManager::car)
+        .Field("SettinBtn", &MainMenuManager::SettinBtn)
+        .Field("RateBTN", &MainMenuManager::RateBTN)
+        .Field("policyPanel", &MainMenuManager::policyPanel)
+        .Field("exitBtn", &MainMenuManager::exitBtn)
+        .Field("playPolicyPanel", &MainMenuManager::playPolicyPanel)
+        .Field("exitPanel", &MainMenuManager::exitPanel)
+        .Field("ExitPopBg", &MainMenuManager::ExitPopBg)
+        .Field("blackTexture", &MainMenuManager::blackTexture)
+        .Field("arrayToHideForExit", &MainMenuManager::arrayToHideForExit)
+        .Field("storePageUrl", &MainMenuManager::storePageUrl)
+        .Method("Playbtn", &MainMenuManager::Playbtn)
+        .Method("RateUs", &MainMenuManager::RateUs)
+        .Method("PrivacyPanel", &MainMenuManager::PrivacyPanel)
+        .Method("PolicyOk", &MainMenuManager::PolicyOk)
+        .Method("ExitPopUp", &MainMenuManager::ExitPopUp);
+}

@@ -1,0 +1,45 @@
+#include "services/ConcentAndPolicy.h"
+
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Prefs.h"
+#include "services/MobAdsNetwork.h"
+
+namespace {
+void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+}  // namespace
+
+void ConcentAndPolicy::Start() {
+    if (engine::Prefs::HasKey("ConsentSet")) {
+        MobAdsNetwork::instance->InitializeAds();
+        SetActive(consentPanel, false);
+    } else {
+        SetActive(consentPanel, true);
+    }
+}
+
+void ConcentAndPolicy::Accept() {
+    engine::Prefs::SetInt("ConsentSet", 1);
+    SetActive(consentPanel, false);
+    MobAdsNetwork::instance->InitializeAds();
+}
+
+void ConcentAndPolicy::Decline() {
+    engine::Prefs::SetInt("ConsentSet", 0);
+    SetActive(consentPanel, false);
+    MobAdsNetwork::instance->InitializeAds();
+}
+
+void ConcentAndPolicy::ShowPrivacy() { SetActive(privacyPanel, true); }
+
+void ConcentAndPolicy::PrivacyOkay() { SetActive(privacyPanel, false); }
+
+void ConcentAndPolicy::Describe(engine::ClassBuilder<ConcentAndPolicy>& c) {
+    c.Field("consentPanel", &ConcentAndPolicy::consentPanel)
+        .Field("privacyPanel", &ConcentAndPolicy::privacyPanel)
+        .Method("Accept", &ConcentAndPolicy::Accept)
+        .Method("Decline", &ConcentAndPolicy::Decline)
+        .Method("ShowPrivacy", &ConcentAndPolicy::ShowPrivacy)
+        .Method("PrivacyOkay", &ConcentAndPolicy::PrivacyOkay);
+}
