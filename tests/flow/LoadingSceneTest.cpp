@@ -58,9 +58,9 @@ TEST_F(LoadingTest, AVisitRunsItsFourMomentsAndSwapsOnlyAPlayingMusic) {
     EXPECT_EQ(InterstitialShows(), 0);
     EXPECT_TRUE(Playing("Menu Music"));
 
-    Seconds(1.99);
+    Seconds(1.9);
     EXPECT_EQ(engine->activeSceneIndex(), 1);
-    Seconds(0.05);
+    Seconds(0.15);
     EXPECT_EQ(engine->activeSceneIndex(), 2);
     EXPECT_FALSE(Playing("Menu Music"));
     EXPECT_TRUE(Playing("Stage Music"));

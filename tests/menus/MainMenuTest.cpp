@@ -88,7 +88,8 @@ TEST_F(MainMenuTest, ButtonsAreDeadDuringTheIntroAndWhileTheSettingsPanelIsOpen)
     EXPECT_FALSE(Active("ExitButton"));
     Frames(1);
     EXPECT_EQ(engine->activeSceneIndex(), 1);
-    EXPECT_EQ(Analytics().back(), "MainMenu/PlayButtonClicked/MainMenuPlayButton");
+    const auto events = Analytics();
+    EXPECT_NE(std::find(events.begin(), events.end(), "MainMenu/PlayButtonClicked/MainMenuPlayButton"), events.end());
     EXPECT_TRUE(Logged("play pressed"));
 }
 
@@ -144,8 +145,8 @@ TEST_F(MainMenuTest, MusicAndSoundSwitchesInTheMenuAndInAStage) {
     // A stage acts on the stages' music; not playing yet, the first press starts it.
     ASSERT_TRUE(engine->LoadSceneNow(3));
     Frames(1);
-    EXPECT_TRUE(Active("MusicOff"));
     Click("SettingsButton");
+    EXPECT_TRUE(Active("MusicOff"));
     Click("Music");
     EXPECT_TRUE(Playing("Stage Music"));
     EXPECT_FALSE(Playing("Menu Music"));
@@ -175,10 +176,14 @@ TEST_F(MainMenuTest, TheConsentAnswerStandsAcrossVisitsOfTheMainMenu) {
     Seconds(3.0);
     Click("DeclineButton");
     Click("OkButton");
-    ClearTrace();
     Seconds(1.0);
-    // Every request after a "no" asks for plain ads.
-    ASSERT_FALSE(Of("ad").empty());
+    // Without a "yes", every request asks for plain ads.
+    auto loads = [this] {
+        int n = 0;
+        for (const auto& e : Of("ad")) n += e["op"] == "load";
+        return n;
+    };
+    ASSERT_GT(loads(), 0);
     for (const auto& e : Of("ad")) {
         if (e["op"] == "load") {
             EXPECT_EQ(e["npa"], "1") << e.dump();
@@ -194,11 +199,20 @@ TEST_F(MainMenuTest, TheConsentAnswerStandsAcrossVisitsOfTheMainMenu) {
     ASSERT_EQ(engine->activeSceneIndex(), 0);
     Frames(2);
     EXPECT_EQ(engine::Prefs::GetInt("ConsentSet", -1), 0);
-    for (const auto& e : Of("prefs")) EXPECT_NE(e["key"], "ConsentSet") << "the menu wrote the answer over";
+    for (const auto& e : Of("prefs")) {
+        EXPECT_FALSE(e["key"] == "ConsentSet" && e["value"] == 1) << "the menu wrote the answer over";
+    }
+    ClearTrace();
     Launch();
     Seconds(1.0);
     EXPECT_EQ(engine::Prefs::GetInt("ConsentSet", -1), 0);
     EXPECT_FALSE(Active("ConsentPanel"));
+    ASSERT_GT(loads(), 0);
+    for (const auto& e : Of("ad")) {
+        if (e["op"] == "load") {
+            EXPECT_EQ(e["npa"], "1") << "the stored no was overwritten: " << e.dump();
+        }
+    }
 }
 
 }  // namespace

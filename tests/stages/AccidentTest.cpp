@@ -65,9 +65,10 @@ TEST_F(AccidentTest, HandOffDroppedWhileInputIsBlockedAndDoubledByTwoCalls) {
 
     Manager()->LoadScene();
     Manager()->LoadScene();
-    Seconds(1.55);
+    Seconds(1.5);
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"GamePlay/LevelCompleted/Accident Scene Completed",
                                                      "GamePlay/LevelCompleted/Accident Scene Completed"}));
+    Frames(1);
     EXPECT_EQ(engine->activeSceneIndex(), 1);
 }
 
