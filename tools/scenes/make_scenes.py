@@ -192,6 +192,32 @@ def rate_us_script():
                 isCounterBased=True, afterHowMuchIteration=2, storePageUrl=STORE_PAGE)
 
 
+CAR_PARTS = {
+    # body, front panel, door, wheel
+    "new": ("car_body", "car_front_new", "car_door_new", "wheel_new"),
+    "damaged": ("car_body_damaged", "car_front_damaged", "car_door_damaged", "wheel_damaged"),
+}
+
+
+def car_parts(kind, layer="Car", order=0, spin=False):
+    """The pieces of the car, lined up on its shared 9 x 4.5 canvas: body,
+    front panel and door, then the two wheels (or a finished paint job)."""
+    if kind.startswith("paint_"):
+        pieces = [obj("Body", [sprite("car_" + kind, (9, 4.5), layer=layer, order=order)])]
+        wheel = "wheel_new"
+    else:
+        body, front, door, wheel = CAR_PARTS[kind]
+        pieces = [obj("Body", [sprite(body, (9, 4.5), layer=layer, order=order)]),
+                  obj("Front", [sprite(front, (9, 4.5), layer=layer, order=order + 1)]),
+                  obj("Door", [sprite(door, (9, 4.5), layer=layer, order=order + 1)])]
+    for name, x in (("RearWheel", -2.2), ("FrontWheel", 2.4)):
+        parts = [sprite(wheel, (1.6, 1.6), layer=layer, order=order + 2)]
+        if spin:
+            parts.append(comp("LoopingAnimation", kind="spin", period=-0.45))
+        pieces.append(obj(name, parts, position=(x, -1.35)))
+    return pieces
+
+
 def scene(name, objects):
     return {"name": name, "objects": objects}
 
@@ -257,9 +283,15 @@ def main_menu():
         obj("Background", [sprite("bg_menu", (17.78, 10), layer="Background")]),
         obj("TitleHolder", position=(0, 1.6), children=[
             obj("Title", [sprite("title_banner", (11, 3), layer="Foreground"), comp("Animator", enabled=False, clip="bob")],
-                position=(-0.4, 7.5), scale=(0.75, 0.75)),
+                position=(-0.4, 7.5), scale=(0.75, 0.75), children=[
+                    obj("TitleCar", position=(0, 0.05), scale=(0.3, 0.3), children=car_parts("paint_red", layer="Foreground", order=1)),
+                    obj("StarLeft", [sprite("star_burst", (0.9, 0.9), layer="Foreground", order=5),
+                                     comp("LoopingAnimation", kind="spin", period=6)], position=(-2.3, 0.15)),
+                    obj("StarRight", [sprite("star_burst", (0.9, 0.9), layer="Foreground", order=5),
+                                      comp("LoopingAnimation", kind="spin", period=-6)], position=(2.3, 0.15)),
+                ]),
         ]),
-        obj("Car", [sprite("car_body", (9, 4.5), layer="Car")], position=(-14, -1.57), scale=(0.6, 0.6)),
+        obj("Car", position=(-14, -1.57), scale=(0.6, 0.6), children=car_parts("new")),
         canvas,
         manager,
     ])
@@ -298,8 +330,8 @@ def stage_canvas(extra=()):
 def accident_scene():
     car = obj("Car", [comp("Animator", clip="accident_drive"), comp("AccidentManager")],
               position=(-12, -1.8), scale=(0.6, 0.6), children=[
-                  obj("CleanBody", [sprite("car_body", (9, 4.5), layer="Car", order=1), comp("Animator", clip="accident_clean")]),
-                  obj("DamagedBody", [sprite("car_body_damaged", (9, 4.5), layer="Car", order=2), comp("Animator", clip="accident_damaged")]),
+                  obj("CleanCar", [comp("Animator", clip="accident_clean")], children=car_parts("new", order=10, spin=True)),
+                  obj("DamagedCar", [comp("Animator", clip="accident_damaged")], children=car_parts("damaged", order=0)),
               ])
     smoke = obj("Smoke", [comp("ParticleSystem", playOnAwake=True, startDelay=1.5, loop=False, duration=1.4,
                                burstCount=10, rateOverTime=9, startLifetime=1.6, startSpeed=1.1, spreadAngle=70,
@@ -319,12 +351,12 @@ def accident_scene():
     ])
 
 
-def placeholder_stage(name, background, car_picture, next_scene):
+def placeholder_stage(name, background, car_kind, next_scene):
     """A stage whose tools are not built yet: the car, and a Next button."""
     return scene(name, [
         obj("Background", [sprite(background, (17.78, 10), layer="Background")]),
-        obj("Car", [sprite(car_picture, (9, 4.5), layer="Car"), comp("LoopingAnimation", kind="bob", amplitude=0.05, period=2.0)],
-            position=(0, -1.6), scale=(0.7, 0.7)),
+        obj("Car", [comp("LoopingAnimation", kind="bob", amplitude=0.05, period=2.0)],
+            position=(0, -1.6), scale=(0.7, 0.7), children=car_parts(car_kind)),
         stage_canvas([
             button("NextButton", "btn_next", (760, -380), (220, 220), [bind("Manager", "StageHandOff", "NextBtnPressed")],
                    extra=[comp("LoopingAnimation", kind="pulse", amplitude=0.06, period=1.2)]),
@@ -337,10 +369,10 @@ SCENES = [
     ("Main Menu", "scenes/main_menu.json", main_menu),
     ("Loading Scene", "scenes/loading.json", loading_screen),
     ("Accident Scene", "scenes/accident.json", accident_scene),
-    ("Workshop Scene", "scenes/workshop.json", lambda: placeholder_stage("Workshop Scene", "bg_loading", "car_body_damaged", 4)),
-    ("Wash Scene", "scenes/washing.json", lambda: placeholder_stage("Wash Scene", "bg_loading", "car_body", 5)),
-    ("Paint Scene", "scenes/painting.json", lambda: placeholder_stage("Paint Scene", "bg_loading", "car_paint_blue", 6)),
-    ("Decoration Scene", "scenes/decoration.json", lambda: placeholder_stage("Decoration Scene", "bg_menu", "car_paint_red", 0)),
+    ("Workshop Scene", "scenes/workshop.json", lambda: placeholder_stage("Workshop Scene", "bg_loading", "damaged", 4)),
+    ("Wash Scene", "scenes/washing.json", lambda: placeholder_stage("Wash Scene", "bg_road", "new", 5)),
+    ("Paint Scene", "scenes/painting.json", lambda: placeholder_stage("Paint Scene", "bg_loading", "paint_blue", 6)),
+    ("Decoration Scene", "scenes/decoration.json", lambda: placeholder_stage("Decoration Scene", "bg_menu", "paint_red", 0)),
 ]
 
 
