@@ -354,3 +354,20 @@ TEST_F(MobAdsNetworkTest, RateUsOpensTheStorePage) {
     LoadAdsScene().RateUs();
     EXPECT_EQ(opened, std::vector<std::string>{"market://details?id=com.example.carmakeover"});
 }
+
+TEST_F(MobAdsNetworkTest, PanelCountsFailuresAndKeepsItsCountsWhenAdsStart) {
+    LoadAdsScene();
+    auto* panel = engine->FindComponent<AdsCallingScript>();
+    panel->ShowRewardedAd();  // ads not started: fails at once
+    panel->ShowRewardedAd();
+    EXPECT_EQ(panel->fails, 2);
+    EXPECT_EQ(panel->failCOunt->text, "2");
+    EXPECT_EQ(panel->successCount->text, "7");  // as the scene set it
+
+    panel->InitializeAds();
+    EXPECT_EQ(panel->failCOunt->text, "0");
+    EXPECT_EQ(panel->successCount->text, "0");
+    panel->ShowRewardedAd();  // started, still loading
+    EXPECT_EQ(panel->fails, 3);
+    EXPECT_EQ(panel->failCOunt->text, "3");
+}
