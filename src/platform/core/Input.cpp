@@ -15,22 +15,30 @@ InputSystem::~InputSystem() {
 }
 
 void InputSystem::SetPointer(bool held, Vec2 screen) {
+    if (held && !rawHeld_) pressLatched_ = true;  // a tap quicker than a frame still counts
     rawHeld_ = held;
     rawPosition_ = screen;
 }
 
 void InputSystem::SetPointerPosition(Vec2 screen) { rawPosition_ = screen; }
 
-void InputSystem::SetBackKey(bool held) { rawBack_ = held; }
+void InputSystem::SetBackKey(bool held) {
+    if (held && !rawBack_) backLatched_ = true;
+    rawBack_ = held;
+}
 
 void InputSystem::ReadInput() {
+    // A press and release between two frames: held for this frame, released the next.
+    const bool held = rawHeld_ || pressLatched_;
+    const bool back = rawBack_ || backLatched_;
+    pressLatched_ = backLatched_ = false;
     const bool wasHeld = Input::held_;
-    Input::down_ = rawHeld_ && !wasHeld;
-    Input::up_ = !rawHeld_ && wasHeld;
-    Input::held_ = rawHeld_;
+    Input::down_ = held && !wasHeld;
+    Input::up_ = !held && wasHeld;
+    Input::held_ = held;
     Input::position_ = rawPosition_;
-    Input::backDown_ = rawBack_ && !Input::backHeld_;
-    Input::backHeld_ = rawBack_;
+    Input::backDown_ = back && !Input::backHeld_;
+    Input::backHeld_ = back;
 }
 
 }  // namespace engine

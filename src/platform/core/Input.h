@@ -48,6 +48,8 @@ public:
 private:
     bool rawHeld_ = false;
     bool rawBack_ = false;
+    bool pressLatched_ = false;  // went down since the last frame
+    bool backLatched_ = false;
     Vec2 rawPosition_{};
 };
 

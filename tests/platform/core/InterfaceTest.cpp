@@ -197,3 +197,26 @@ TEST_F(InterfaceTest, DrawListOrdersWorldThenCanvasThenImmediatePass) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InterfaceTest, ATapQuickerThanAFrameStillClicks) {
+    MakeButton("Play", {0, 0}, {200, 100});
+    input->SetPointer(true, OnCanvas(0, 0));
+    input->SetPointer(false, OnCanvas(0, 0));  // both between two frames
+    engine.RunFrame();
+    EXPECT_TRUE(engine::Input::GetMouseButtonDown());
+    EXPECT_EQ(probe->calls, 0);
+    engine.RunFrame();
+    EXPECT_TRUE(engine::Input::GetMouseButtonUp());
+    EXPECT_EQ(probe->calls, 1);
+
+    input->SetBackKey(true);
+    input->SetBackKey(false);
+    engine.RunFrame();
+    EXPECT_TRUE(engine::Input::GetBackKeyDown());
+    engine.RunFrame();
+    EXPECT_FALSE(engine::Input::GetBackKey());
+}
+
+}  // namespace
