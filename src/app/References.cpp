@@ -46,7 +46,11 @@ Resolved ResolveReference(std::string_view ref) {
         return {nullptr, std::string(className) + " has no object field \"" + std::string(field) + "\""};
     }
     GameObject* object = info->objectAt(component, index);
-    if (object == nullptr) return {nullptr, "\"" + std::string(ref) + "\" names no object"};
+    if (object == nullptr) {
+        std::string message(1, '"');
+        message.append(ref).append("\" names no object");
+        return {nullptr, message};
+    }
     return {object, {}};
 }
 

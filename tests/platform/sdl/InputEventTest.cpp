@@ -101,7 +101,8 @@ const std::vector<InputCase>& Cases() {
          {120.0f, 180.0f}},
         {"escape_is_the_back_key", {Key(true, SDL_SCANCODE_ESCAPE)}, false, {}, true},
         {"android_back_is_the_back_key", {Key(true, SDL_SCANCODE_AC_BACK)}, false, {}, true},
-        {"back_key_released", {Key(true, SDL_SCANCODE_ESCAPE), Key(false, SDL_SCANCODE_ESCAPE)}, false, {}, false},
+        // Pressed and released between two frames: it still counts for one frame.
+        {"back_key_tapped_between_frames", {Key(true, SDL_SCANCODE_ESCAPE), Key(false, SDL_SCANCODE_ESCAPE)}, false, {}, true},
         {"closing_the_window_stops_the_game", {Quit()}, false, {}, false, false},
     };
     return cases;
