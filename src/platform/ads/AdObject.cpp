@@ -72,4 +72,15 @@ void AdObject::MarkDestroyed() {
     loaded_ = false;
 }
 
+void AdObject::Answered(bool filled, const std::string& message) {
+    if (filled) {
+        loaded_ = true;
+        Trace("loaded");
+        OnAdLoaded.Invoke();
+    } else {
+        Trace("failed", {{"message", message}});
+        OnAdFailedToLoad.Invoke(message);
+    }
+}
+
 }  // namespace engine

@@ -5,6 +5,8 @@
 // owner let go is dropped, and an object is kept alive while its handlers run.
 #pragma once
 
+#include "platform/ads/AdEvent.h"
+
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -28,6 +30,12 @@ public:
     bool IsLoaded() const { return loaded_ && !destroyed_; }
     bool isDestroyed() const { return destroyed_; }
 
+    // The events every format has.
+    AdEvent<> OnAdLoaded;
+    AdEvent<const std::string&> OnAdFailedToLoad;  // the network's message
+    AdEvent<> OnAdOpening;
+    AdEvent<> OnAdClosed;
+
 protected:
     AdObject(std::string unitId, const char* format);
 
@@ -36,7 +44,8 @@ protected:
     // Traces the load and asks the network; its answer comes to Answered on
     // a later frame.
     void RequestAd(const AdRequest& request);
-    virtual void Answered(bool filled, const std::string& message) = 0;
+    // The network's answer: loaded, or failed with its message.
+    void Answered(bool filled, const std::string& message);
     // Runs ACTION at the start of a frame FRAMES from now, unless the object
     // is destroyed or gone by then. False (one error line) when it cannot.
     bool Later(int frames, std::function<void(AdObject&)> action);

@@ -28,15 +28,4 @@ void BannerView::Destroy() {
     MarkDestroyed();
 }
 
-void BannerView::Answered(bool filled, const std::string& message) {
-    if (filled) {
-        loaded_ = true;
-        Trace("loaded");
-        OnAdLoaded.Invoke();
-    } else {
-        Trace("failed", {{"message", message}});
-        OnAdFailedToLoad.Invoke(message);
-    }
-}
-
 }  // namespace engine

@@ -30,14 +30,9 @@ public:
     AdSize size() const { return size_; }
     AdPosition position() const { return position_; }
 
-    AdEvent<> OnAdLoaded;
-    AdEvent<const std::string&> OnAdFailedToLoad;  // the network's message
-    AdEvent<> OnAdOpening;
-    AdEvent<> OnAdClosed;
     AdEvent<> OnAdLeavingApplication;
 
 private:
-    void Answered(bool filled, const std::string& message) override;
 
     AdSize size_;
     AdPosition position_;

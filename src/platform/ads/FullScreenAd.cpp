@@ -32,4 +32,9 @@ void FullScreenAd::Destroy() {
 
 bool FullScreenAd::isRewarded() const { return std::strcmp(format(), "rewarded") == 0; }
 
+void FullScreenAd::Opened() {
+    Trace("opened");
+    OnAdOpening.Invoke();
+}
+
 }  // namespace engine

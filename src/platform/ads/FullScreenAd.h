@@ -13,6 +13,7 @@ namespace engine {
 
 class FullScreenAd : public AdObject {
 public:
+    void LoadAd(const AdRequest& request) { RequestAd(request); }
     // Opens the loaded ad on the next frame; see CannotShow for the rest.
     void Show();
     // Takes the ad off the screen without events; no further events arrive.
@@ -24,7 +25,7 @@ protected:
 
     // The ad system only: the card went up / came down.
     friend class AdsSystem;
-    virtual void Opened() = 0;
+    void Opened();
     virtual void Closed(bool earned) = 0;
     // Show found nothing loaded, or another ad on screen.
     virtual void CannotShow(const std::string& message) = 0;

@@ -18,17 +18,9 @@ class InterstitialAd : public FullScreenAd {
 public:
     explicit InterstitialAd(std::string unitId);
 
-    void LoadAd(const AdRequest& request);
-
-    AdEvent<> OnAdLoaded;
-    AdEvent<const std::string&> OnAdFailedToLoad;  // the network's message
-    AdEvent<> OnAdOpening;
-    AdEvent<> OnAdClosed;
     AdEvent<> OnAdLeavingApplication;
 
 private:
-    void Answered(bool filled, const std::string& message) override;
-    void Opened() override;
     void Closed(bool earned) override;
     void CannotShow(const std::string& message) override;
 };

@@ -20,18 +20,10 @@ class RewardedAd : public FullScreenAd {
 public:
     explicit RewardedAd(std::string unitId);
 
-    void LoadAd(const AdRequest& request);
-
-    AdEvent<> OnAdLoaded;
-    AdEvent<const std::string&> OnAdFailedToLoad;  // the network's message
-    AdEvent<> OnAdOpening;
     AdEvent<const std::string&> OnAdFailedToShow;  // why it could not show
     AdEvent<> OnUserEarnedReward;
-    AdEvent<> OnAdClosed;
 
 private:
-    void Answered(bool filled, const std::string& message) override;
-    void Opened() override;
     void Closed(bool earned) override;
     void CannotShow(const std::string& message) override;
 };
