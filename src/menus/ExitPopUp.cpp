@@ -8,11 +8,7 @@
 #include "platform/core/Log.h"
 #include "services/AnalyticsReporter.h"
 
-namespace {
-void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-}  // namespace
+using engine::SetActive;
 
 void ExitPopUp::Start() {
     SetActive(ExitPopBg, false);

@@ -16,11 +16,9 @@
 #include "services/AnalyticsReporter.h"
 #include "services/MobAdsNetwork.h"
 
-namespace {
+using engine::SetActive;
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
+namespace {
 
 template <class T>
 void EnableOn(const engine::Ref<engine::GameObject>& object) {

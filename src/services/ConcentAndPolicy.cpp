@@ -4,11 +4,7 @@
 #include "platform/core/Prefs.h"
 #include "services/MobAdsNetwork.h"
 
-namespace {
-void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-}  // namespace
+using engine::SetActive;
 
 void ConcentAndPolicy::Start() {
     if (engine::Prefs::HasKey("ConsentSet")) {

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,6 +38,30 @@ public:
 
 template <class T, class Enable = void>
 struct FieldCodec;
+
+// A field holding one of a few named values, written by name in scene files:
+//   template <> struct FieldCodec<FillMethod> : NamedValueCodec<FillMethod, kFillNames, "a fill method"> {};
+template <class E, std::size_t N>
+struct NamedValues {
+    const char* what;                 // "a fill method"
+    std::array<const char*, N> names;  // by value, from 0
+};
+
+template <class E, std::size_t N>
+void ReadNamedValue(const nlohmann::json& j, E& v, LoadContext& ctx, const std::string& where,
+                    const NamedValues<E, N>& values) {
+    if (j.is_string()) {
+        for (std::size_t i = 0; i < N; ++i) {
+            if (j.get<std::string>() == values.names[i]) {
+                v = static_cast<E>(i);
+                return;
+            }
+        }
+    }
+    std::string list;
+    for (const char* name : values.names) list += std::string(list.empty() ? "" : ", ") + name;
+    ctx.Error(where + ": expected " + values.what + " (" + list + ")");
+}
 
 template <>
 struct FieldCodec<bool> {

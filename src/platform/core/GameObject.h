@@ -116,6 +116,11 @@ T* GameObject::AddComponent(Args&&... args) {
 }
 
 // A reference to another object of the file, written as its path.
+// Shows or hides a referenced object; nothing when the reference is empty.
+inline void SetActive(const Ref<GameObject>& object, bool active) {
+    if (GameObject* o = object.get()) o->SetActive(active);
+}
+
 template <>
 struct FieldCodec<Ref<GameObject>> {
     static void Read(const nlohmann::json& j, Ref<GameObject>& v, LoadContext& ctx, const std::string& where);

@@ -10,23 +10,15 @@
 namespace engine {
 
 namespace {
-constexpr std::array<const char*, 4> kFillNames = {"None", "Horizontal", "Vertical", "Radial360"};
+constexpr NamedValues<FillMethod, 4> kFills{"a fill method", {"None", "Horizontal", "Vertical", "Radial360"}};
 }
 
 void FieldCodec<FillMethod>::Read(const nlohmann::json& j, FillMethod& v, LoadContext& ctx,
                                   const std::string& where) {
-    if (j.is_string()) {
-        for (std::size_t i = 0; i < kFillNames.size(); ++i) {
-            if (j.get<std::string>() == kFillNames[i]) {
-                v = static_cast<FillMethod>(i);
-                return;
-            }
-        }
-    }
-    ctx.Error(where + ": expected a fill method (None, Horizontal, Vertical, Radial360)");
+    ReadNamedValue(j, v, ctx, where, kFills);
 }
 
-nlohmann::json FieldCodec<FillMethod>::Write(FillMethod v) { return kFillNames[static_cast<std::size_t>(v)]; }
+nlohmann::json FieldCodec<FillMethod>::Write(FillMethod v) { return kFills.names[static_cast<std::size_t>(v)]; }
 
 void Image::SetNativeSize() { size = sprite.nativeSize(); }
 

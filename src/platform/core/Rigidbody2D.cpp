@@ -8,22 +8,14 @@
 namespace engine {
 
 namespace {
-constexpr std::array<const char*, 3> kBodyNames = {"Dynamic", "Kinematic", "Static"};
+constexpr NamedValues<BodyType, 3> kBodies{"a body type", {"Dynamic", "Kinematic", "Static"}};
 }
 
 void FieldCodec<BodyType>::Read(const nlohmann::json& j, BodyType& v, LoadContext& ctx, const std::string& where) {
-    if (j.is_string()) {
-        for (std::size_t i = 0; i < kBodyNames.size(); ++i) {
-            if (j.get<std::string>() == kBodyNames[i]) {
-                v = static_cast<BodyType>(i);
-                return;
-            }
-        }
-    }
-    ctx.Error(where + ": expected a body type (Dynamic, Kinematic, Static)");
+    ReadNamedValue(j, v, ctx, where, kBodies);
 }
 
-nlohmann::json FieldCodec<BodyType>::Write(BodyType v) { return kBodyNames[static_cast<std::size_t>(v)]; }
+nlohmann::json FieldCodec<BodyType>::Write(BodyType v) { return kBodies.names[static_cast<std::size_t>(v)]; }
 
 void Rigidbody2D::AddImpulse(Vec2 impulse) {
     if (bodyType != BodyType::Dynamic) return;
