@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlBackend.h"
 
+#include "platform/core/Device.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/sdl/PictureRenderer.h"
@@ -139,6 +140,9 @@ bool SdlBackend::PumpEvents(InputSystem& input) {
     UpdateSpace();
     const EventReader::Result result = events_.ReadAll(input, space_);
     if (result.toggleFullscreen) ToggleFullscreen();
+    // The game asks the screen to stay awake while it runs.
+    if (Device::NeverSleep() && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
+    if (!Device::NeverSleep() && !SDL_IsScreenSaverEnabled()) SDL_EnableScreenSaver();
     return !result.quit;
 }
 
