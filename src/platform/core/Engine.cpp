@@ -41,6 +41,15 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 }
 
 Engine::~Engine() {
+    // Every object goes the ordinary way first, so that the destruction steps
+    // run (registries let go of their static instance, sounds stop) while the
+    // systems still exist.
+    pendingIndex_.reset();
+    for (const auto& o : objects_) {
+        if (o->transform().parent() == nullptr) Destroy(o.get());
+    }
+    EndOfFrame();
+    pendingIndex_.reset();
     // Routines and tweens hold handles, not pointers; drop them first anyway
     // so that no coroutine frame outlives the components it refers to.
     routines_.Clear();

@@ -179,3 +179,17 @@ TEST_F(ObjectTest, DestroyedHandlesStayNullWhenSlotsAreReused) {
     EXPECT_FALSE(ref);
     EXPECT_TRUE(engine::Ref<GameObject>(b));
 }
+
+TEST(EngineEndTest, TheEndOfARunDestroysEveryObjectTheOrdinaryWay) {
+    test::Journal().clear();
+    {
+        engine::Engine engine{test::TestConfig()};
+        engine::GameObject* root = engine.CreateObject("Root");
+        root->AddComponent<test::Probe>();
+        engine.CreateObject("Child", root)->AddComponent<test::Probe>();
+        engine.RunFrame();
+        test::Journal().clear();
+    }
+    EXPECT_EQ(test::Journal(), (std::vector<std::string>{"Root.OnDisable", "Child.OnDisable", "Root.OnDestroy",
+                                                         "Child.OnDestroy"}));
+}

@@ -1,0 +1,49 @@
+// What a real frame of the game costs: the main menu after its intro, built
+// into a draw list by the core and drawn offscreen at 1920 x 1080 by the
+// SDL backend's software renderer.
+#include "flow/GameComponents.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EngineComponents.h"
+#include "platform/core/Log.h"
+#include "platform/core/RenderSystem.h"
+#include "platform/sdl/SdlBackend.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+void BM_SdlPresentMainMenu(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::RegisterEngineComponents();
+    game::RegisterGameComponents();
+    engine::SdlOptions options;
+    options.offscreen = true;
+    options.width = 1920;
+    options.height = 1080;
+    options.contentDir = GAME_CONTENT_DIR;
+    options.audio = false;
+    auto backend = engine::CreateSdlBackend(options);
+    engine::EngineConfig config;
+    config.contentDir = GAME_CONTENT_DIR;
+    config.dataDir = (std::filesystem::temp_directory_path() / "carmakeover-bench").string();
+    engine::Engine engine(config);
+    if (!backend || !engine.LoadBuild() || !engine.LoadSceneNow(0)) {
+        state.SkipWithError("the main menu does not start");
+        return;
+    }
+    engine.RunFrames(200);  // past the intro
+    const auto* render = engine.FindSystem<engine::RenderSystem>();
+    backend->Present(render->frame(), {});  // pictures rasterised once
+    for (auto _ : state) {
+        engine.RunFrame();
+        backend->Present(render->frame(), {});
+    }
+    state.counters["draw_commands"] = static_cast<double>(render->frame().size());
+}
+BENCHMARK(BM_SdlPresentMainMenu)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
