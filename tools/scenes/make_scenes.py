@@ -92,7 +92,7 @@ def button(name, picture, position, size, bindings, enabled=True, active=True, e
 
 def backdrop(name="Backdrop", alpha=0.55):
     """A dark layer over the whole screen that takes every touch behind a panel."""
-    return obj(name, [image("dark_backdrop", (1920, 1080), color=INK + "%02x" % int(alpha * 255))])
+    return obj(name, [image(None, (1920, 1080), color=INK + "%02x" % int(alpha * 255))])
 
 
 # --- shared pieces --------------------------------------------------------
@@ -154,7 +154,7 @@ def settings_panel():
                        obj(name + "Off", [image(off, (200, 200), raycast=False)], active=False),
                    ])
 
-    return obj("SettingsPanel", [image("dark_backdrop", (1920, 1080), color=INK + "8c")], active=False, children=[
+    return obj("SettingsPanel", [image(None, (1920, 1080), color=INK + "8c")], active=False, children=[
         obj("Board", [image("panel", (900, 650))]),
         toggle("Music", -180, 1, "btn_music_on", "btn_music_off"),
         toggle("Sound", 180, 2, "btn_sound_on", "btn_sound_off"),
@@ -176,7 +176,7 @@ def setting_handler():
 def rate_us_pieces():
     """The dimming layer (tweened in) and the pop-up with its rate and later buttons."""
     return [
-        obj("RateBlack", [image("dark_backdrop", (1920, 1080), color="#ffffff00", raycast=False)]),
+        obj("RateBlack", [image(None, (1920, 1080), color="#ffffff00", raycast=False)]),
         obj("RateUsPopUp", [], active=False, children=[
             obj("Board", [image("panel_small", (700, 450))]),
             obj("Stars", [image("star_burst", (220, 220), raycast=False), comp("LoopingAnimation", kind="pulse", amplitude=0.08, period=1.2)],
@@ -239,7 +239,7 @@ def main_menu():
                 position=(0, -800)),
         ]),
         settings_panel(),
-        obj("PolicyPanel", [image("dark_backdrop", (1920, 1080), color=INK + "8c")], active=False, children=[
+        obj("PolicyPanel", [image(None, (1920, 1080), color=INK + "8c")], active=False, children=[
             obj("Board", [image("panel", (900, 650))]),
             obj("Shield", [image("icon_shield", (170, 170), raycast=False)], position=(0, 170)),
             obj("Promise", [text("A game for little drivers. We collect no personal data, and ads are only for grown-ups.",
@@ -247,7 +247,7 @@ def main_menu():
             button("OkButton", "btn_ok", (0, -215), (260, 120), [bind("Manager", "MainMenuManager", "PolicyOk"),
                                                                  bind("Manager", "ConcentAndPolicy", "PrivacyOkay")]),
         ]),
-        obj("ExitBlack", [image("dark_backdrop", (1920, 1080), color=INK + "99")], active=False),
+        obj("ExitBlack", [image(None, (1920, 1080), color=INK + "99")], active=False),
         obj("ExitPopBg", [], active=False, children=[
             obj("Board", [image("panel_small", (700, 450))]),
             obj("Door", [image("btn_exit", (170, 170), raycast=False)], position=(0, 90)),
@@ -255,7 +255,7 @@ def main_menu():
             button("NoButton", "btn_no", (150, -110), (170, 170), [bind("Manager", "ExitPopUp", "NoButton")]),
         ]),
         *rate_us_pieces(),
-        obj("ConsentPanel", [image("dark_backdrop", (1920, 1080), color=INK + "a6")], active=False, children=[
+        obj("ConsentPanel", [image(None, (1920, 1080), color=INK + "a6")], active=False, children=[
             obj("Board", [image("panel", (900, 650))]),
             obj("Parent", [image("icon_parent", (170, 170), raycast=False)], position=(0, 175)),
             obj("Question", [text("Grown-ups: may the ads be picked for you? Choose no for plain ads.", size=40, box=(780, 170))],

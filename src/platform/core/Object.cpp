@@ -2,16 +2,25 @@
 
 namespace engine {
 
-std::vector<Object::Slot>& Object::Slots() {
-    // Slot 0 stays empty so that index 0 is the null handle.
-    static std::vector<Slot> slots(1);
-    return slots;
-}
+namespace {
+// The handle table. It may be gone before objects held in other statics are
+// freed at program exit; those objects then have nothing to release.
+struct HandleTable {
+    std::vector<Object::Slot> slots = std::vector<Object::Slot>(1);  // slot 0: the null handle
+    std::vector<std::uint32_t> free;
+    ~HandleTable() { alive = false; }
+    static inline bool alive = true;
+};
 
-std::vector<std::uint32_t>& Object::FreeSlots() {
-    static std::vector<std::uint32_t> free;
-    return free;
+HandleTable& Table() {
+    static HandleTable table;
+    return table;
 }
+}  // namespace
+
+std::vector<Object::Slot>& Object::Slots() { return Table().slots; }
+
+std::vector<std::uint32_t>& Object::FreeSlots() { return Table().free; }
 
 Object::Object() {
     auto& slots = Slots();
@@ -30,6 +39,7 @@ Object::Object() {
 }
 
 Object::~Object() {
+    if (!HandleTable::alive) return;
     Slot& slot = Slots()[handle_.index];
     slot.object = nullptr;
     ++slot.generation;

@@ -28,11 +28,13 @@ public:
     // The live object behind a handle, or nullptr once it is destroyed.
     static Object* Resolve(Handle handle);
 
-private:
+    // One entry of the handle table.
     struct Slot {
         Object* object = nullptr;
         std::uint32_t generation = 0;
     };
+
+private:
     static std::vector<Slot>& Slots();
     static std::vector<std::uint32_t>& FreeSlots();
 

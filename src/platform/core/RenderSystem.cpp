@@ -51,7 +51,17 @@ void RenderSystem::DrawCanvases() {
     const float scale = Camera::CanvasScale();
     for (GameObject* object : canvasObjects_) {
         const Transform& t = object->transform();
-        if (const Image* image = object->GetComponent<Image>(); image != nullptr && image->enabled()) {
+        if (const Image* image = object->GetComponent<Image>(); image != nullptr && image->enabled() && !image->sprite) {
+            // An image without a picture is a plain rectangle of its colour.
+            const CanvasRect rect = image->canvasRect();
+            DrawRect& r = frame_.Add(DrawCommand::Kind::Rect).rect;
+            r.center = Camera::CanvasToScreen(rect.center);
+            r.size = rect.size * scale;
+            r.color = image->color;
+            if (const Button* button = object->GetComponent<Button>(); button != nullptr && button->enabled()) {
+                r.color = Multiply(r.color, button->currentTint());
+            }
+        } else if (image != nullptr && image->enabled()) {
             const CanvasRect rect = image->canvasRect();
             const Vec3 s = t.lossyScale();
             DrawPicture& p = frame_.Add(DrawCommand::Kind::Picture).picture;

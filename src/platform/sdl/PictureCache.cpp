@@ -27,7 +27,9 @@ int RasterSide(float pixels) {
 }
 
 TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface, SDL_ScaleMode scale) {
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface));
+    // The software renderer's fast blending paths are for ARGB8888 pixels.
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, argb ? argb.get() : surface));
     if (texture) {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture.get(), scale);

@@ -81,7 +81,7 @@ bool SdlBackend::CreateOutput(const SdlOptions& options) {
     const int w = std::max(options.width, 16);
     const int h = std::max(options.height, 9);
     if (offscreen_) {
-        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
         if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
         if (!renderer_) {
             Log::Error(std::string("offscreen drawing cannot start: ") + SDL_GetError());
@@ -130,7 +130,7 @@ void SdlBackend::UpdateSpace() {
     // In a window the frame is drawn into a texture of the area's size and
     // then copied in between the bars; the texture is what a screenshot reads.
     if (window_ && (resized || !frame_) && SDL_RenderTargetSupported(renderer_.get())) {
-        frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, box.width(),
+        frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.width(),
                                        box.height()));
     }
 }

@@ -173,16 +173,21 @@ TEST_F(InterfaceTest, DrawListOrdersWorldThenCanvasThenImmediatePass) {
     bottom->transform().SetPosition({1, 0, 0});
     GameObject* bar = engine.CreateObject("Bar", canvas);
     auto* image = bar->AddComponent<engine::Image>();
+    image->sprite = engine::Sprite::Load(TEST_CONTENT_DIR, "white");
     image->size = {400, 40};
     image->fillMethod = engine::FillMethod::Horizontal;
     image->fillAmount = 0.5f;
     bar->AddComponent<engine::Text>()->text = "Hi";
+    GameObject* backdrop = engine.CreateObject("Backdrop", canvas);  // no picture: a plain rectangle
+    auto* plain = backdrop->AddComponent<engine::Image>();
+    plain->size = {1920, 1080};
+    plain->color = {0, 0, 0, 0.25f};
     engine.CreateObject("Gui")->AddComponent<Fader>();
     engine.RunFrame();
 
     const engine::DrawList& frame = engine.FindSystem<engine::RenderSystem>()->frame();
     using Kind = engine::DrawCommand::Kind;
-    ASSERT_EQ(frame.size(), 6u);
+    ASSERT_EQ(frame.size(), 7u);
     EXPECT_EQ(frame[0].kind, Kind::Picture);  // layer 1 before layer 3, whatever the order
     EXPECT_FLOAT_EQ(frame[0].picture.size.x, 2 * 108.0f);
     EXPECT_FLOAT_EQ(frame[0].picture.center.x, 960 + 108.0f);
@@ -190,10 +195,13 @@ TEST_F(InterfaceTest, DrawListOrdersWorldThenCanvasThenImmediatePass) {
     EXPECT_EQ(frame[2].picture.fill, engine::FillMethod::Horizontal);
     EXPECT_FLOAT_EQ(frame[2].picture.fillAmount, 0.5f);
     EXPECT_EQ(frame[3].kind, Kind::Text);
-    EXPECT_EQ(frame[4].kind, Kind::Rect);  // depth 5 behind depth -5
+    EXPECT_EQ(frame[4].kind, Kind::Rect);
     EXPECT_FLOAT_EQ(frame[4].rect.size.x, 1920.0f);
-    EXPECT_FLOAT_EQ(frame[4].rect.color.a, 0.5f);
-    EXPECT_FLOAT_EQ(frame[5].rect.size.x, 10.0f);
+    EXPECT_FLOAT_EQ(frame[4].rect.color.a, 0.25f);
+    EXPECT_EQ(frame[5].kind, Kind::Rect);  // depth 5 behind depth -5
+    EXPECT_FLOAT_EQ(frame[5].rect.size.x, 1920.0f);
+    EXPECT_FLOAT_EQ(frame[5].rect.color.a, 0.5f);
+    EXPECT_FLOAT_EQ(frame[6].rect.size.x, 10.0f);
 }
 
 }  // namespace
