@@ -34,6 +34,16 @@ engine::Vec2 AdCloseButtonCenter() {
 
 float AdCloseButtonRadius() { return static_cast<float>(engine::Screen::height()) * 0.05f; }
 
+void AdCardInput::ReadInput() {
+    engine::AdsSystem* ads = engine::AdsSystem::Current();
+    if (ads == nullptr || !ads->fullScreenAdShown()) return;
+    if (engine::Input::GetMouseButtonDown() &&
+        engine::Length(engine::Input::mousePosition() - AdCloseButtonCenter()) <= AdCloseButtonRadius()) {
+        ads->TapCloseButton();
+    }
+    input_.SuppressPointer();
+}
+
 void DrawAds(engine::DrawList& frame) {
     const engine::AdsSystem* ads = engine::AdsSystem::Current();
     if (ads == nullptr) return;

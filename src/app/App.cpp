@@ -62,19 +62,8 @@ void RunWindow(engine::Engine& engine, engine::Backend& backend, engine::InputSy
     using Clock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
     auto next = Clock::now();
-    bool adTap = false;
     while (!engine::Device::QuitRequested()) {
         if (!backend.PumpEvents(input)) break;
-        // A full-screen advertisement covers the game: only its close button answers.
-        if (auto* ads = engine::AdsSystem::Current(); ads != nullptr && ads->fullScreenAdShown()) {
-            const engine::Vec2 p = input.pointerPosition();
-            const engine::Vec2 d = p - AdCloseButtonCenter();
-            if (input.pointerHeld() && !adTap && engine::Length(d) <= AdCloseButtonRadius()) ads->TapCloseButton();
-            adTap = input.pointerHeld();
-            input.SetPointer(false, p);
-        } else {
-            adTap = false;
-        }
         engine.RunFrame();
         next += frame;
         const auto now = Clock::now();
@@ -131,6 +120,7 @@ int RunApp(const Options& options) {
 
     auto* render = engine.FindSystem<engine::RenderSystem>();
     render->AddOverlay(DrawAds);
+    engine.AdoptSystem(std::make_unique<AdCardInput>(*input));
     std::unique_ptr<engine::Backend> backend;
     if (options.display != Display::Headless) {
         engine::SdlOptions sdl;

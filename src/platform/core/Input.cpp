@@ -29,7 +29,12 @@ void InputSystem::SetBackKey(bool held) {
 
 void InputSystem::ReadInput() {
     // A press and release between two frames: held for this frame, released the next.
-    const bool held = rawHeld_ || pressLatched_;
+    bool held = rawHeld_ || pressLatched_;
+    if (swallowed_) {
+        // A finger the game never saw stays unseen until it is lifted.
+        if (!rawHeld_) swallowed_ = false;
+        held = false;
+    }
     const bool back = rawBack_ || backLatched_;
     pressLatched_ = backLatched_ = false;
     const bool wasHeld = Input::held_;
@@ -39,6 +44,15 @@ void InputSystem::ReadInput() {
     Input::position_ = rawPosition_;
     Input::backDown_ = back && !Input::backHeld_;
     Input::backHeld_ = back;
+}
+
+void InputSystem::SuppressPointer() {
+    // The pointer counts as not held, so a finger lifted later does not
+    // arrive as a release of a press the game never saw.
+    Input::down_ = false;
+    Input::up_ = false;
+    Input::held_ = false;
+    if (rawHeld_) swallowed_ = true;
 }
 
 }  // namespace engine

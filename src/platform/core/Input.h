@@ -44,12 +44,15 @@ public:
     Vec2 pointerPosition() const { return rawPosition_; }
 
     void ReadInput() override;
+    // Hides this frame's pointer from the game (something covers the screen).
+    void SuppressPointer();
 
 private:
     bool rawHeld_ = false;
     bool rawBack_ = false;
     bool pressLatched_ = false;  // went down since the last frame
     bool backLatched_ = false;
+    bool swallowed_ = false;     // suppressed: hidden until released
     Vec2 rawPosition_{};
 };
 

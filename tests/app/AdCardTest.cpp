@@ -1,0 +1,66 @@
+// The full-screen advertisement card: it covers the game, and only its
+// close button answers a finger.
+#include "app/AdOverlay.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/ads/AdRequest.h"
+#include "platform/ads/AdsSystem.h"
+#include "platform/ads/InterstitialAd.h"
+#include "platform/core/BoxCollider2D.h"
+#include "platform/core/Screen.h"
+#include "support/Probe.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AdCardTest, CoversTheGameAndClosesOnItsButtonOnly) {
+    test::Journal().clear();
+    engine::Screen::SetSize(1920, 1080);
+    engine::Engine engine{test::TestConfig()};
+    auto* input = engine.FindSystem<engine::InputSystem>();
+    engine.AdoptSystem(std::make_unique<app::AdCardInput>(*input));
+    engine::AdNetwork::SetDelayFrames(1);
+    engine::AdNetwork::SetAutoCloseFrames(10000);
+
+    // Something to touch behind the card, right under the close button.
+    const engine::Vec2 close = app::AdCloseButtonCenter();
+    engine::GameObject* behind = engine.CreateObject("Behind");
+    behind->transform().SetPosition({engine::Camera::ScreenToWorld(close).x, engine::Camera::ScreenToWorld(close).y, 0});
+    behind->AddComponent<engine::BoxCollider2D>()->size = {3, 3};
+    behind->AddComponent<test::Toucher>();
+
+    auto ad = std::make_shared<engine::InterstitialAd>("unit");
+    ad->LoadAd(engine::AdRequest::Builder().AddKeyword("game").Build());
+    engine.RunFrames(3);
+    ASSERT_TRUE(ad->IsLoaded());
+    ad->Show();
+    engine.RunFrames(2);
+    ASSERT_TRUE(engine::AdsSystem::Current()->fullScreenAdShown());
+
+    // A finger elsewhere on the card: nothing closes, nothing behind hears it.
+    const engine::Vec2 middle{960, 540};
+    input->SetPointer(true, middle);
+    engine.RunFrame();
+    input->SetPointer(false, middle);
+    engine.RunFrame();
+    EXPECT_TRUE(engine::AdsSystem::Current()->fullScreenAdShown());
+
+    // On the close button: the card goes, and the same finger, still down,
+    // does not land on the game once the card is gone.
+    input->SetPointer(true, close);
+    engine.RunFrame();
+    EXPECT_FALSE(engine::AdsSystem::Current()->fullScreenAdShown());
+    engine.RunFrames(3);
+    input->SetPointer(false, close);
+    engine.RunFrames(2);
+    EXPECT_TRUE(test::Journal().empty()) << test::Journal().front();
+
+    // The next touch reaches the game again.
+    input->SetPointer(true, close);
+    engine.RunFrame();
+    input->SetPointer(false, close);
+    engine.RunFrame();
+    EXPECT_EQ(test::Journal(), (std::vector<std::string>{"Behind.Down", "Behind.Up"}));
+}
+
+}  // namespace
