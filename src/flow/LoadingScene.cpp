@@ -43,7 +43,7 @@ void LoadingScene::Start() {
 void LoadingScene::FillBarFilling() {
     if (!fillBar) return;
     fillBar->SetFillAmount(0.0f);
-    engine::Tween::Fill(fillBar->gameObject(), 0.5f, 2.0f).SetEase(engine::Ease::Linear).OnComplete([this] { Halfway(); });
+    engine::Tween::Fill(fillBar->gameObject(), 0.5f, 2.0f).SetEase(engine::Ease::Linear).SetOwner(this).OnComplete([this] { Halfway(); });
 }
 
 void LoadingScene::Halfway() {
@@ -62,7 +62,7 @@ void LoadingScene::Halfway() {
 
 void LoadingScene::ComplateLoading() {
     if (!fillBar) return;
-    engine::Tween::Fill(fillBar->gameObject(), 1.0f, 2.0f).SetEase(engine::Ease::Linear).OnComplete([this] { Finish(); });
+    engine::Tween::Fill(fillBar->gameObject(), 1.0f, 2.0f).SetEase(engine::Ease::Linear).SetOwner(this).OnComplete([this] { Finish(); });
 }
 
 void LoadingScene::Finish() {

@@ -51,10 +51,10 @@ void MainMenuManager::StartIntro() {
         engine::Log::Error("MainMenuManager: the title, the car or the play button is not set");
         return;
     }
-    engine::Tween::MoveLocal(title.get(), {-0.4f, 1.64f, 0.0f}, 0.2f).OnComplete([this] {
+    engine::Tween::MoveLocal(title.get(), {-0.4f, 1.64f, 0.0f}, 0.2f).SetOwner(this).OnComplete([this] {
         AudioManager::instance->Play("Main Menu");
-        engine::Tween::Move(car.get(), {1.89f, -1.57f, 0.0f}, 2.0f).OnComplete([this] {
-            engine::Tween::MoveLocal(play.get(), {0.0f, -290.0f, 0.0f}, 0.5f).OnComplete([this] { EndIntro(); });
+        engine::Tween::Move(car.get(), {1.89f, -1.57f, 0.0f}, 2.0f).SetOwner(this).OnComplete([this] {
+            engine::Tween::MoveLocal(play.get(), {0.0f, -290.0f, 0.0f}, 0.5f).SetOwner(this).OnComplete([this] { EndIntro(); });
         });
     });
 }

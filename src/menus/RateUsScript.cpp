@@ -26,7 +26,7 @@ void RateUsScript::ShowRateUsPopUp() {
     SettingHandler::isDrag = true;
     if (!blackTexture) return;
     blackTexture->raycastTarget = true;
-    engine::Tween::Color(blackTexture->gameObject(), {1.0f, 1.0f, 1.0f, 0.5f}, 0.5f).OnComplete([this] {
+    engine::Tween::Color(blackTexture->gameObject(), {1.0f, 1.0f, 1.0f, 0.5f}, 0.5f).SetOwner(this).OnComplete([this] {
         if (rateUsPopUp) rateUsPopUp->SetActive(true);
         engine::Time::SetTimeScale(0.0f);
         engine::AudioListener::SetVolume(0.0f);

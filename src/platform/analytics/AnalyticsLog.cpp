@@ -26,7 +26,7 @@ void AnalyticsLog::Append(std::string_view name, const nlohmann::json& key, cons
     if (Trace::Enabled()) Trace::Emit("analytics", event);
     bool written = Open();
     if (written) {
-        const std::string line = event.dump() + "\n";
+        const std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
         written = std::fwrite(line.data(), 1, line.size(), out_.get()) == line.size() && std::fflush(out_.get()) == 0;
         if (!written) out_.reset();  // reopened for the next event
     }

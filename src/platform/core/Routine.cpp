@@ -40,19 +40,18 @@ bool RoutineScheduler::Due(const WaitState& wait) {
 void RoutineScheduler::Start(Handle owner, Routine routine) {
     Routine::Handle coroutine = routine.Release();
     if (!coroutine) return;
-    const bool kept = Resume(coroutine);
+    const bool kept = Resume(owner, coroutine);
     if (kept) (stepping_ ? started_ : entries_).push_back({owner, coroutine});
 }
 
-bool RoutineScheduler::Resume(Routine::Handle coroutine) {
-    const Routine::Handle outer = running_;
-    const bool outerStopped = runningStopped_;
-    running_ = coroutine;
-    runningStopped_ = false;
+bool RoutineScheduler::Resume(Handle owner, Routine::Handle coroutine) {
+    // Routines started from a routine run inside it: every one on this
+    // stack is executing and may only be marked, never destroyed, until it
+    // suspends.
+    running_.push_back({owner, coroutine, false});
     coroutine.resume();
-    const bool stopped = runningStopped_;
-    running_ = outer;
-    runningStopped_ = outerStopped;
+    const bool stopped = running_.back().stopped;
+    running_.pop_back();
     if (stopped || coroutine.done()) {
         coroutine.destroy();
         return false;
@@ -72,7 +71,7 @@ void RoutineScheduler::Step() {
             continue;
         }
         if (!Due(coroutine.promise().wait)) continue;
-        if (!Resume(coroutine)) entries_[i].coroutine = {};
+        if (!Resume(entries_[i].owner, coroutine)) entries_[i].coroutine = {};
     }
     stepping_ = false;
     std::erase_if(entries_, [](const Entry& e) { return !e.coroutine; });
@@ -81,11 +80,18 @@ void RoutineScheduler::Step() {
 }
 
 void RoutineScheduler::StopOwnedBy(Handle owner) {
+    // A routine of that owner that is executing now (perhaps not yet listed)
+    // ends as soon as it suspends.
+    for (Running& r : running_) {
+        if (r.owner == owner) r.stopped = true;
+    }
     auto stop = [this, owner](std::vector<Entry>& list) {
         for (auto& e : list) {
             if (e.owner != owner || !e.coroutine) continue;
-            if (e.coroutine == running_) {
-                runningStopped_ = true;  // destroyed once it suspends
+            auto executing = std::find_if(running_.begin(), running_.end(),
+                                          [&](const Running& r) { return r.coroutine == e.coroutine; });
+            if (executing != running_.end()) {
+                executing->stopped = true;  // destroyed once it suspends
             } else {
                 e.coroutine.destroy();
             }

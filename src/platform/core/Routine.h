@@ -94,7 +94,7 @@ struct NextFrame {
 // Runs the routines of every component; owned by the Engine.
 class RoutineScheduler {
 public:
-    RoutineScheduler() = default;
+    RoutineScheduler() { running_.reserve(8); }
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     ~RoutineScheduler() { Clear(); }
@@ -114,12 +114,16 @@ private:
     };
     static bool Due(const WaitState& wait);
     // Resumes one coroutine; false (and the frame destroyed) once it ended or was stopped.
-    bool Resume(Routine::Handle coroutine);
+    bool Resume(Handle owner, Routine::Handle coroutine);
     std::vector<Entry> entries_;
     std::vector<Entry> started_;  // started during Step; joined afterwards
     bool stepping_ = false;
-    Routine::Handle running_{};
-    bool runningStopped_ = false;
+    struct Running {
+        Handle owner;
+        Routine::Handle coroutine;
+        bool stopped = false;
+    };
+    std::vector<Running> running_;  // the routines executing now, innermost last
 };
 
 }  // namespace engine

@@ -66,7 +66,7 @@ void Trace::Emit(const char* kind, nlohmann::json fields) {
         for (auto& [key, value] : fields.items()) line[key] = std::move(value);
     }
     if (auto& f = File()) {
-        const std::string text = line.dump();
+        const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         std::fprintf(f.get(), "%s\n", text.c_str());
         std::fflush(f.get());
     }

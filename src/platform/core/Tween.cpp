@@ -66,6 +66,10 @@ TweenRef& TweenRef::SetRealTime(bool realTime) {
     if (auto* t = system_ ? system_->Get(id_) : nullptr) t->realTime = realTime;
     return *this;
 }
+TweenRef& TweenRef::SetOwner(Object* owner) {
+    if (auto* t = system_ ? system_->Get(id_) : nullptr) t->owner = owner != nullptr ? owner->handle() : Handle{};
+    return *this;
+}
 TweenRef& TweenRef::OnStart(std::function<void()> step) {
     if (auto* t = system_ ? system_->Get(id_) : nullptr) t->onStart = std::move(step);
     return *this;
@@ -291,6 +295,10 @@ void TweenSystem::Step(float gameDelta, float realDelta) {
         const std::uint32_t index = order_[i];
         Data& t = tweens_[index];
         if (!t.alive || t.finished) continue;
+        if (t.owner.index != 0 && Object::Resolve(t.owner) == nullptr) {
+            Kill(index);
+            continue;
+        }
         float remaining = t.realTime ? realDelta : gameDelta;
         if (t.delay > 0.0f) {
             if (remaining + kCompletionSlack < t.delay) {
@@ -331,6 +339,10 @@ void TweenSystem::Step(float gameDelta, float realDelta) {
         const Event ev = events_[i];
         Data& t = tweens_[ev.index];
         if (!t.alive || t.generation != ev.generation) continue;
+        if (t.owner.index != 0 && Object::Resolve(t.owner) == nullptr) {
+            Kill(ev.index);
+            continue;
+        }
         if (!ev.complete) {
             if (t.onStart) {
                 auto step = std::move(t.onStart);

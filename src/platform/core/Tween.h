@@ -65,6 +65,9 @@ public:
     TweenRef& SetDelay(float seconds);
     TweenRef& SetEase(Ease ease);
     TweenRef& SetRealTime(bool realTime = true);
+    // The tween dies silently when OWNER is destroyed (the component whose
+    // start or completion steps would run), not only with its target.
+    TweenRef& SetOwner(Object* owner);
     TweenRef& OnStart(std::function<void()> step);
     TweenRef& OnComplete(std::function<void()> step);
     // Stops the tween where it stands; no completion step.
@@ -121,6 +124,7 @@ private:
         bool finished = false;  // reached its end; completion step pending
         bool realTime = false;
         Handle target;
+        Handle owner;  // none: lives as long as its target
         TweenProperty property = TweenProperty::Position;
         Ease ease = kDefaultEase;
         float delay = 0.0f;

@@ -191,3 +191,40 @@ TEST_F(TimeTest, CallsByNameReachEveryComponentWithOrWithoutAnArgument) {
     EXPECT_TRUE(log.HasError("takes an integer"));
     EXPECT_EQ(probe->lastInt, 7);
 }
+
+TEST_F(TimeTest, ATweenDiesWithItsOwnerNotOnlyWithItsTarget) {
+    GameObject* caller = engine.CreateObject("Caller");
+    Probe* owner = caller->AddComponent<Probe>();
+    bool done = false;
+    Tween::Move(object, {1, 1, 0}, 0.5f).SetOwner(owner).OnComplete([&] { done = true; });
+    engine.RunFrames(5);
+    GameObject::Destroy(caller);  // the target lives on
+    engine.RunFrames(60);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(engine.tweens().activeCount(), 0u);
+}
+
+namespace {
+engine::Routine Inner(Probe* outerOwner, bool& innerRan) {
+    innerRan = true;
+    outerOwner->StopAllRoutines();  // stops the routine that started this one, while it runs
+    co_await engine::NextFrame{};
+}
+engine::Routine Outer(Probe* self, Probe* other, std::vector<std::string>& log, bool& innerRan) {
+    int local = 7;
+    other->StartRoutine(Inner(self, innerRan));
+    log.push_back("after inner " + std::to_string(local));
+    co_await engine::NextFrame{};
+    log.push_back("never");
+}
+}  // namespace
+
+TEST_F(TimeTest, ARoutineStoppedFromARoutineItStartedEndsSafely) {
+    Probe* other = engine.CreateObject("Other")->AddComponent<Probe>();
+    std::vector<std::string> log;
+    bool innerRan = false;
+    probe->StartRoutine(Outer(probe, other, log, innerRan));
+    engine.RunFrames(3);
+    EXPECT_TRUE(innerRan);
+    EXPECT_EQ(log, (std::vector<std::string>{"after inner 7"}));
+}
