@@ -41,7 +41,7 @@ void AdCardInput::ReadInput() {
         engine::Length(engine::Input::mousePosition() - AdCloseButtonCenter()) <= AdCloseButtonRadius()) {
         ads->TapCloseButton();
     }
-    input_.SuppressPointer();
+    input_.Suppress();
 }
 
 void DrawAds(engine::DrawList& frame) {

@@ -18,7 +18,7 @@ engine::Vec2 AdCloseButtonCenter();
 float AdCloseButtonRadius();
 
 // While a full-screen advertisement is up it covers the game: a finger going
-// down on its close button closes it, and no touch reaches the game.
+// down on its close button closes it, and no touch or back key reaches the game.
 // Runs right after the input system has read the frame's input.
 class AdCardInput final : public engine::EngineSystem {
 public:

@@ -141,6 +141,10 @@ bool ScriptRunner::Click(const Command& c) {
     if (r.object == nullptr) return Fail(c, r.error);
     const auto* button = r.object->GetComponent<engine::Button>();
     if (button == nullptr) return Fail(c, "\"" + c.name + "\" has no button");
+    // A button that cannot be seen or cannot click is not tapped at all (a
+    // finger there would land on whatever lies behind it); the two frames of
+    // a tap still run.
+    if (!button->isActiveAndEnabled() || !button->interactable) return Frames(2);
     // A finger on the middle of the button: whatever takes the touch there decides.
     const Vec2 screen = engine::Camera::CanvasToScreen(button->touchRect().center);
     input_.SetPointer(true, screen);

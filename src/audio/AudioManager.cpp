@@ -38,9 +38,9 @@ Sound* AudioManager::Find(const std::string& name) {
 }
 
 void AudioManager::Play(std::string name) {
+    if (isSoundMute) return;  // muted: nothing happens and nothing is logged
     Sound* s = Find(name);
-    if (s == nullptr || isSoundMute) return;
-    if (s->source) s->source->Play();
+    if (s != nullptr && s->source) s->source->Play();
 }
 
 void AudioManager::PlayClick(std::string name) { Play(std::move(name)); }

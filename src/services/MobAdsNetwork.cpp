@@ -126,7 +126,7 @@ void MobAdsNetwork::loadBanner() {
     }
     bannerView = std::make_shared<engine::BannerView>(BannerID, engine::AdSize::SmartBanner, engine::AdPosition::Top);
     bannerHandlers_.loaded = bannerView->OnAdLoaded.Connect(Bind(this, &MobAdsNetwork::HandleAdLoaded));
-    bannerHandlers_.failed = bannerView->OnAdFailedToLoad.Connect(Bind(this, &MobAdsNetwork::HandleFailedToReceiveAd));
+    bannerHandlers_.failed = bannerView->OnAdFailedToLoad.Connect(Bind(this, &MobAdsNetwork::HandleAdFailedToLoad));
     bannerHandlers_.opening = bannerView->OnAdOpening.Connect(Bind(this, &MobAdsNetwork::HandleAdOpened));
     bannerHandlers_.closed = bannerView->OnAdClosed.Connect(Bind(this, &MobAdsNetwork::HandleAdClosed));
     bannerHandlers_.leaving =
@@ -153,7 +153,7 @@ void MobAdsNetwork::RemoveBannerEvents() {
 
 void MobAdsNetwork::HandleAdLoaded() { engine::Log::Info("HandleAdLoaded event received"); }
 
-void MobAdsNetwork::HandleFailedToReceiveAd(const std::string& message) {
+void MobAdsNetwork::HandleAdFailedToLoad(const std::string& message) {
     engine::Log::Info("HandleFailedToReceiveAd event received with message: " + message);
 }
 

@@ -76,7 +76,7 @@ public:
 
     // Banner events.
     void HandleAdLoaded();
-    void HandleFailedToReceiveAd(const std::string& message);
+    void HandleAdFailedToLoad(const std::string& message);
     void HandleAdOpened();
     void HandleAdClosed();
     void HandleAdLeftApplication();

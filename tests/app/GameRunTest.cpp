@@ -36,8 +36,8 @@ TEST(GameRunTest, ThreeHandOffsFromTheMainMenu) {
     const auto trace = RunGame(dir,
                                "set online\n"
                                "wait 3\n"
-                               "click AcceptButton\n"
                                "click OkButton\n"
+                               "click AcceptButton\n"
                                "click PlayButton\n"  // hand-off 1: to the accident
                                "wait 4.2\n"
                                "wait 5\n"            // the crash, then hand-off 2: to the workshop
@@ -67,8 +67,11 @@ TEST(GameRunTest, ThreeHandOffsFromTheMainMenu) {
                              "GamePlay/GamePlayStartWithLevel/Accident Scene Started",
                              "GamePlay/LevelCompleted/Accident Scene Completed",
                              "Loading/Banner/None",
+                             "GamePlay/GamePlayStartWithLevel/WorkShop Scene Started",
+                             "GamePlay/LevelCompleted/WorkShop Scene Completed",
                              "Loading/Banner/None",
                              "Loading/Interstitial/None",
+                             "GamePlay/GamePlayStartWithLevel/Wash Scene Started",
                          }));
     // The SDK is started once from the main menu (the consent answer comes
     // after it is ready), then keeps one ad of each kind loaded. The menu's

@@ -56,6 +56,7 @@ TEST_F(SoundRegistryTest, MuteSilencesPlayButNotStopOrTheMusic) {
     ClearTrace();
     registry->Play("Click");
     registry->PlayClick("Click");
+    registry->Play("Horn");  // not even an unknown name is reported while muted
     EXPECT_FALSE(Source("Click")->isPlaying());
     EXPECT_TRUE(Logs().empty()) << "a muted play writes nothing";
     registry->Stop("Spray");

@@ -14,12 +14,12 @@ namespace {
 
 class MainMenuTest : public GameTest {
 protected:
-    // The first run: answer the consent question, then close the policy panel.
+    // The first run: close the policy panel, then answer the consent question behind it.
     void FirstRunThroughPanels() {
         Launch();
         Seconds(3.0);
-        Click("AcceptButton");
         Click("OkButton");
+        Click("AcceptButton");
     }
     int Count(const std::string& event) const {
         int n = 0;
@@ -40,13 +40,15 @@ TEST_F(MainMenuTest, FirstRunShowsThePolicyPanelAndHoldsTheBackKeyUntilOk) {
     Seconds(3.0);
     Back();
     EXPECT_FALSE(Active("ExitPopBg"));
-    Click("OkButton");  // the consent panel is in front: nothing yet
-    EXPECT_TRUE(Active("PolicyPanel"));
-    Click("AcceptButton");
+    Click("AcceptButton");  // the policy panel is in front: nothing yet
+    EXPECT_TRUE(Active("ConsentPanel"));
     Click("OkButton");
     EXPECT_FALSE(Active("PolicyPanel"));
     Back();
     EXPECT_TRUE(Active("ExitPopBg"));
+    Click("NoButton");
+    Click("AcceptButton");
+    EXPECT_FALSE(Active("ConsentPanel"));
 
     // A later run: neither the panel nor the event.
     ClearTrace();
@@ -174,8 +176,8 @@ TEST_F(MainMenuTest, ExitPopUpOpensOnTheBackKeyStaysAndQuits) {
 TEST_F(MainMenuTest, TheConsentAnswerStandsAcrossVisitsOfTheMainMenu) {
     Launch();
     Seconds(3.0);
-    Click("DeclineButton");
     Click("OkButton");
+    Click("DeclineButton");
     Seconds(1.0);
     // Without a "yes", every request asks for plain ads.
     auto loads = [this] {

@@ -239,6 +239,17 @@ def main_menu():
                 position=(0, -800)),
         ]),
         settings_panel(),
+        # The consent question lies behind the privacy panel and the exit pop-up,
+        # so both can be read and answered while it waits for a grown-up.
+        obj("ConsentPanel", [image(None, (1920, 1080), color=INK + "a6")], active=False, children=[
+            obj("Board", [image("panel", (900, 650))]),
+            obj("Parent", [image("icon_parent", (170, 170), raycast=False)], position=(0, 175)),
+            obj("Question", [text("Grown-ups: may the ads be picked for you? Choose no for plain ads.", size=40, box=(780, 170))],
+                position=(0, -5)),
+            button("AcceptButton", "btn_yes", (-170, -200), (160, 160), [bind("Manager", "ConcentAndPolicy", "Accept")]),
+            button("DeclineButton", "btn_no", (170, -200), (160, 160), [bind("Manager", "ConcentAndPolicy", "Decline")]),
+            button("PrivacyLink", "icon_shield", (375, 255), (110, 110), [bind("Manager", "ConcentAndPolicy", "ShowPrivacy")]),
+        ]),
         obj("PolicyPanel", [image(None, (1920, 1080), color=INK + "8c")], active=False, children=[
             obj("Board", [image("panel", (900, 650))]),
             obj("Shield", [image("icon_shield", (170, 170), raycast=False)], position=(0, 170)),
@@ -255,15 +266,6 @@ def main_menu():
             button("NoButton", "btn_no", (150, -110), (170, 170), [bind("Manager", "ExitPopUp", "NoButton")]),
         ]),
         *rate_us_pieces(),
-        obj("ConsentPanel", [image(None, (1920, 1080), color=INK + "a6")], active=False, children=[
-            obj("Board", [image("panel", (900, 650))]),
-            obj("Parent", [image("icon_parent", (170, 170), raycast=False)], position=(0, 175)),
-            obj("Question", [text("Grown-ups: may the ads be picked for you? Choose no for plain ads.", size=40, box=(780, 170))],
-                position=(0, -5)),
-            button("AcceptButton", "btn_yes", (-170, -200), (160, 160), [bind("Manager", "ConcentAndPolicy", "Accept")]),
-            button("DeclineButton", "btn_no", (170, -200), (160, 160), [bind("Manager", "ConcentAndPolicy", "Decline")]),
-            button("PrivacyLink", "icon_shield", (375, 255), (110, 110), [bind("Manager", "ConcentAndPolicy", "ShowPrivacy")]),
-        ]),
     ])
     manager = obj("Manager", [
         comp("MainMenuManager",
@@ -351,7 +353,7 @@ def accident_scene():
     ])
 
 
-def placeholder_stage(name, background, car_kind, next_scene):
+def placeholder_stage(name, background, car_kind, next_scene, started, completed, ignores_block=False):
     """A stage whose tools are not built yet: the car, and a Next button."""
     return scene(name, [
         obj("Background", [sprite(background, (17.78, 10), layer="Background")]),
@@ -361,7 +363,9 @@ def placeholder_stage(name, background, car_kind, next_scene):
             button("NextButton", "btn_next", (760, -380), (220, 220), [bind("Manager", "StageHandOff", "NextBtnPressed")],
                    extra=[comp("LoopingAnimation", kind="pulse", amplitude=0.06, period=1.2)]),
         ]),
-        obj("Manager", [setting_handler(), rate_us_script(), comp("StageHandOff", nextScene=next_scene)]),
+        obj("Manager", [setting_handler(), rate_us_script(),
+                        comp("StageHandOff", nextScene=next_scene, startedReport=started, completedReport=completed,
+                             ignoresInputBlock=ignores_block)]),
     ])
 
 
@@ -369,10 +373,15 @@ SCENES = [
     ("Main Menu", "scenes/main_menu.json", main_menu),
     ("Loading Scene", "scenes/loading.json", loading_screen),
     ("Accident Scene", "scenes/accident.json", accident_scene),
-    ("Workshop Scene", "scenes/workshop.json", lambda: placeholder_stage("Workshop Scene", "bg_loading", "damaged", 4)),
-    ("Wash Scene", "scenes/washing.json", lambda: placeholder_stage("Wash Scene", "bg_road", "new", 5)),
-    ("Paint Scene", "scenes/painting.json", lambda: placeholder_stage("Paint Scene", "bg_loading", "paint_blue", 6)),
-    ("Decoration Scene", "scenes/decoration.json", lambda: placeholder_stage("Decoration Scene", "bg_menu", "paint_red", 0)),
+    ("Workshop Scene", "scenes/workshop.json", lambda: placeholder_stage("Workshop Scene", "bg_loading", "damaged", 4,
+                                                                         "WorkShop Scene Started", "WorkShop Scene Completed", True)),
+    ("Wash Scene", "scenes/washing.json", lambda: placeholder_stage("Wash Scene", "bg_road", "new", 5,
+                                                                    "Wash Scene Started", "Wash Scene Completed")),
+    ("Paint Scene", "scenes/painting.json", lambda: placeholder_stage("Paint Scene", "bg_loading", "paint_blue", 6,
+                                                                       "Paint Scene Started", "Paint Scene Completed")),
+    ("Decoration Scene", "scenes/decoration.json", lambda: placeholder_stage("Decoration Scene", "bg_menu", "paint_red", 0,
+                                                                                 "Decoaration Scene Started",
+                                                                                 "Decoration Manager Completed")),
 ]
 
 

@@ -35,7 +35,11 @@ void InputSystem::ReadInput() {
         if (!rawHeld_) swallowed_ = false;
         held = false;
     }
-    const bool back = rawBack_ || backLatched_;
+    bool back = rawBack_ || backLatched_;
+    if (backSwallowed_) {
+        if (!rawBack_) backSwallowed_ = false;
+        back = false;
+    }
     pressLatched_ = backLatched_ = false;
     const bool wasHeld = Input::held_;
     Input::down_ = held && !wasHeld;
@@ -46,13 +50,18 @@ void InputSystem::ReadInput() {
     Input::backHeld_ = back;
 }
 
-void InputSystem::SuppressPointer() {
-    // The pointer counts as not held, so a finger lifted later does not
-    // arrive as a release of a press the game never saw.
+void InputSystem::Suppress() {
+    // A finger the game saw held is lifted, as far as the game knows; the
+    // rest stays hidden until it is really lifted, so it never arrives as a
+    // press or a release the game did not see begin.
+    const bool gameSawHeld = (Input::held_ && !Input::down_) || Input::up_;
     Input::down_ = false;
-    Input::up_ = false;
     Input::held_ = false;
+    Input::up_ = gameSawHeld;
     if (rawHeld_) swallowed_ = true;
+    Input::backDown_ = false;
+    Input::backHeld_ = false;
+    if (rawBack_) backSwallowed_ = true;
 }
 
 }  // namespace engine

@@ -44,8 +44,9 @@ public:
     Vec2 pointerPosition() const { return rawPosition_; }
 
     void ReadInput() override;
-    // Hides this frame's pointer from the game (something covers the screen).
-    void SuppressPointer();
+    // Hides this frame's pointer and back key from the game (something
+    // covers the screen).
+    void Suppress();
 
 private:
     bool rawHeld_ = false;
@@ -53,6 +54,7 @@ private:
     bool pressLatched_ = false;  // went down since the last frame
     bool backLatched_ = false;
     bool swallowed_ = false;     // suppressed: hidden until released
+    bool backSwallowed_ = false;
     Vec2 rawPosition_{};
 };
 

@@ -45,6 +45,15 @@ long long DrawRank(const GameObject& object, std::size_t creation) {
     return (layer << 40) + ((order + (1LL << 19)) << 20) + static_cast<long long>(creation & 0xFFFFF);
 }
 
+// The button a touch on this object presses: its own, or the nearest one
+// above it (an icon or a label on a button).
+Button* ButtonOf(GameObject& object) {
+    for (Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        if (auto* button = t->gameObject().GetComponent<Button>()) return button;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 GameObject* TouchSystem::InterfaceObjectAt(Vec2 screen) {
@@ -88,7 +97,7 @@ void TouchSystem::DispatchTouches() {
         pressed_ = nullptr;
         touched_ = nullptr;
         if (GameObject* ui = InterfaceObjectAt(screen)) {
-            Button* button = ui->GetComponent<Button>();
+            Button* button = ButtonOf(*ui);
             if (button != nullptr && button->isActiveAndEnabled() && button->interactable) {
                 button->pressed_ = true;
                 pressed_ = button;
@@ -109,8 +118,8 @@ void TouchSystem::DispatchTouches() {
         if (Button* button = pressed_.get()) {
             button->pressed_ = false;
             pressed_ = nullptr;
-            if (button->isActiveAndEnabled() && button->interactable &&
-                InterfaceObjectAt(screen) == button->gameObject()) {
+            GameObject* under = InterfaceObjectAt(screen);
+            if (button->isActiveAndEnabled() && button->interactable && under != nullptr && ButtonOf(*under) == button) {
                 button->Click();
             }
         }

@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+
+#include <unistd.h>
 
 namespace test {
 
 ShotReader::ShotReader(engine::SdlBackend& backend, const engine::DrawList& frame, const std::string& name) {
     backend.Present(frame, {});
-    const std::string file = ::testing::TempDir() + "/sdl_shot_" + name + ".png";
+    // Tests run in parallel processes: the process id keeps their files apart.
+    const std::string file = ::testing::TempDir() + "/sdl_shot_" + std::to_string(::getpid()) + "_" + name + ".png";
     if (!backend.Screenshot(file)) return;
     engine::SurfacePtr loaded(IMG_Load(file.c_str()));
     std::remove(file.c_str());
