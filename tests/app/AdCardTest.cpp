@@ -63,4 +63,29 @@ TEST(AdCardTest, CoversTheGameAndClosesOnItsButtonOnly) {
     EXPECT_EQ(test::Journal(), (std::vector<std::string>{"Behind.Down", "Behind.Up"}));
 }
 
+TEST(AdCardTest, AFingerHeldWhenTheCardComesUpIsLiftedForTheGame) {
+    test::Journal().clear();
+    engine::Screen::SetSize(1920, 1080);
+    engine::Engine engine{test::TestConfig()};
+    auto* input = engine.FindSystem<engine::InputSystem>();
+    engine.AdoptSystem(std::make_unique<app::AdCardInput>(*input));
+    engine::AdNetwork::SetDelayFrames(1);
+    engine::GameObject* box = engine.CreateObject("Box");
+    box->AddComponent<engine::BoxCollider2D>()->size = {2, 2};
+    box->AddComponent<test::Toucher>();
+    auto ad = std::make_shared<engine::InterstitialAd>("unit");
+    ad->LoadAd(engine::AdRequest::Builder().AddKeyword("game").Build());
+    engine.RunFrames(3);
+
+    input->SetPointer(true, engine::Camera::WorldToScreen({0, 0}));
+    engine.RunFrame();
+    ad->Show();
+    engine.RunFrames(3);  // the card is up while the finger is still down
+    ASSERT_TRUE(engine::AdsSystem::Current()->fullScreenAdShown());
+    input->SetBackKey(true);
+    engine.RunFrame();
+    EXPECT_FALSE(engine::Input::GetBackKey()) << "the back key reached the game behind the card";
+    EXPECT_EQ(test::Journal(), (std::vector<std::string>{"Box.Down", "Box.Up"}));
+}
+
 }  // namespace

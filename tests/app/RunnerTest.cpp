@@ -148,6 +148,15 @@ TEST_F(RunnerTest, ClickTapsLikeAFingerAndIsRefusedByALockedButton) {
     EXPECT_EQ(Notes("Ball."), (std::vector<std::string>{"Ball.Down", "Ball.Up", "Ball.Down", "Ball.Up"}));
 }
 
+TEST_F(RunnerTest, ClickOnAHiddenButtonPressesNothingBehindIt) {
+    // HiddenButton is inactive, right over PlayButton; Icon is an image on IconButton.
+    const RunResult run = RunScript("click HiddenButton\ntap @Icon\n");
+    EXPECT_EQ(run.code, 0) << run.stderrText;
+    EXPECT_TRUE(Notes("Target.TakeInt").empty()) << "the tap went through to the button behind";
+    EXPECT_TRUE(Notes("Target.Ping").empty());
+    EXPECT_EQ(Notes("Target.TakeString"), (std::vector<std::string>{"Target.TakeString:icon"}));
+}
+
 TEST_F(RunnerTest, TraceHasScenesDumpsAndFrameClock) {
     const RunResult run = RunScript("frames 10\ndump Label\nwait 1\ndump Probe.list[1]\nquit\ndump Ball\n", 30);
     ASSERT_EQ(run.code, 0) << run.stderrText;
