@@ -95,6 +95,7 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
     bool startQueued_ = false;
     bool destroyRequested_ = false;
+    bool destroyStepsRan_ = false;  // OnDisable/OnDestroy done; being freed
     unsigned roles_ = 0;
 };
 

@@ -270,7 +270,8 @@ void Engine::EndOfFrame() {
         destroyComponents_.clear();
         for (Component* c : comps) {
             // A component whose object is going too is handled with the object.
-            if (c->owner_->destroyRequested_) continue;
+            if (c->owner_->destroyRequested_ || c->destroyStepsRan_) continue;
+            c->destroyStepsRan_ = true;
             if (c->enableCalled_) {
                 c->enableCalled_ = false;
                 c->OnDisable();
@@ -279,6 +280,7 @@ void Engine::EndOfFrame() {
             deadComponents.push_back(c);
         }
         for (GameObject* root : objects) {
+            if (root->destroyStepsRan_) continue;  // queued twice
             std::vector<GameObject*> subtree;
             CollectSubtree(*root, subtree);
             for (GameObject* o : subtree) {
@@ -290,14 +292,29 @@ void Engine::EndOfFrame() {
                 }
             }
             for (GameObject* o : subtree) {
+                o->destroyStepsRan_ = true;
                 for (auto& c : o->components_) {
                     c->destroyRequested_ = true;
+                    if (c->destroyStepsRan_) continue;  // destroyed on its own earlier in this pass
+                    c->destroyStepsRan_ = true;
                     if (c->awakened_) c->OnDestroy();
                     deadComponents.push_back(c.get());
                 }
                 deadObjects.push_back(o);
             }
             if (Transform* p = root->transform().parent()) p->DetachChild(&root->transform());
+        }
+        // An object marked with a tree and moved out of it before the end of
+        // the frame is still destroyed.
+        for (const auto& o : objects_) {
+            if (o->destroyRequested_ && !o->destroyStepsRan_) {
+                bool underMarkedParent = false;
+                for (Transform* p = o->transform().parent(); p != nullptr; p = p->parent()) {
+                    underMarkedParent |= p->gameObject().destroyRequested_ && !p->gameObject().destroyStepsRan_;
+                }
+                const bool queued = std::find(destroyObjects_.begin(), destroyObjects_.end(), o.get()) != destroyObjects_.end();
+                if (!underMarkedParent && !queued) destroyObjects_.push_back(o.get());
+            }
         }
     }
     destroying_ = false;

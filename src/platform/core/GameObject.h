@@ -79,6 +79,7 @@ private:
     bool activeInHierarchy_ = true;
     bool registered_ = false;  // belongs to the running scenes (not being loaded)
     bool destroyRequested_ = false;
+    bool destroyStepsRan_ = false;  // its components' destruction steps ran
     bool survivesLoads_ = false;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;

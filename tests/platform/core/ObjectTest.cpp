@@ -193,3 +193,42 @@ TEST(EngineEndTest, TheEndOfARunDestroysEveryObjectTheOrdinaryWay) {
     EXPECT_EQ(test::Journal(), (std::vector<std::string>{"Root.OnDisable", "Child.OnDisable", "Root.OnDestroy",
                                                          "Child.OnDestroy"}));
 }
+
+namespace {
+
+// Destroys another object from its destruction step.
+class Chain : public engine::Component {
+public:
+    engine::GameObject* next = nullptr;
+    void OnDestroy() override { engine::GameObject::Destroy(next); }
+};
+
+}  // namespace
+
+TEST_F(ObjectTest, DestructionStepsRunOnceEvenWhenRequestedTwiceOrMovedAway) {
+    GameObject* a = engine.CreateObject("A");
+    auto* chain = a->AddComponent<Chain>();
+    GameObject* b = engine.CreateObject("B");
+    auto* probe = b->AddComponent<test::Probe>();
+    chain->next = b;
+    engine.RunFrame();
+    test::Journal().clear();
+    // B's probe goes on its own, and again with B when A's step destroys B.
+    GameObject::Destroy(probe);
+    GameObject::Destroy(a);
+    engine.RunFrame();
+    EXPECT_EQ(test::Journal(), (std::vector<std::string>{"B.OnDisable", "B.OnDestroy"}));
+    EXPECT_EQ(engine.Find("B"), nullptr);
+
+    // A child marked with its tree, then moved out before the end of the frame.
+    GameObject* parent = engine.CreateObject("Parent");
+    GameObject* child = engine.CreateObject("Child", parent);
+    child->AddComponent<test::Probe>();
+    engine.RunFrame();
+    test::Journal().clear();
+    GameObject::Destroy(parent);
+    child->transform().SetParent(nullptr);
+    engine.RunFrame();
+    EXPECT_EQ(test::Journal(), (std::vector<std::string>{"Child.OnDisable", "Child.OnDestroy"}));
+    EXPECT_EQ(engine.objects().size(), 0u);
+}
