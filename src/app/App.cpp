@@ -104,6 +104,8 @@ int RunApp(const Options& options) {
     const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
+    // A trace on standard output gets it to itself: log lines reach it as trace events.
+    if (options.trace == "-") engine::Log::SetConsole(false);
     if (!options.trace.empty() && !engine::Trace::OpenFile(options.trace)) {
         std::fprintf(stderr, "carmakeover: cannot write the trace %s\n", options.trace.c_str());
         return 1;

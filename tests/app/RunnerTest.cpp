@@ -114,6 +114,7 @@ TEST_F(RunnerTest, ReferencesThatNameNothingExitWithTwo) {
         {"press Nope.Ping\n", "script line 1: no component of class \"Nope\""},
         {"press Probe.Fly\n", "script line 1: Probe has no operation \"Fly\""},
         {"press Probe.TakeInt true\n", "script line 1: Probe.TakeInt takes"},
+        {"press Probe.Ping 3\n", "script line 1: Probe.Ping takes"},
     };
     for (const auto& [text, message] : cases) {
         const RunResult run = RunScript(text);

@@ -140,7 +140,8 @@ public:
     template <class C>
     ClassBuilder& Method(std::string name, void (C::*method)()) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.methods.push_back({std::move(name), ArgKind::None, [method](Component& c, const Arg&) {
+        info_.methods.push_back({std::move(name), ArgKind::None, [method](Component& c, const Arg& arg) {
+                                     if (!std::holds_alternative<std::monostate>(arg)) return false;
                                      (static_cast<T&>(c).*method)();
                                      return true;
                                  }});

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <charconv>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -22,6 +23,13 @@ bool FileExists(const std::string& path) {
 }
 
 // Native size from an SVG's viewBox, else its width and height.
+// A number from the file's text; 0 (not a usable size) when it is none.
+float ToSize(const std::string& text) {
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0.0f;
+}
+
 bool ReadSvgSize(const std::string& path, Vec2& size) {
     std::ifstream in(path);
     std::string head(4096, '\0');
@@ -30,14 +38,14 @@ bool ReadSvgSize(const std::string& path, Vec2& size) {
     std::smatch m;
     static const std::regex viewBox(R"re(viewBox\s*=\s*"\s*[-\d.]+[\s,]+[-\d.]+[\s,]+([\d.]+)[\s,]+([\d.]+)\s*")re");
     if (std::regex_search(head, m, viewBox)) {
-        size = {std::stof(m[1]), std::stof(m[2])};
+        size = {ToSize(m[1]), ToSize(m[2])};
         return size.x > 0 && size.y > 0;
     }
     static const std::regex w(R"re(\swidth\s*=\s*"([\d.]+))re");
     static const std::regex h(R"re(\sheight\s*=\s*"([\d.]+))re");
     std::smatch mw, mh;
     if (std::regex_search(head, mw, w) && std::regex_search(head, mh, h)) {
-        size = {std::stof(mw[1]), std::stof(mh[1])};
+        size = {ToSize(mw[1]), ToSize(mh[1])};
         return size.x > 0 && size.y > 0;
     }
     return false;

@@ -76,11 +76,13 @@ int SoundMixer::FreeChannel() {
 
 void SoundMixer::Mirror(const VoiceList& voices) {
     if (!open_) return;
+    // A sorted, reused list: no allocation once it has grown.
     seen_.clear();
-    for (const Voice& v : voices) seen_.insert(v.playId);
+    for (const Voice& v : voices) seen_.push_back(v.playId);
+    std::sort(seen_.begin(), seen_.end());
 
     for (auto it = playing_.begin(); it != playing_.end();) {
-        if (seen_.count(it->first) == 0) {
+        if (!std::binary_search(seen_.begin(), seen_.end(), it->first)) {
             Mix_HaltChannel(it->second.channel);
             owned_[static_cast<std::size_t>(it->second.channel)] = false;
             it = playing_.erase(it);

@@ -45,7 +45,7 @@ private:
     std::vector<bool> owned_;                   // by channel
     std::map<std::string, ChunkPtr> chunks_;    // by path
     std::set<std::string> failed_;
-    std::set<std::uint64_t> seen_;              // reused each frame
+    std::vector<std::uint64_t> seen_;           // reused each frame
 };
 
 }  // namespace engine
