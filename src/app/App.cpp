@@ -116,7 +116,7 @@ int RunApp(const Options& options) {
     engine::EngineConfig config;
     config.contentDir = options.contentDir;
     config.dataDir = dataDir;
-    config.frameSeconds = 1.0f / static_cast<float>(options.fps);
+    config.frameSeconds = 1.0 / options.fps;
     engine::Engine engine(config);
     auto* input = engine.FindSystem<engine::InputSystem>();
 

@@ -110,6 +110,7 @@ TEST_F(RunnerTest, ReferencesThatNameNothingExitWithTwo) {
         {"frames 1\ntap @Nobody\n", "script line 2: no object named \"Nobody\""},
         {"dump Probe.nothing\n", "script line 1: Probe has no object field \"nothing\""},
         {"dump Probe.list[7]\n", "script line 1: \"Probe.list[7]\" names no object"},
+        {"dump Probe.other[0]\n", "script line 1: \"Probe.other[0]\" names no object"},
         {"click Target\n", "script line 1: \"Target\" has no button"},
         {"press Nope.Ping\n", "script line 1: no component of class \"Nope\""},
         {"press Probe.Fly\n", "script line 1: Probe has no operation \"Fly\""},

@@ -46,7 +46,7 @@ public:
 struct EngineConfig {
     std::string contentDir = "content";
     std::string dataDir = "data";  // the key-value store, analytics log and other files
-    float frameSeconds = 1.0f / 60.0f;
+    double frameSeconds = 1.0 / 60.0;  // double: the clocks add up without drifting
     bool installSystems = true;    // add the engine's own systems (input, physics, audio, ...)
 };
 
@@ -66,7 +66,7 @@ public:
     static bool HasCurrent();
 
     const EngineConfig& config() const { return config_; }
-    void SetFrameSeconds(float seconds) { config_.frameSeconds = seconds; }
+    void SetFrameSeconds(double seconds) { config_.frameSeconds = seconds; }
 
     // --- the frame ---
     void RunFrame();

@@ -126,7 +126,10 @@ template <>
 struct FieldCodec<Ref<GameObject>> {
     static void Read(const nlohmann::json& j, Ref<GameObject>& v, LoadContext& ctx, const std::string& where);
     static nlohmann::json Write(const Ref<GameObject>& v);
-    static GameObject* ObjectAt(const Ref<GameObject>& v, std::optional<std::size_t>) { return v.get(); }
+    // One object: an index ("Class.field[0]") names nothing.
+    static GameObject* ObjectAt(const Ref<GameObject>& v, std::optional<std::size_t> index) {
+        return index ? nullptr : v.get();
+    }
 };
 
 namespace detail {
@@ -152,7 +155,9 @@ struct FieldCodec<Ref<C>> {
     static nlohmann::json Write(const Ref<C>& v) {
         return v ? nlohmann::json(v->gameObject()->name()) : nlohmann::json(nullptr);
     }
-    static GameObject* ObjectAt(const Ref<C>& v, std::optional<std::size_t>) { return v ? v->gameObject() : nullptr; }
+    static GameObject* ObjectAt(const Ref<C>& v, std::optional<std::size_t> index) {
+        return v && !index ? v->gameObject() : nullptr;
+    }
 };
 
 }  // namespace engine

@@ -7,15 +7,15 @@ namespace engine {
 void Time::SetTimeScale(float scale) {
     if (scale == scale_) return;
     scale_ = scale;
-    if (Trace::Enabled()) Trace::Emit("timescale", {{"value", scale}});
+    if (Trace::Enabled()) Trace::Emit("timescale", {{"value", Trace::Number(scale)}});
 }
 
-void Time::BeginFrame(float frameSeconds) {
+void Time::BeginFrame(double frameSeconds) {
     ++frameCount_;
-    unscaledDelta_ = frameSeconds;
-    delta_ = frameSeconds * scale_;
-    time_ += delta_;
-    realtime_ += unscaledDelta_;
+    unscaledDelta_ = static_cast<float>(frameSeconds);
+    delta_ = static_cast<float>(frameSeconds * scale_);
+    time_ += frameSeconds * scale_;
+    realtime_ += frameSeconds;
 }
 
 void Time::Reset() {

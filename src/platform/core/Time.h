@@ -25,7 +25,7 @@ public:
     static void SetTimeScale(float scale);
 
     // Frame loop only: begin a frame of the given real length in seconds.
-    static void BeginFrame(float frameSeconds);
+    static void BeginFrame(double frameSeconds);
     // Frame loop only: back to the start values.
     static void Reset();
 
