@@ -1,6 +1,7 @@
 // What a real frame of the game costs: the main menu after its intro, built
 // into a draw list by the core and drawn offscreen at 1920 x 1080 by the
 // SDL backend's software renderer.
+#include "BenchOptions.h"
 #include "flow/GameComponents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineComponents.h"
@@ -17,16 +18,9 @@ namespace {
 
 void BM_SdlPresentMainMenu(benchmark::State& state) {
     engine::Log::SetConsole(false);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::RegisterEngineComponents();
     game::RegisterGameComponents();
-    engine::SdlOptions options;
-    options.offscreen = true;
-    options.width = 1920;
-    options.height = 1080;
-    options.contentDir = GAME_CONTENT_DIR;
-    options.audio = false;
-    auto backend = engine::CreateSdlBackend(options);
+    auto backend = engine::CreateSdlBackend(bench::FullHdOffscreen());
     engine::EngineConfig config;
     config.contentDir = GAME_CONTENT_DIR;
     config.dataDir = (std::filesystem::temp_directory_path() / "carmakeover-bench").string();

@@ -1,6 +1,7 @@
 // How long one offscreen Present of a busy frame takes with the software
 // renderer at 1920 x 1080: 200 of the game's SVG pictures at various sizes,
 // rotated and stretched. Also reports the peak resident memory.
+#include "BenchOptions.h"
 #include "platform/core/DrawList.h"
 #include "platform/core/Log.h"
 #include "platform/core/Picture.h"
@@ -51,16 +52,7 @@ engine::DrawList BusyFrame(int count) {
     return list;
 }
 
-engine::SdlOptions FullHdOffscreen() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::SdlOptions options;
-    options.offscreen = true;
-    options.width = 1920;
-    options.height = 1080;
-    options.contentDir = GAME_CONTENT_DIR;
-    options.audio = false;
-    return options;
-}
+using bench::FullHdOffscreen;
 
 // Steady state: every picture already rasterised at its size.
 void BM_SdlPresent200Pictures(benchmark::State& state) {

@@ -13,13 +13,21 @@
 
 namespace {
 
-TEST(AdCardTest, CoversTheGameAndClosesOnItsButtonOnly) {
-    test::Journal().clear();
-    engine::Screen::SetSize(1920, 1080);
+// An engine with the card's input guard, on a full-HD screen, with quick ad answers.
+class AdCardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::Journal().clear();
+        engine::Screen::SetSize(1920, 1080);
+        input = engine.FindSystem<engine::InputSystem>();
+        engine.AdoptSystem(std::make_unique<app::AdCardInput>(*input));
+        engine::AdNetwork::SetDelayFrames(1);
+    }
     engine::Engine engine{test::TestConfig()};
-    auto* input = engine.FindSystem<engine::InputSystem>();
-    engine.AdoptSystem(std::make_unique<app::AdCardInput>(*input));
-    engine::AdNetwork::SetDelayFrames(1);
+    engine::InputSystem* input = nullptr;
+};
+
+TEST_F(AdCardTest, CoversTheGameAndClosesOnItsButtonOnly) {
     engine::AdNetwork::SetAutoCloseFrames(10000);
 
     // Something to touch behind the card, right under the close button.
@@ -63,13 +71,7 @@ TEST(AdCardTest, CoversTheGameAndClosesOnItsButtonOnly) {
     EXPECT_EQ(test::Journal(), (std::vector<std::string>{"Behind.Down", "Behind.Up"}));
 }
 
-TEST(AdCardTest, AFingerHeldWhenTheCardComesUpIsLiftedForTheGame) {
-    test::Journal().clear();
-    engine::Screen::SetSize(1920, 1080);
-    engine::Engine engine{test::TestConfig()};
-    auto* input = engine.FindSystem<engine::InputSystem>();
-    engine.AdoptSystem(std::make_unique<app::AdCardInput>(*input));
-    engine::AdNetwork::SetDelayFrames(1);
+TEST_F(AdCardTest, AFingerHeldWhenTheCardComesUpIsLiftedForTheGame) {
     engine::GameObject* box = engine.CreateObject("Box");
     box->AddComponent<engine::BoxCollider2D>()->size = {2, 2};
     box->AddComponent<test::Toucher>();
