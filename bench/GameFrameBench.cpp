@@ -2,7 +2,7 @@
 // into a draw list by the core and drawn offscreen at 1920 x 1080 by the
 // SDL backend's software renderer.
 #include "BenchOptions.h"
-#include "flow/GameComponents.h"
+#include "app/GameComponents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineComponents.h"
 #include "platform/core/Log.h"

@@ -6,7 +6,7 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/AdsSystem.h"
 #include "platform/core/Device.h"
-#include "flow/GameComponents.h"
+#include "app/GameComponents.h"
 #include "platform/core/EngineComponents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"

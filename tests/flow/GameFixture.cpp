@@ -2,7 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SettingHandler.h"
-#include "flow/GameComponents.h"
+#include "app/GameComponents.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingScene.h"
 #include "menus/RateUsScript.h"

@@ -10,6 +10,10 @@ from svglib import write, lightness
 from palette import PALETTE, PAINTS
 import car, scenes, ui
 
+# Every module that draws pictures: each has all_files() and may carry an
+# ABOUT dict describing its files (a stage's own pictures live in its own module).
+MODULES = [car, scenes, ui]
+
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "content", "sprites")
 
@@ -117,9 +121,9 @@ def readme(files):
 def main():
     os.makedirs(OUT, exist_ok=True)
     files = {}
-    files.update(car.all_files())
-    files.update(scenes.all_files())
-    files.update(ui.all_files())
+    for module in MODULES:
+        files.update(module.all_files())
+        ABOUT.update(getattr(module, "ABOUT", {}))
     missing = [n for n in files if n not in ABOUT]
     if missing:
         raise SystemExit(f"no description for {missing}: add it to ABOUT")

@@ -1,4 +1,4 @@
-#include "flow/GameComponents.h"
+#include "app/GameComponents.h"
 
 #include "audio/AudioManager.h"
 #include "audio/SettingHandler.h"

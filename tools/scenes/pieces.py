@@ -1,0 +1,217 @@
+"""Shared builders and pieces of the game's scene files: objects, components,
+buttons, the sound registry, the ads manager, the settings panel, the rate-us
+pop-up and the car's parts. Every scene module imports these, so a piece that
+appears in several scenes is written once.
+
+World positions are in camera units (10 high, x from about -8.9 to 8.9);
+objects under a Canvas are in reference-canvas pixels (1920 x 1080, origin at
+the middle, y up).
+"""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+CONTENT = os.path.join(ROOT, "content")
+
+INK = "#2B2D42"
+CREAM = "#FFF6E0"
+STORE_PAGE = "https://play.google.com/store/apps/details?id=com.sunnyblocks.carmakeover"
+PACKAGE = "com.sunnyblocks.carmakeover"
+
+
+# --- small builders -------------------------------------------------------
+
+def obj(name, components=(), children=(), position=None, active=True, scale=None, rotation=None):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if position is not None:
+        o["position"] = list(position)
+    if rotation is not None:
+        o["rotation"] = rotation
+    if scale is not None:
+        o["scale"] = list(scale)
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def comp(type_, **fields):
+    c = {"type": type_}
+    c.update(fields)
+    return c
+
+
+def sprite(name, size=None, layer="Default", order=0, color=None):
+    c = comp("SpriteRenderer", sprite=name, sortingLayer=layer, sortingOrder=order)
+    if size is not None:
+        c["size"] = list(size)
+    if color is not None:
+        c["color"] = color
+    return c
+
+
+def image(name=None, size=None, color=None, raycast=True, **extra):
+    c = comp("Image")
+    if name is not None:
+        c["sprite"] = name
+    if size is not None:
+        c["size"] = list(size)
+    if color is not None:
+        c["color"] = color
+    if not raycast:
+        c["raycastTarget"] = False
+    c.update(extra)
+    return c
+
+
+def text(value, size=44, box=(700, 120), color=INK, align="Center"):
+    return comp("Text", text=value, fontSize=size, size=list(box), color=color, alignment=align)
+
+
+def bind(target, component, method, arg=None):
+    b = {"target": target, "component": component, "method": method}
+    if arg is not None:
+        b["arg"] = arg
+    return b
+
+
+def button(name, picture, position, size, bindings, enabled=True, active=True, extra=()):
+    b = comp("Button", onClick=list(bindings))
+    if not enabled:
+        b["enabled"] = False
+    return obj(name, [image(picture, size), b] + list(extra), position=position, active=active)
+
+
+def backdrop(name="Backdrop", alpha=0.55):
+    """A dark layer over the whole screen that takes every touch behind a panel."""
+    return obj(name, [image(None, (1920, 1080), color=INK + "%02x" % int(alpha * 255))])
+
+
+# --- shared pieces --------------------------------------------------------
+
+SOUNDS = [
+    # name, file, volume, loop, starts by itself
+    ("Menu Music", "music_menu", 0.45, True, True),
+    ("Stage Music", "music_stage", 0.45, True, False),
+    ("Click", "click", 0.9, False, False),
+    ("Playbtn", "playbtn", 1.0, False, False),
+    ("Main Menu", "main_menu", 0.9, False, False),
+    ("Car Accident", "car_accident", 1.0, False, False),
+    ("carJack", "carjack", 0.8, True, False),
+    ("Wheel", "wheel", 0.9, False, False),
+    ("Iron Cutter", "iron_cutter", 0.7, False, False),
+    ("Welding", "welding", 0.6, True, False),
+    ("Tasl Complete", "tasl_complete", 1.0, False, False),
+    ("Scene Completion", "scene_completion", 1.0, False, False),
+    ("Shower", "shower", 0.6, True, False),
+    ("Dryer", "dryer", 0.6, True, False),
+    ("Spray", "spray", 0.6, True, False),
+    ("Placement", "placement", 1.0, False, False),
+    ("blade", "blade", 0.8, False, False),
+    ("cutSound", "cutsound", 1.0, False, False),
+    ("Bomb Sound", "bomb_sound", 1.0, False, False),
+    ("Game Over", "game_over", 1.0, False, False),
+]
+
+
+def sound_registry():
+    entries = [{"name": n, "clip": f, "volum": v, "loop": l, "playOnAwake": a} for n, f, v, l, a in SOUNDS]
+    return obj("AudioManager", [comp("AudioManager", sounds=entries)])
+
+
+def ads_manager():
+    return obj("AdsManager", [comp(
+        "MobAdsNetwork",
+        PackageName=PACKAGE,
+        InterstitialIds=[
+            "ca-app-pub-3940256099942544/1033173712",
+            "ca-app-pub-3940256099942544/8691691433",
+            "ca-app-pub-3940256099942544/4411468910",
+        ],
+    )])
+
+
+def settings_button(position=(-820, 400), enabled=True):
+    return button("SettingsButton", "btn_settings", position, (170, 170),
+                  [bind("Manager", "SettingHandler", "SettingPanel")], enabled=enabled)
+
+
+def settings_panel():
+    """The same settings panel in every scene that has one."""
+    def toggle(name, x, arg, on, off):
+        return obj(name, [comp("Button", size=[220, 220],
+                               onClick=[bind("Manager", "SettingHandler", "SoundMusicBtnClicked", arg)])],
+                   position=(x, 30), children=[
+                       obj(name + "On", [image(on, (200, 200), raycast=False)]),
+                       obj(name + "Off", [image(off, (200, 200), raycast=False)], active=False),
+                   ])
+
+    return obj("SettingsPanel", [image(None, (1920, 1080), color=INK + "8c")], active=False, children=[
+        obj("Board", [image("panel", (900, 650))]),
+        toggle("Music", -180, 1, "btn_music_on", "btn_music_off"),
+        toggle("Sound", 180, 2, "btn_sound_on", "btn_sound_off"),
+        button("HomeButton", "btn_home", (0, -200), (170, 170), [bind("Manager", "SettingHandler", "HomeButton")]),
+        button("CloseButton", "btn_close", (395, 270), (130, 130), [bind("Manager", "SettingHandler", "CrossBtn")]),
+    ])
+
+
+def setting_handler():
+    return comp("SettingHandler",
+                musicOn="Canvas/SettingsPanel/Music/MusicOn",
+                musicOff="Canvas/SettingsPanel/Music/MusicOff",
+                soundOn="Canvas/SettingsPanel/Sound/SoundOn",
+                soundOff="Canvas/SettingsPanel/Sound/SoundOff",
+                Setpanel="Canvas/SettingsPanel",
+                Home="Canvas/SettingsPanel/HomeButton")
+
+
+def rate_us_pieces():
+    """The dimming layer (tweened in) and the pop-up with its rate and later buttons."""
+    return [
+        obj("RateBlack", [image(None, (1920, 1080), color="#ffffff00", raycast=False)]),
+        obj("RateUsPopUp", [], active=False, children=[
+            obj("Board", [image("panel_small", (700, 450))]),
+            obj("Stars", [image("star_burst", (220, 220), raycast=False), comp("LoopingAnimation", kind="pulse", amplitude=0.08, period=1.2)],
+                position=(0, 80)),
+            button("RateNowButton", "btn_rate", (-150, -120), (170, 170), [bind("Manager", "RateUsScript", "rateUsButton")]),
+            button("LaterButton", "btn_later", (150, -120), (240, 112), [bind("Manager", "RateUsScript", "WillRateUsLaterButton")]),
+        ]),
+    ]
+
+
+def rate_us_script():
+    return comp("RateUsScript", blackTexture="Canvas/RateBlack", rateUsPopUp="Canvas/RateUsPopUp",
+                isCounterBased=True, afterHowMuchIteration=2, storePageUrl=STORE_PAGE)
+
+
+CAR_PARTS = {
+    # body, front panel, door, wheel
+    "new": ("car_body", "car_front_new", "car_door_new", "wheel_new"),
+    "damaged": ("car_body_damaged", "car_front_damaged", "car_door_damaged", "wheel_damaged"),
+}
+
+
+def car_parts(kind, layer="Car", order=0, spin=False):
+    """The pieces of the car, lined up on its shared 9 x 4.5 canvas: body,
+    front panel and door, then the two wheels (or a finished paint job)."""
+    if kind.startswith("paint_"):
+        pieces = [obj("Body", [sprite("car_" + kind, (9, 4.5), layer=layer, order=order)])]
+        wheel = "wheel_new"
+    else:
+        body, front, door, wheel = CAR_PARTS[kind]
+        pieces = [obj("Body", [sprite(body, (9, 4.5), layer=layer, order=order)]),
+                  obj("Front", [sprite(front, (9, 4.5), layer=layer, order=order + 1)]),
+                  obj("Door", [sprite(door, (9, 4.5), layer=layer, order=order + 1)])]
+    for name, x in (("RearWheel", -2.2), ("FrontWheel", 2.4)):
+        parts = [sprite(wheel, (1.6, 1.6), layer=layer, order=order + 2)]
+        if spin:
+            parts.append(comp("LoopingAnimation", kind="spin", period=-0.45))
+        pieces.append(obj(name, parts, position=(x, -1.35)))
+    return pieces
+
+
+def scene(name, objects):
+    return {"name": name, "objects": objects}
