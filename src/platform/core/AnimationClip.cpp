@@ -1,9 +1,10 @@
 #include "platform/core/AnimationClip.h"
 
+#include "platform/core/ContentFile.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
-#include <fstream>
+#include <filesystem>
 #include <map>
 
 namespace engine {
@@ -11,16 +12,16 @@ namespace {
 
 using nlohmann::json;
 
-bool ReadValue(const json& j, float& out) {
-    if (!j.is_number()) return false;
-    out = j.get<float>();
-    return true;
-}
+bool ReadValue(const json& j, float& out) { return ContentNumber(j, out); }
 
 bool ReadValue(const json& j, Vec2& out) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
-    out = {j[0].get<float>(), j[1].get<float>()};
-    return true;
+    return j.is_array() && j.size() == 2 && ContentNumber(j[0], out.x) && ContentNumber(j[1], out.y);
+}
+
+// A number of seconds from 0 to kMaxContentNumber.
+bool ReadTime(const json& object, float& out) {
+    const auto t = object.find("time");
+    return t != object.end() && ContentNumber(*t, out) && out >= 0.0f;
 }
 
 template <class V>
@@ -33,13 +34,13 @@ bool ReadTrack(const json& j, KeyTrack<V>& track, const std::string& what, std::
         const json& key = j[i];
         const std::string where = what + "[" + std::to_string(i) + "]";
         typename KeyTrack<V>::Key k{};
-        if (!key.is_object() || !key.contains("time") || !key["time"].is_number() || !key.contains("value")) {
-            error = where + ": expected {\"time\": seconds, \"value\": ...}";
+        if (!key.is_object() || !ReadTime(key, k.time) || !key.contains("value")) {
+            error = where + ": expected {\"time\": seconds from 0 to 1000000, \"value\": ...}";
             return false;
         }
-        k.time = key["time"].get<float>();
         if (!ReadValue(key["value"], k.value)) {
-            error = where + ".value: expected " + (std::is_same_v<V, float> ? "a number" : "[x, y]");
+            error = where + ".value: expected " + (std::is_same_v<V, float> ? "a number" : "[x, y]") +
+                    ContentNumberRange();
             return false;
         }
         if (!track.keys.empty() && k.time <= track.keys.back().time) {
@@ -52,27 +53,18 @@ bool ReadTrack(const json& j, KeyTrack<V>& track, const std::string& what, std::
 }
 
 bool ReadEvent(const json& j, AnimationEvent& event, const std::string& where, std::string& error) {
-    if (!j.is_object() || !j.contains("time") || !j["time"].is_number() || !j.contains("method") ||
-        !j["method"].is_string()) {
+    if (!j.is_object() || !j.contains("method") || !j["method"].is_string()) {
         error = where + ": expected {\"time\": seconds, \"method\": name}";
         return false;
     }
-    event.time = j["time"].get<float>();
-    if (event.time < 0.0f) {
-        error = where + ".time: expected 0 or more seconds";
+    if (!ReadTime(j, event.time)) {
+        error = where + ".time: expected seconds from 0 to 1000000";
         return false;
     }
     event.method = j["method"].get<std::string>();
-    if (j.contains("arg")) {
-        const json& a = j["arg"];
-        if (a.is_number_integer()) event.arg = a.get<int>();
-        else if (a.is_number()) event.arg = a.get<float>();
-        else if (a.is_boolean()) event.arg = a.get<bool>();
-        else if (a.is_string()) event.arg = a.get<std::string>();
-        else {
-            error = where + ".arg: expected a number, string or true/false";
-            return false;
-        }
+    if (j.contains("arg") && !ReadContentArg(j["arg"], event.arg)) {
+        error = where + ".arg: expected a number" + std::string(ContentNumberRange()) + ", string or true/false";
+        return false;
     }
     return true;
 }
@@ -91,11 +83,10 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const json& j, std::string& 
             return nullptr;
         }
     }
-    if (!j.contains("duration") || !j["duration"].is_number() || j["duration"].get<float>() <= 0.0f) {
-        error = "duration: expected a number of seconds above 0";
+    if (!j.contains("duration") || !ContentNumber(j["duration"], clip->duration) || clip->duration <= 0.0f) {
+        error = "duration: expected a number of seconds above 0, up to 1000000";
         return nullptr;
     }
-    clip->duration = j["duration"].get<float>();
     if (j.contains("loop")) {
         if (!j["loop"].is_boolean()) {
             error = "loop: expected true or false";
@@ -144,17 +135,20 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& cont
 
     std::shared_ptr<const AnimationClip> result;
     std::string error;
-    std::ifstream in(path);
-    if (!in) {
-        error = "file not found";
-    } else {
-        const json j = json::parse(in, nullptr, false);
-        if (j.is_discarded()) {
-            error = "not valid JSON";
-        } else if (auto clip = AnimationClip::Parse(j, error)) {
-            clip->name = name;
-            result = std::move(clip);
+    json j;
+    try {
+        if (!std::filesystem::exists(path)) {
+            error = "file not found";
+        } else if (ContentFile::Read(path, j, error)) {
+            if (auto clip = AnimationClip::Parse(j, error)) {
+                clip->name = name;
+                result = std::move(clip);
+            }
         }
+    } catch (const std::exception& e) {
+        // Nothing a broken file holds may stop the game: the clip is simply missing.
+        error = e.what();
+        result.reset();
     }
     if (!result) Log::Error("animation \"" + name + "\" (" + path + "): " + error);
     cache[path] = result;

@@ -31,15 +31,13 @@ void FieldCodec<ButtonBinding>::Read(const nlohmann::json& j, ButtonBinding& v, 
     }
     if (!j.contains("arg")) return;
     const auto& a = j["arg"];
-    if (a.is_boolean()) v.arg = a.get<bool>();
-    else if (a.is_number_integer()) v.arg = a.get<int>();
-    else if (a.is_number()) v.arg = a.get<float>();
-    else if (a.is_string()) v.arg = a.get<std::string>();
-    else if (a.is_object() && a.contains("object")) {
+    if (ReadContentArg(a, v.arg)) return;
+    if (a.is_object() && a.contains("object")) {
         v.hasObjectArg = true;
         FieldCodec<Ref<GameObject>>::Read(a["object"], v.argObject, ctx, where + ".arg.object");
     } else {
-        ctx.Error(where + ".arg: expected a number, true/false, a string or {\"object\": path}");
+        ctx.Error(where + ".arg: expected a number" + std::string(ContentNumberRange()) +
+                  ", true/false, a string or {\"object\": path}");
     }
 }
 

@@ -31,6 +31,17 @@ const char* ArgKindName(ArgKind kind) {
     return "?";
 }
 
+bool ReadContentArg(const nlohmann::json& j, Arg& out) {
+    int i = 0;
+    float f = 0.0f;
+    if (j.is_boolean()) out = j.get<bool>();
+    else if (j.is_string()) out = j.get<std::string>();
+    else if (j.is_number_integer() && ContentInteger(j, i)) out = i;
+    else if (j.is_number_float() && ContentNumber(j, f)) out = f;
+    else return false;
+    return true;
+}
+
 ArgKind KindOf(const Arg& arg) {
     switch (arg.index()) {
         case 1: return ArgKind::Int;

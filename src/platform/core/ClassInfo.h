@@ -32,6 +32,9 @@ using Arg = std::variant<std::monostate, int, float, bool, std::string, GameObje
 enum class ArgKind { None, Int, Float, Bool, String, Object };
 const char* ArgKindName(ArgKind kind);
 ArgKind KindOf(const Arg& arg);
+// An argument written in content: a whole number, a number, true/false or a
+// string (numbers within kMaxContentNumber); false, `out` untouched, otherwise.
+bool ReadContentArg(const nlohmann::json& j, Arg& out);
 
 struct MethodInfo {
     std::string name;
@@ -118,6 +121,26 @@ public:
             return detail::ObjectAtIfPossible(static_cast<const T*>(owner)->*member, index);
         };
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A number field with the range content may give it, so that a typing
+    // slip (a count of 2147483647) is an error line instead of gigabytes.
+    template <class M, class C>
+        requires std::is_arithmetic_v<M>
+    ClassBuilder& Field(std::string name, M C::*member, M lowest, M highest) {
+        Field(name, member);
+        info_.fields.back().read = [member, lowest, highest](void* owner, const nlohmann::json& json, LoadContext& ctx,
+                                                             const std::string& where) {
+            if (json.is_number()) {
+                const double d = json.get<double>();
+                if (!(d >= static_cast<double>(lowest) && d <= static_cast<double>(highest))) {
+                    return ctx.Error(where + ": expected a number from " + NumberText(lowest) + " to " +
+                                     NumberText(highest));
+                }
+            }
+            FieldCodec<M>::Read(json, static_cast<T*>(owner)->*member, ctx, where);
+        };
         return *this;
     }
 

@@ -1,5 +1,6 @@
 #include "platform/core/Engine.h"
 
+#include "platform/core/ContentFile.h"
 #include "platform/core/EngineComponents.h"
 
 #include "platform/core/Log.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 namespace engine {
 namespace {
@@ -365,9 +365,18 @@ GameObject* Engine::Instantiate(const Prefab& prefab, GameObject* parent) {
         return nullptr;
     }
     SceneBuilder builder(*this, prefab.file());
-    const std::string rootName = prefab.data()->object.value("name", std::string("GameObject"));
-    GameObject* root = builder.BuildObject(prefab.data()->object, nullptr, rootName);
-    if (root == nullptr || !builder.Finish()) {
+    builder.EnterTemplate(prefab.file());
+    const nlohmann::json& object = prefab.data()->object;
+    const auto name = object.find("name");
+    const std::string rootName = name != object.end() && name->is_string() ? name->get<std::string>() : "GameObject";
+    GameObject* root = nullptr;
+    try {
+        root = builder.BuildObject(object, nullptr, rootName);
+        if (root != nullptr) builder.Finish();
+    } catch (const std::exception& e) {
+        builder.Error(std::string("cannot be built (") + e.what() + ")");
+    }
+    if (root == nullptr || builder.failed()) {
         Log::Error("template rejected: " + builder.error());
         return nullptr;
     }
@@ -445,26 +454,35 @@ GameObject* Engine::FindPath(std::string_view path) const {
 
 bool Engine::LoadBuild() {
     const std::string file = config_.contentDir + "/build.json";
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("cannot open " + file);
+    nlohmann::json json;
+    std::string error;
+    if (!ContentFile::Read(file, json, error)) {
+        Log::Error(file + ": " + error);
         return false;
     }
-    const auto json = nlohmann::json::parse(in, nullptr, false);
-    auto readList = [&](const char* key, std::vector<SceneEntry>& out) {
+    // The item that is wrong, or empty when the list is good.
+    auto readList = [&](const char* key, std::vector<SceneEntry>& out) -> std::string {
         out.clear();
-        if (!json.contains(key)) return true;
-        if (!json[key].is_array()) return false;
-        for (const auto& e : json[key]) {
-            if (!e.is_object() || !e.contains("name") || !e.contains("file") || !e["name"].is_string() ||
-                !e["file"].is_string())
-                return false;
-            out.push_back({e["name"].get<std::string>(), e["file"].get<std::string>()});
+        const auto list = json.find(key);
+        if (list == json.end()) return "";
+        if (!list->is_array()) return std::string(key) + ": expected a list";
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const nlohmann::json& e = (*list)[i];
+            const auto name = e.is_object() ? e.find("name") : e.end();
+            const auto path = e.is_object() ? e.find("file") : e.end();
+            if (!e.is_object() || name == e.end() || path == e.end() || !name->is_string() || !path->is_string()) {
+                return std::string(key) + "[" + std::to_string(i) + "]: expected {\"name\": text, \"file\": text}";
+            }
+            out.push_back({name->get<std::string>(), path->get<std::string>()});
         }
-        return true;
+        return "";
     };
-    if (json.is_discarded() || !json.is_object() || !readList("scenes", ordered_) || !readList("named", named_)) {
-        Log::Error(file + ": expected {\"scenes\": [{\"name\", \"file\"}...], \"named\": [...]}");
+    std::string item = json.is_object() ? readList("scenes", ordered_) : "expected an object";
+    if (item.empty()) item = readList("named", named_);
+    if (!item.empty()) {
+        ordered_.clear();
+        named_.clear();
+        Log::Error(file + ": " + item + " (the build is {\"scenes\": [{\"name\", \"file\"}...], \"named\": [...]})");
         return false;
     }
     return true;
@@ -533,28 +551,52 @@ void Engine::UnloadScene() {
 }
 
 bool Engine::ReplaceScene(const SceneEntry& entry, int index) {
-    const std::string path = config_.contentDir + "/" + entry.file;
-    std::ifstream in(path);
-    if (!in) {
-        Log::Error("scene rejected: cannot open " + path);
+    nlohmann::json json;
+    std::string error;
+    if (!ContentFile::Read(config_.contentDir + "/" + entry.file, json, error)) {
+        Log::Error("scene rejected: " + entry.file + ": " + error);
         return false;
     }
-    const auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) {
-        Log::Error("scene rejected: " + entry.file + " is not valid JSON");
+    return ReplaceSceneWith(json, entry, index);
+}
+
+bool Engine::LoadSceneText(std::string_view text, const std::string& file, int index) {
+    nlohmann::json json;
+    std::string error;
+    if (!ContentFile::Parse(text, json, error)) {
+        Log::Error("scene rejected: " + file + ": " + error);
         return false;
     }
-    if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array()) {
+    return ReplaceSceneWith(json, {file, file}, index);
+}
+
+bool Engine::ReplaceSceneWith(const nlohmann::json& json, const SceneEntry& entry, int index) {
+    const auto objects = json.is_object() ? json.find("objects") : json.end();
+    if (!json.is_object() || objects == json.end() || !objects->is_array()) {
         Log::Error("scene rejected: " + entry.file + ": expected {\"name\": ..., \"objects\": [...]}");
         return false;
     }
-    SceneBuilder builder(*this, entry.file);
-    for (const auto& object : json["objects"]) {
-        const std::string name =
-            object.is_object() && object.contains("name") && object["name"].is_string() ? object["name"].get<std::string>() : "?";
-        builder.BuildObject(object, nullptr, name);
+    std::string sceneName = entry.name;
+    if (const auto name = json.find("name"); name != json.end()) {
+        if (!name->is_string()) {
+            Log::Error("scene rejected: " + entry.file + ": name: expected a string");
+            return false;
+        }
+        sceneName = name->get<std::string>();
     }
-    if (!builder.Finish()) {
+    SceneBuilder builder(*this, entry.file);
+    try {
+        for (const auto& object : *objects) {
+            if (builder.failed()) break;
+            const auto name = object.is_object() ? object.find("name") : object.end();
+            builder.BuildObject(object, nullptr, name != object.end() && name->is_string() ? name->get<std::string>() : "?");
+        }
+        builder.Finish();
+    } catch (const std::exception& e) {
+        // A last guard: whatever a broken file provokes ends as one line, not an abort.
+        builder.Error(std::string("cannot be built (") + e.what() + ")");
+    }
+    if (builder.failed()) {
         Log::Error("scene rejected: " + builder.error());
         return false;
     }
@@ -566,7 +608,7 @@ bool Engine::ReplaceScene(const SceneEntry& entry, int index) {
         objects_.push_back(std::move(o));
     }
     activeIndex_ = index;
-    activeName_ = json.value("name", entry.name);
+    activeName_ = sceneName;
     if (Trace::Enabled()) Trace::Emit("scene", {{"index", activeIndex_}, {"name", activeName_}});
     Commit(created);
     return true;

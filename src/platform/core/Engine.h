@@ -106,6 +106,8 @@ public:
     bool LoadSceneNow(std::string_view name);
     // Loads a scene file that is not in the build (tests).
     bool LoadSceneFile(const std::string& file, int index = -1);
+    // Loads a scene from its text (tests, fuzzing); FILE names it in error lines.
+    bool LoadSceneText(std::string_view text, const std::string& file, int index = -1);
     int activeSceneIndex() const { return activeIndex_; }
     const std::string& activeSceneName() const { return activeName_; }
     const std::vector<SceneEntry>& orderedScenes() const { return ordered_; }
@@ -152,6 +154,7 @@ private:
     void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
     void UnloadScene();
     bool ReplaceScene(const SceneEntry& entry, int index);
+    bool ReplaceSceneWith(const nlohmann::json& json, const SceneEntry& entry, int index);
 
     struct PendingInvoke {
         Handle component;

@@ -39,6 +39,19 @@ public:
 template <class T, class Enable = void>
 struct FieldCodec;
 
+// The largest magnitude of a number in content: positions, sizes, times,
+// counts. Anything beyond it is a typing slip that would overflow later
+// (a scale of 1e39 drawn, 3e38 particles a second), so loaders refuse it.
+inline constexpr double kMaxContentNumber = 1e6;
+// A number within +-kMaxContentNumber (finite), as float or int; false when
+// j is not one (an int also needs a whole number).
+bool ContentNumber(const nlohmann::json& j, float& out);
+bool ContentInteger(const nlohmann::json& j, int& out);
+// " from -1000000 to 1000000", for error lines.
+const char* ContentNumberRange();
+// A number as an error line shows it: "10000", "0.5".
+std::string NumberText(double value);
+
 // A field holding one of a few named values, written by name in scene files:
 //   template <> struct FieldCodec<FillMethod> : NamedValueCodec<FillMethod, kFillNames, "a fill method"> {};
 template <class E, std::size_t N>
@@ -75,8 +88,7 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int> {
     static void Read(const nlohmann::json& j, int& v, LoadContext& ctx, const std::string& where) {
-        if (!j.is_number_integer()) return ctx.Error(where + ": expected an integer");
-        v = j.get<int>();
+        if (!ContentInteger(j, v)) return ctx.Error(where + ": expected an integer" + ContentNumberRange());
     }
     static nlohmann::json Write(int v) { return v; }
 };
@@ -84,8 +96,7 @@ struct FieldCodec<int> {
 template <>
 struct FieldCodec<float> {
     static void Read(const nlohmann::json& j, float& v, LoadContext& ctx, const std::string& where) {
-        if (!j.is_number()) return ctx.Error(where + ": expected a number");
-        v = j.get<float>();
+        if (!ContentNumber(j, v)) return ctx.Error(where + ": expected a number" + ContentNumberRange());
     }
     static nlohmann::json Write(float v) { return v; }
 };

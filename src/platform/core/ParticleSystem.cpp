@@ -44,7 +44,11 @@ void ParticleSystem::Awake() {
             sprite = Sprite::Load(content, kDefaultPicture);
         }
     }
-    particles_.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
+    particles_.reserve(capacity());
+}
+
+std::size_t ParticleSystem::capacity() const {
+    return static_cast<std::size_t>(std::clamp(maxParticles, 0, kMaxParticles));
 }
 
 void ParticleSystem::OnEnable() {
@@ -61,9 +65,7 @@ void ParticleSystem::Play() {
         rngState_ = SeedFor(gameObject()->name());
         seeded_ = true;
     }
-    if (particles_.capacity() < static_cast<std::size_t>(std::max(maxParticles, 0))) {
-        particles_.reserve(static_cast<std::size_t>(maxParticles));
-    }
+    if (particles_.capacity() < capacity()) particles_.reserve(capacity());
     if (startDelay > 0.0f) {
         waiting_ = true;
         emitting_ = false;
@@ -117,7 +119,11 @@ void ParticleSystem::Simulate(float seconds) {
     // Only the part of this step that lies within the cycle emits.
     const float overshoot = std::max(0.0f, cycleTime_ - duration);
     const float inCycle = std::max(0.0f, seconds - overshoot);
-    pendingEmission_ += std::max(rateOverTime, 0.0f) * inCycle;
+    // Clamped before the conversion: a huge rate (or a long step) owes at
+    // most one full set of particles, never a count beyond int.
+    const float rate = std::clamp(rateOverTime, 0.0f, kMaxRateOverTime);
+    pendingEmission_ = std::min(pendingEmission_ + rate * inCycle, static_cast<float>(kMaxParticles));
+    if (!(pendingEmission_ >= 0.0f)) pendingEmission_ = 0.0f;  // NaN from a NaN step
     const int due = static_cast<int>(pendingEmission_);
     pendingEmission_ -= static_cast<float>(due);
     Emit(due);
@@ -133,7 +139,7 @@ void ParticleSystem::Simulate(float seconds) {
 
 void ParticleSystem::Emit(int count) {
     const Vec3 origin = transform().position();
-    const auto cap = static_cast<std::size_t>(std::max(maxParticles, 0));
+    const std::size_t cap = capacity();
     for (int i = 0; i < count && particles_.size() < cap; ++i) {
         const float angle = (direction + (NextUnit() - 0.5f) * spreadAngle) * kDegrees;
         Particle p;
@@ -171,8 +177,8 @@ void ParticleSystem::Describe(ClassBuilder<ParticleSystem>& c) {
     c.Field("playOnAwake", &ParticleSystem::playOnAwake)
         .Field("loop", &ParticleSystem::loop)
         .Field("duration", &ParticleSystem::duration)
-        .Field("burstCount", &ParticleSystem::burstCount)
-        .Field("rateOverTime", &ParticleSystem::rateOverTime)
+        .Field("burstCount", &ParticleSystem::burstCount, 0, kMaxParticles)
+        .Field("rateOverTime", &ParticleSystem::rateOverTime, 0.0f, kMaxRateOverTime)
         .Field("startLifetime", &ParticleSystem::startLifetime)
         .Field("startSpeed", &ParticleSystem::startSpeed)
         .Field("spreadAngle", &ParticleSystem::spreadAngle)
@@ -183,7 +189,7 @@ void ParticleSystem::Describe(ClassBuilder<ParticleSystem>& c) {
         .Field("startColor", &ParticleSystem::startColor)
         .Field("endColor", &ParticleSystem::endColor)
         .Field("startDelay", &ParticleSystem::startDelay)
-        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("maxParticles", &ParticleSystem::maxParticles, 0, kMaxParticles)
         .Field("sprite", &ParticleSystem::sprite)
         .Field("sortingLayer", &ParticleSystem::sortingLayer)
         .Field("sortingOrder", &ParticleSystem::sortingOrder);

@@ -31,6 +31,11 @@ struct Particle {
 
 class ParticleSystem : public Component, public WorldDrawer {
 public:
+    // Caps on what content may ask for (larger values are load errors;
+    // values set by code are clamped to them).
+    static constexpr int kMaxParticles = 10000;          // maxParticles, burstCount
+    static constexpr float kMaxRateOverTime = 100000.0f;  // particles a second
+
     ParticleSystem() { AddRoles(kRoleWorldDrawer); }
 
     bool playOnAwake = true;
@@ -48,7 +53,7 @@ public:
     Color startColor{};
     Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
     float startDelay = 0.0f;    // seconds between Play and the first emission
-    int maxParticles = 200;     // alive at once; storage is reserved for this many
+    int maxParticles = 200;     // alive at once (0..kMaxParticles); storage is reserved for this many
     Sprite sprite;              // default: the "particle" picture if the content has one, else squares
     SortingLayer sortingLayer;
     int sortingOrder = 0;
@@ -81,6 +86,7 @@ private:
     void Emit(int count);
     void BeginCycle();
     float NextUnit();  // uniform in [0, 1]
+    std::size_t capacity() const;  // maxParticles within 0..kMaxParticles
 
     std::vector<Particle> particles_;
     bool emitting_ = false;

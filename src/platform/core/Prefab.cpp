@@ -1,8 +1,8 @@
 #include "platform/core/Prefab.h"
 
+#include "platform/core/ContentFile.h"
 #include "platform/core/Engine.h"
 
-#include <fstream>
 
 namespace engine {
 
@@ -12,15 +12,14 @@ const std::string& Prefab::file() const {
 }
 
 Prefab Prefab::Load(const std::string& contentDir, const std::string& file, std::string* error) {
-    std::ifstream in(contentDir + "/" + file);
-    if (!in) {
-        if (error != nullptr) *error = "cannot open template " + contentDir + "/" + file;
-        return {};
-    }
     auto data = std::make_shared<PrefabData>();
     data->file = file;
-    data->object = nlohmann::json::parse(in, nullptr, false);
-    if (data->object.is_discarded() || !data->object.is_object()) {
+    std::string why;
+    if (!ContentFile::Read(contentDir + "/" + file, data->object, why)) {
+        if (error != nullptr) *error = "template " + file + ": " + why;
+        return {};
+    }
+    if (!data->object.is_object()) {
         if (error != nullptr) *error = "template " + file + " is not a JSON object";
         return {};
     }

@@ -4,10 +4,24 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
-constexpr int kMaxPrefabDepth = 8;  // a template that contains itself stops here
+constexpr int kMaxPrefabDepth = 8;  // templates inside templates inside ...
+
+// Counts one level of nesting for as long as it lives.
+class DepthGuard {
+public:
+    explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+    ~DepthGuard() { --depth_; }
+
+private:
+    int& depth_;
+};
 
 bool IsObjectKey(std::string_view key) {
     static const char* const keys[] = {"name", "tag", "active", "position", "rotation", "scale",
@@ -46,6 +60,13 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& json, GameObject* pa
         Error(where + ": expected an object");
         return nullptr;
     }
+    // Checked before going one level deeper, so a file nested thousands deep
+    // costs one error line, not the stack.
+    if (depth_ >= kMaxObjectDepth) {
+        Error(where + ": objects nested more than " + std::to_string(kMaxObjectDepth) + " levels deep");
+        return nullptr;
+    }
+    const DepthGuard level(depth_);
     for (const auto& [key, value] : json.items()) {
         if (!IsObjectKey(key)) Error(where + ": unknown key \"" + key + "\"");
     }
@@ -56,24 +77,33 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& json, GameObject* pa
             Error(where + ".prefab: expected a template file");
             return nullptr;
         }
-        if (prefabDepth_ >= kMaxPrefabDepth) {
-            Error(where + ": templates nested too deep");
+        const std::string file = p->get<std::string>();
+        if (std::find(templates_.begin(), templates_.end(), file) != templates_.end()) {
+            Error(where + ": template \"" + file + "\" includes itself");
             return nullptr;
         }
-        const Prefab prefab = engine_.LoadPrefab(p->get<std::string>());
+        if (static_cast<int>(templates_.size()) >= kMaxPrefabDepth) {
+            Error(where + ": templates nested more than " + std::to_string(kMaxPrefabDepth) + " deep");
+            return nullptr;
+        }
+        const Prefab prefab = engine_.LoadPrefab(file);
         if (!prefab) {
-            Error(where + ": cannot read template \"" + p->get<std::string>() + "\"");
+            Error(where + ": cannot read template \"" + file + "\"");
             return nullptr;
         }
-        ++prefabDepth_;
+        templates_.push_back(file);
         object = BuildObject(prefab.data()->object, parent, where + "(" + prefab.file() + ")");
-        --prefabDepth_;
+        templates_.pop_back();
         if (object == nullptr) return nullptr;
     } else {
         std::string name = "GameObject";
         if (auto n = json.find("name"); n != json.end()) {
             if (!n->is_string()) Error(where + ".name: expected a string");
             else name = n->get<std::string>();
+        }
+        if (objects_.size() >= kMaxObjects) {
+            Error(where + ": more than " + std::to_string(kMaxObjects) + " objects in one file");
+            return nullptr;
         }
         objects_.push_back(std::make_unique<GameObject>(engine_, name));
         object = objects_.back().get();
@@ -108,8 +138,9 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& json, GameObject* pa
     if (auto s = json.find("scale"); s != json.end()) {
         Vec3 v{1.0f, 1.0f, 1.0f};
         if (s->is_number()) {
-            const float k = s->get<float>();
-            v = {k, k, k};
+            float k = 1.0f;
+            if (ContentNumber(*s, k)) v = {k, k, k};
+            else Error(here + ".scale: expected a number" + ContentNumberRange() + " or [x, y]");
         } else {
             FieldCodec<Vec3>::Read(*s, v, *this, here + ".scale");
             if (s->is_array() && s->size() == 2) v.z = 1.0f;
@@ -148,6 +179,7 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& json, GameObject* pa
             Error(here + ".children: expected a list");
         } else {
             for (const auto& child : *kids) {
+                if (failed()) break;  // the file is rejected anyway: stop building
                 std::string childName = child.is_object() && child.contains("name") && child["name"].is_string()
                                             ? child["name"].get<std::string>()
                                             : std::string("?");

@@ -11,6 +11,11 @@
 //    "children": [ ... ]}
 // or {"prefab": "prefabs/x.json", "name": ..., "position": ...} for a copy of
 // a template with those values replaced.
+//
+// Limits (each an error naming the item, checked before going deeper):
+// objects nested at most kMaxObjectDepth levels (templates count), at most
+// kMaxObjects objects in one file, templates inside templates at most 8
+// deep, and a template that includes itself is refused at once.
 #pragma once
 
 #include "platform/core/FieldCodec.h"
@@ -29,10 +34,15 @@ class GameObject;
 
 class SceneBuilder final : public LoadContext {
 public:
+    static constexpr int kMaxObjectDepth = 64;
+    static constexpr std::size_t kMaxObjects = 10000;
+
     SceneBuilder(Engine& engine, std::string file);
 
     // Builds one object (with its children); nullptr after an error.
     GameObject* BuildObject(const nlohmann::json& object, GameObject* parent, const std::string& where);
+    // The objects about to be built are the template FILE (it may not include itself).
+    void EnterTemplate(const std::string& file) { templates_.push_back(file); }
     // Runs the deferred steps; true when no error was recorded.
     bool Finish();
 
@@ -56,7 +66,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<std::function<void()>> deferred_;
-    int prefabDepth_ = 0;
+    int depth_ = 0;                       // objects being built, one inside the other
+    std::vector<std::string> templates_;  // template files being built, outermost first
 };
 
 }  // namespace engine

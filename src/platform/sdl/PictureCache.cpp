@@ -22,7 +22,10 @@ bool EndsWith(const std::string& s, const char* tail) {
 // Raster sizes go up in steps of 8 pixels, so a picture whose size is being
 // animated is not rasterised again on every frame.
 int RasterSide(float pixels) {
-    const int side = static_cast<int>(std::ceil(std::max(pixels, 1.0f) - 1e-3f));
+    // Clamped while still a float: a picture scaled by 1e39 (or NaN) must not
+    // reach the conversion to int.
+    const float bounded = std::clamp(std::isnan(pixels) ? 1.0f : pixels, 1.0f, static_cast<float>(PictureCache::kMaxSide));
+    const int side = static_cast<int>(std::ceil(bounded - 1e-3f));
     return std::clamp((side + 7) / 8 * 8, 8, PictureCache::kMaxSide);
 }
 
