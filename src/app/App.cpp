@@ -88,12 +88,21 @@ int RunApp(const Options& options) {
         if (options.script == "-") {
             script = ParseScript(std::cin);
         } else {
+            std::error_code folderError;
+            if (std::filesystem::is_directory(options.script, folderError)) {
+                std::fprintf(stderr, "carmakeover: the script %s is a folder, not a file\n", options.script.c_str());
+                return 2;
+            }
             std::ifstream in(options.script);
             if (!in) {
                 std::fprintf(stderr, "carmakeover: cannot read the script %s\n", options.script.c_str());
                 return 2;
             }
             script = ParseScript(in);
+            if (in.bad()) {
+                std::fprintf(stderr, "carmakeover: cannot read the script %s\n", options.script.c_str());
+                return 2;
+            }
         }
         if (!script.error.empty()) {
             std::fprintf(stderr, "carmakeover: %s\n", script.error.c_str());

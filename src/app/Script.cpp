@@ -49,10 +49,14 @@ bool Tokenize(const std::string& line, std::vector<std::string>& out, std::strin
     return true;
 }
 
+// Within +-kMaxScriptNumber: read as double, so nothing overflows a float.
 bool ToFloat(const std::string& s, float& out) {
+    double d = 0.0;
     const char* end = s.data() + s.size();
-    auto [ptr, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
+    auto [ptr, ec] = std::from_chars(s.data(), end, d);
+    if (ec != std::errc() || ptr != end || !std::isfinite(d) || std::abs(d) > kMaxScriptNumber) return false;
+    out = static_cast<float>(d);
+    return true;
 }
 
 bool ToDouble(const std::string& s, double& out) {
@@ -87,9 +91,10 @@ public:
         at_ += 2;
         return true;
     }
+    // 0 to kMaxScriptSeconds.
     bool Seconds(double& s) {
         std::string w;
-        return Word(w) && ToDouble(w, s) && s >= 0.0;
+        return Word(w) && ToDouble(w, s) && s >= 0.0 && s <= kMaxScriptSeconds;
     }
 
 private:
@@ -125,27 +130,31 @@ std::string ParseCommand(const std::vector<std::string>& words, Command& c) {
     std::string verb;
     p.Word(verb);
     const std::string usage = "usage: ";
+    const std::string seconds = "SECONDS (0 to 86400)";
+    const std::string point = " (X and Y from -1000000 to 1000000)";
     if (verb == "wait") {
         c.kind = K::Wait;
-        if (!p.Seconds(c.seconds)) return usage + "wait SECONDS";
+        if (!p.Seconds(c.seconds)) return usage + "wait " + seconds;
     } else if (verb == "frames") {
         c.kind = K::Frames;
         std::string w;
-        if (!p.Word(w) || !ToInt(w, c.frames) || c.frames < 0) return usage + "frames N";
+        if (!p.Word(w) || !ToInt(w, c.frames) || c.frames < 0 || c.frames > kMaxScriptFrames) {
+            return usage + "frames N (0 to 100000000)";
+        }
     } else if (verb == "down" || verb == "move") {
         c.kind = verb == "down" ? K::Down : K::Move;
-        if (!p.Point(c.from)) return usage + verb + " X Y | " + verb + " @REF";
+        if (!p.Point(c.from)) return usage + verb + " X Y | " + verb + " @REF" + point;
     } else if (verb == "up") {
         c.kind = K::Up;
     } else if (verb == "tap") {
         c.kind = K::Tap;
-        if (!p.Point(c.from)) return usage + "tap X Y | tap @REF";
+        if (!p.Point(c.from)) return usage + "tap X Y | tap @REF" + point;
     } else if (verb == "drag") {
         c.kind = K::Drag;
-        if (!p.Point(c.from) || !p.Point(c.to) || !p.Seconds(c.seconds)) return usage + "drag P1 P2 SECONDS";
+        if (!p.Point(c.from) || !p.Point(c.to) || !p.Seconds(c.seconds)) return usage + "drag P1 P2 " + seconds + point;
     } else if (verb == "hold") {
         c.kind = K::Hold;
-        if (!p.Seconds(c.seconds)) return usage + "hold SECONDS";
+        if (!p.Seconds(c.seconds)) return usage + "hold " + seconds;
     } else if (verb == "back") {
         c.kind = K::Back;
     } else if (verb == "click") {
@@ -159,7 +168,8 @@ std::string ParseCommand(const std::vector<std::string>& words, Command& c) {
         }
         std::string w;
         if (p.Word(w) && !ParseArg(w, c.arg)) {
-            return "press: the argument " + w + " is not an integer, a float, true/false, a \"string\" or @REF";
+            return "press: the argument " + w +
+                   " is not an integer, a float (-1000000 to 1000000), true/false, a \"string\" or @REF";
         }
     } else if (verb == "set") {
         c.kind = K::Set;
@@ -192,11 +202,41 @@ std::string ParseCommand(const std::vector<std::string>& words, Command& c) {
 
 }  // namespace
 
+namespace {
+
+// One line without its end; false at the end of the input. A line longer
+// than the cap stops there (`tooLong`), so a huge line is never held whole.
+bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buffer = in.rdbuf();
+    bool any = false;
+    for (int ch = buffer->sbumpc(); ch != std::char_traits<char>::eof(); ch = buffer->sbumpc()) {
+        any = true;
+        if (ch == '\n') return true;
+        if (line.size() >= kMaxScriptLineLength) {
+            tooLong = true;
+            return true;
+        }
+        line.push_back(static_cast<char>(ch));
+    }
+    in.setstate(std::ios::eofbit);
+    return any;
+}
+
+}  // namespace
+
 ParsedScript ParseScript(std::istream& in) {
     ParsedScript out;
     std::string line;
     std::vector<std::string> words;
-    for (int number = 1; std::getline(in, line); ++number) {
+    bool tooLong = false;
+    for (int number = 1; in.rdbuf() != nullptr && ReadLine(in, line, tooLong); ++number) {
+        if (tooLong) {
+            out.error = "script line " + std::to_string(number) + ": longer than " +
+                        std::to_string(kMaxScriptLineLength) + " characters";
+            return out;
+        }
         std::string error;
         if (!Tokenize(line, words, error)) {
             out.error = "script line " + std::to_string(number) + ": " + error;

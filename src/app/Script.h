@@ -1,8 +1,11 @@
 // Script: the headless runner's input, one command per line ("#" starts a
 // comment, blank lines are skipped). Parsing checks every line before the
 // run starts; what references name is checked when the line runs.
+// Numbers beyond what a run can mean are refused with the line (see the caps
+// below): a longer run would be a typing slip that runs for hours.
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <string>
@@ -10,6 +13,12 @@
 #include <vector>
 
 namespace app {
+
+// Caps on one script line.
+inline constexpr double kMaxScriptSeconds = 86400.0;     // wait, hold, drag: a day of game time
+inline constexpr int kMaxScriptFrames = 100000000;       // frames: 10^8
+inline constexpr double kMaxScriptNumber = 1e6;          // coordinates (world units) and press floats
+inline constexpr std::size_t kMaxScriptLineLength = 4096;  // characters
 
 // A point: world coordinates, or the world position of a referenced object.
 struct Point {

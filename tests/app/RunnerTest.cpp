@@ -72,7 +72,7 @@ protected:
 };
 
 TEST(ScriptParseTest, BadLinesAreNamedByNumber) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"wait 1\njump 1 2\n", "script line 2: unknown command \"jump\""},
         {"# comment\n\nwait\n", "script line 3: usage: wait SECONDS"},
         {"tap 1\n", "script line 1: usage: tap X Y | tap @REF"},
@@ -83,12 +83,28 @@ TEST(ScriptParseTest, BadLinesAreNamedByNumber) {
         {"set ads maybe\n", "script line 1: usage: set online"},
         {"frames -1\n", "script line 1: usage: frames N"},
         {"up now\n", "script line 1: too many words for up"},
+        // Numbers beyond the caps: a day of game time, 10^8 frames, a million world units.
+        {"wait 1e9\n", "script line 1: usage: wait SECONDS (0 to 86400)"},
+        {"wait 86400.01\n", "script line 1: usage: wait SECONDS (0 to 86400)"},
+        {"hold 1e6\n", "script line 1: usage: hold SECONDS (0 to 86400)"},
+        {"frames 2147483647\n", "script line 1: usage: frames N (0 to 100000000)"},
+        {"frames 99999999999\n", "script line 1: usage: frames N (0 to 100000000)"},
+        {"wait 1\ndrag 0 0 1 1 1e12\n", "script line 2: usage: drag P1 P2 SECONDS (0 to 86400)"},
+        {"tap 1e39 0\n", "script line 1: usage: tap X Y | tap @REF (X and Y from -1000000 to 1000000)"},
+        {"move 0 -2e6\n", "script line 1: usage: move X Y"},
+        {"press Probe.TakeFloat 1e39\n", "script line 1: press: the argument 1e39"},
+        {"wait 1\n# " + std::string(5000, 'x') + "\n", "script line 2: longer than 4096 characters"},
+        {"wait 1\ntap " + std::string(50000000, '1') + " 0\n", "script line 2: longer than 4096 characters"},
     };
     for (const auto& [text, message] : cases) {
         std::istringstream in(text);
         const app::ParsedScript parsed = app::ParseScript(in);
-        EXPECT_EQ(parsed.error.rfind(message, 0), 0u) << text << " gave: " << parsed.error;
+        EXPECT_EQ(parsed.error.rfind(message, 0), 0u) << text.substr(0, 60) << " gave: " << parsed.error;
     }
+    // The caps themselves are accepted.
+    std::istringstream caps("wait 86400\nhold 86400\nframes 100000000\ndrag -1000000 0 1000000 0 86400\n" +
+                            std::string("# ") + std::string(4094, 'x') + "\n");
+    EXPECT_EQ(app::ParseScript(caps).error, "");
     std::istringstream good("wait 0.5 # half a second\ntap @Ball\ndrag 1 2 @Ball 0.25\npress Probe.TakeString \"a b\"\nset ads nofill\nset offline\n");
     const app::ParsedScript parsed = app::ParseScript(good);
     EXPECT_EQ(parsed.error, "");
@@ -181,6 +197,26 @@ TEST_F(RunnerTest, TraceHasScenesDumpsAndFrameClock) {
     EXPECT_EQ(dumps[1]["frame"], 40);  // one second at 30 frames a second
     for (const json& line : run.trace) {
         EXPECT_TRUE(line.contains("t") && line.contains("rt") && line.contains("frame")) << line.dump();
+    }
+}
+
+TEST_F(RunnerTest, AScriptThatIsNoFileExitsWithTwo) {
+    fs::create_directories(dir / "folder");
+    const std::pair<std::string, const char*> cases[] = {
+        {(dir / "folder").string(), "is a folder, not a file"},
+        {(dir / "missing.txt").string(), "cannot read the script"},
+    };
+    for (const auto& [script, message] : cases) {
+        const std::string command = std::string(CARMAKEOVER_BIN) + " --headless --content " + TEST_CONTENT_DIR +
+                                    " --data-dir " + (dir / "data").string() + " --script " + script + " 2>" +
+                                    (dir / "err.txt").string();
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2) << script;
+        std::ifstream err(dir / "err.txt");
+        std::stringstream text;
+        text << err.rdbuf();
+        EXPECT_NE(text.str().find(message), std::string::npos) << text.str();
     }
 }
 

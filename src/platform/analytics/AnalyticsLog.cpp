@@ -18,7 +18,18 @@ bool AnalyticsLog::Open() {
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
     out_.reset(std::fopen(file_.c_str(), "a"));
-    return out_ != nullptr;
+    if (out_ == nullptr) return false;
+    size_ = std::filesystem::file_size(file_, ec);
+    if (ec) size_ = 0;
+    return true;
+}
+
+bool AnalyticsLog::Rotate() {
+    out_.reset();
+    std::error_code ec;
+    std::filesystem::rename(file_, file_.parent_path() / kOlderFileName, ec);
+    if (ec) return false;
+    return Open();
 }
 
 void AnalyticsLog::Append(std::string_view name, const nlohmann::json& key, const nlohmann::json& value) {
@@ -27,7 +38,11 @@ void AnalyticsLog::Append(std::string_view name, const nlohmann::json& key, cons
     bool written = Open();
     if (written) {
         const std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-        written = std::fwrite(line.data(), 1, line.size(), out_.get()) == line.size() && std::fflush(out_.get()) == 0;
+        if (size_ > 0 && size_ + line.size() > kMaxBytes) written = Rotate();
+        if (written) {
+            written = std::fwrite(line.data(), 1, line.size(), out_.get()) == line.size() && std::fflush(out_.get()) == 0;
+            size_ += line.size();
+        }
         if (!written) out_.reset();  // reopened for the next event
     }
     if (written || reportedFailure_) return;

@@ -4,10 +4,14 @@
 // being written) and a trace line of kind "analytics". Two logs on one
 // folder (two launches) add to the same file. When the file cannot be
 // written there is one error line and the game carries on.
+// The file never grows past kMaxBytes: before a line would pass it, the file
+// becomes "analytics.jsonl.1" (replacing the older part) and a new one
+// starts, so the newest events, between kMaxBytes and twice that, are kept.
 #pragma once
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -18,6 +22,9 @@ namespace engine {
 class AnalyticsLog {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
+    static constexpr const char* kOlderFileName = "analytics.jsonl.1";
+    // About 700 loops of the game (some 380 bytes each).
+    static constexpr std::uintmax_t kMaxBytes = 256 * 1024;
 
     explicit AnalyticsLog(std::filesystem::path folder);
 
@@ -32,9 +39,12 @@ private:
     };
 
     bool Open();
+    // Moves the full file aside as the older part; false when it could not.
+    bool Rotate();
 
     std::filesystem::path file_;
     std::unique_ptr<std::FILE, FileCloser> out_;
+    std::uintmax_t size_ = 0;  // bytes in the file now
     bool reportedFailure_ = false;
 };
 

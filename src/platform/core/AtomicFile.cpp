@@ -1,6 +1,8 @@
 #include "platform/core/AtomicFile.h"
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -35,6 +37,29 @@ std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& targe
     std::filesystem::path temp = target;
     temp += ".tmp-" + std::to_string(::getpid());
     return temp;
+}
+
+int AtomicFile::RemoveLeftovers(const std::filesystem::path& target) {
+    const std::string prefix = target.filename().string() + ".tmp-";
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    int removed = 0;
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const char* first = name.data() + prefix.size();
+        const char* last = name.data() + name.size();
+        pid_t pid = 0;
+        const auto [end, bad] = std::from_chars(first, last, pid);
+        // Another launch still writing through its file: not ours to take.
+        const bool running = bad == std::errc{} && end == last && pid > 0 && pid != ::getpid() &&
+                             (::kill(pid, 0) == 0 || errno == EPERM);
+        if (running) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
 }
 
 bool AtomicFile::Write(const std::filesystem::path& target, const std::string& text, std::string& error) {

@@ -17,6 +17,10 @@ public:
     // Replaces TARGET with TEXT. False, with the reason in ERROR, when it
     // could not; TARGET is then untouched.
     static bool Write(const std::filesystem::path& target, const std::string& text, std::string& error);
+    // Removes the temporary files of TARGET that a write killed halfway left
+    // behind: those of processes no longer running, and this process's own.
+    // A launch running beside this one keeps its file. Returns how many went.
+    static int RemoveLeftovers(const std::filesystem::path& target);
 };
 
 }  // namespace engine

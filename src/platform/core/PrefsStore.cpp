@@ -8,7 +8,8 @@
 
 #include <fstream>
 #include <limits>
-#include <sstream>
+#include <string>
+#include <vector>
 #include <system_error>
 
 namespace engine {
@@ -31,45 +32,78 @@ PrefsStore::PrefsStore(std::filesystem::path folder, Writer writer)
 }
 
 void PrefsStore::Load() {
+    AtomicFile::RemoveLeftovers(file_);
     std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;  // a first launch
+    const auto status = std::filesystem::status(file_, ec);
+    if (!std::filesystem::exists(status)) return;  // a first launch
+    if (!std::filesystem::is_regular_file(status)) {
+        SetAside("it is not a plain file");
+        return;
+    }
+    // Checked before reading: a huge file is set aside without being read.
+    const auto size = std::filesystem::file_size(file_, ec);
+    if (ec || size > kMaxBytes) {
+        SetAside(ec ? "its size cannot be read" : "it is larger than 1 MiB");
+        return;
+    }
     std::ifstream in(file_, std::ios::binary);
     if (!in) {
         SetAside("it cannot be opened");
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<std::size_t>(in.gcount()));
     in.close();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         SetAside(doc.is_discarded() ? "it is not JSON" : "it is not a JSON object");
         return;
     }
-    std::map<std::string, int, std::less<>> read;
+    std::vector<std::string> badKeys;
     for (const auto& [key, value] : doc.items()) {
-        if (!FitsInt(value)) {
-            SetAside("the value of \"" + key + "\" is not a whole number");
-            return;
-        }
-        read[key] = value.get<int>();
+        if (FitsInt(value)) values_[key] = value.get<int>();
+        else badKeys.push_back(key);
     }
-    values_ = std::move(read);
+    if (badKeys.empty()) return;
+
+    // Every good key stays; the file as it was is kept for a look, once:
+    // the save below leaves only good keys in it.
+    std::filesystem::path aside = AsidePath();
+    if (!aside.empty()) {
+        std::filesystem::copy_file(file_, aside, ec);
+        if (ec) aside.clear();
+    }
+    const std::string kept = aside.empty() ? "no copy could be kept" : "the file is kept as " + aside.string();
+    for (const std::string& key : badKeys) {
+        std::string shown = doc[key].dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+        Log::Error("Prefs: " + file_.string() + ": the value of \"" + key + "\" is not a whole number (" + shown +
+                   "); skipped, " + kept);
+    }
+    Save();
 }
 
-void PrefsStore::SetAside(const std::string& reason) {
+std::filesystem::path PrefsStore::AsidePath() const {
     std::error_code ec;
     for (int n = 1; n < 10000; ++n) {
         std::filesystem::path aside = file_;
         aside += ".broken-" + std::to_string(n);
-        if (std::filesystem::exists(aside, ec)) continue;
+        if (!std::filesystem::exists(aside, ec) && !ec) return aside;
+    }
+    return {};
+}
+
+void PrefsStore::SetAside(const std::string& reason) {
+    std::error_code ec;
+    const std::filesystem::path aside = AsidePath();
+    if (!aside.empty()) {
         std::filesystem::rename(file_, aside, ec);
         if (!ec) {
             Log::Error("Prefs: " + file_.string() + " cannot be read (" + reason + "); kept as " + aside.string() +
                        ", starting with an empty store");
             return;
         }
-        break;
     }
     Log::Error("Prefs: " + file_.string() + " cannot be read (" + reason +
                ") and cannot be set aside; starting with an empty store");

@@ -6,11 +6,17 @@
 // Every change is written at once by replacing the whole file (AtomicFile),
 // so a crash leaves the previous or the new store, never half of one.
 // The file is read when the store is made (like a launch): a second store on
-// the same folder sees what the first one saved. A file that cannot be read
-// is renamed aside ("prefs.json.broken-1", ...) with one error line and the
-// store starts empty; nothing on disk is deleted.
+// the same folder sees what the first one saved. Temporary files that a
+// killed write left behind are removed then.
+// - An entry whose value is not a whole number in the range of int is
+//   skipped with one error line naming its key; the file is copied aside
+//   once ("prefs.json.broken-1", ...) and saved again with the good keys.
+// - A file that cannot be read at all (not JSON, not an object, not a plain
+//   file, larger than kMaxBytes) is renamed aside, unread, with one error
+//   line, and the store starts empty. Nothing on disk is deleted.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -25,6 +31,8 @@ public:
     using Writer = std::function<bool(const std::filesystem::path& file, const std::string& text, std::string& error)>;
 
     static constexpr const char* kFileName = "prefs.json";
+    // The largest store file read; a phone's store is a few hundred bytes.
+    static constexpr std::uintmax_t kMaxBytes = 1024 * 1024;
 
     // Reads FOLDER/prefs.json. WRITER replaces the file (default: AtomicFile).
     explicit PrefsStore(std::filesystem::path folder, Writer writer = {});
@@ -45,6 +53,8 @@ public:
 private:
     void Load();
     void SetAside(const std::string& reason);
+    // The first free "prefs.json.broken-N" (empty when none is free).
+    std::filesystem::path AsidePath() const;
 
     std::filesystem::path file_;
     Writer writer_;

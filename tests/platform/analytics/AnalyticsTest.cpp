@@ -72,3 +72,34 @@ TEST(AnalyticsTest, AnUnwritableLogCostsOneErrorLineAndTheEventsStillTrace) {
     EXPECT_TRUE(log.HasError("analytics.jsonl"));
     EXPECT_EQ(traced, 2);
 }
+
+TEST(AnalyticsTest, TheLogRotatesAtItsCapAndKeepsTheNewestEvents) {
+    test::TempFolder folder;
+    const std::filesystem::path file = folder / engine::AnalyticsLog::kFileName;
+    const std::filesystem::path older = folder / engine::AnalyticsLog::kOlderFileName;
+    // A launch before this one left a nearly full file.
+    std::string earlier;
+    while (earlier.size() + 100 < engine::AnalyticsLog::kMaxBytes) earlier += "{\"name\":\"old\"}\n";
+    folder.Write(engine::AnalyticsLog::kFileName, earlier);
+    engine::AnalyticsLog log(folder.path());
+    // Its first rotation comes after a few events; 15,000 events (about
+    // 40 bytes each) fill the file twice more.
+    int n = 0;
+    for (; n < 15000; ++n) {
+        log.Append("loop", "n", n);
+        if (n == 10) {
+            EXPECT_TRUE(std::filesystem::exists(older));
+        }
+    }
+    EXPECT_LE(std::filesystem::file_size(file), engine::AnalyticsLog::kMaxBytes);
+    EXPECT_LE(std::filesystem::file_size(older), engine::AnalyticsLog::kMaxBytes);
+    // The newest event is the last line, and the two parts hold a run of
+    // the newest events without a gap.
+    const auto newest = Lines(file);
+    ASSERT_FALSE(newest.empty());
+    EXPECT_EQ(newest.back()["value"], n - 1);
+    const auto before = Lines(older);
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before.back()["value"].get<int>() + 1, newest.front()["value"].get<int>());
+    EXPECT_GT(before.size() + newest.size(), 2000u);
+}

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using engine::PrefsStore;
 
@@ -79,8 +82,9 @@ TEST_F(PrefsTest, ACrashWhileSavingLeavesTheLastSavedStore) {
     ASSERT_TRUE(std::filesystem::exists(engine::AtomicFile::TempPathFor(folder / "prefs.json")));
     log.errors.clear();
 
-    // The next launch ignores the half-written leftover and can save over it.
+    // The next launch removes the half-written leftover and can save.
     PrefsStore next(folder.path());
+    EXPECT_FALSE(std::filesystem::exists(engine::AtomicFile::TempPathFor(folder / "prefs.json")));
     EXPECT_EQ(next.Get("stars"), 5);
     next.Set("stars", 7);
     EXPECT_EQ(PrefsStore(folder.path()).Get("stars"), 7);
@@ -95,8 +99,7 @@ TEST_F(PrefsTest, AnUnreadableStoreIsSetAsideAndTheGameStartsEmpty) {
         {"not JSON", "{\"car\": 2,"},
         {"empty file", ""},
         {"not an object", "[1, 2]"},
-        {"not a whole number", "{\"car\": 2.5}"},
-        {"out of range", "{\"car\": 99999999999}"},
+        {"a string", "\"car\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,6 +118,99 @@ TEST_F(PrefsTest, AnUnreadableStoreIsSetAsideAndTheGameStartsEmpty) {
         store.Set("car", 3);
         EXPECT_EQ(PrefsStore(data.path()).Get("car"), 3);
     }
+}
+
+TEST_F(PrefsTest, BadEntriesAreSkippedAndEveryGoodKeyIsKept) {
+    const struct {
+        const char* what;
+        const char* text;
+        std::vector<std::string> badKeys;
+    } cases[] = {
+        {"a float", R"({"AdsPopUp": 1, "ConsentSet": 1.0, "IsWeRated": 0})", {"ConsentSet"}},
+        {"out of range", R"({"AdsPopUp": 1, "ConsentSet": 99999999999, "IsWeRated": 0})", {"ConsentSet"}},
+        {"below int", R"({"AdsPopUp": 1, "ConsentSet": -2147483649, "IsWeRated": 0})", {"ConsentSet"}},
+        {"text, null, list, object",
+         R"({"AdsPopUp": 1, "a": "1", "b": null, "ConsentSet": 1, "c": [1], "d": {"e": 1}, "IsWeRated": 0})",
+         {"a", "b", "c", "d"}},
+        {"true", R"({"AdsPopUp": 1, "ConsentSet": 1, "IsWeRated": 0, "x": true})", {"x"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder data;
+        data.Write("prefs.json", c.text);
+        log.errors.clear();
+        {
+            const PrefsStore store(data.path());
+            EXPECT_EQ(store.Get("AdsPopUp", -1), 1);
+            EXPECT_EQ(store.Get("IsWeRated", -1), 0);
+            // One line per bad entry, naming its key and the copy.
+            ASSERT_EQ(log.errors.size(), c.badKeys.size());
+            for (std::size_t i = 0; i < c.badKeys.size(); ++i) {
+                EXPECT_FALSE(store.Has(c.badKeys[i]));
+                EXPECT_NE(log.errors[i].find("\"" + c.badKeys[i] + "\""), std::string::npos) << log.errors[i];
+                EXPECT_NE(log.errors[i].find("prefs.json.broken-1"), std::string::npos) << log.errors[i];
+            }
+        }
+        EXPECT_EQ(data.Read("prefs.json.broken-1"), c.text);
+        // The file now holds the good keys only, so the next launch is quiet and copies nothing.
+        log.errors.clear();
+        const PrefsStore next(data.path());
+        EXPECT_EQ(next.Get("AdsPopUp", -1), 1);
+        EXPECT_EQ(next.Get("IsWeRated", -1), 0);
+        EXPECT_TRUE(log.errors.empty());
+        EXPECT_FALSE(std::filesystem::exists(data / "prefs.json.broken-2"));
+    }
+}
+
+TEST_F(PrefsTest, StoresThatCannotBeReadAtAllAreSetAsideUnread) {
+    // A folder where the file should be.
+    std::filesystem::create_directory(folder / "prefs.json");
+    {
+        const PrefsStore store(folder.path());
+        EXPECT_TRUE(store.values().empty());
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "prefs.json.broken-1"));
+
+    // 300 MB (sparse: nothing is written), far above the cap: set aside at
+    // once, never read into memory.
+    {
+        std::ofstream(folder / "prefs.json") << "{}";
+        std::filesystem::resize_file(folder / "prefs.json", 300u * 1024u * 1024u);
+    }
+    log.errors.clear();
+    const auto start = std::chrono::steady_clock::now();
+    PrefsStore store(folder.path());
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.5);
+    EXPECT_TRUE(store.values().empty());
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("larger than 1 MiB"), std::string::npos) << log.errors[0];
+    EXPECT_EQ(std::filesystem::file_size(folder / "prefs.json.broken-2"), 300u * 1024u * 1024u);
+    store.Set("car", 1);
+    EXPECT_EQ(PrefsStore(folder.path()).Get("car"), 1);
+}
+
+TEST_F(PrefsTest, LeftoversOfKilledWritesAreRemovedOnOpen) {
+    // A process that has ended: its pid names nobody now.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string running = std::to_string(::getppid());  // the one that started these tests
+    folder.Write("prefs.json", R"({"car": 2})");
+    folder.Write("prefs.json.tmp-" + std::to_string(gone), R"({"car": 3)");
+    folder.Write("prefs.json.tmp-" + std::to_string(::getpid()), "{");
+    folder.Write("prefs.json.tmp-" + running, "{");
+    folder.Write("prefs.json.tmp-garbage", "");
+    folder.Write("other.json.tmp-1", "");
+
+    const PrefsStore store(folder.path());
+    EXPECT_EQ(store.Get("car"), 2);
+    EXPECT_FALSE(std::filesystem::exists(folder / ("prefs.json.tmp-" + std::to_string(gone))));
+    EXPECT_FALSE(std::filesystem::exists(folder / ("prefs.json.tmp-" + std::to_string(::getpid()))));
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.tmp-garbage"));
+    EXPECT_TRUE(std::filesystem::exists(folder / ("prefs.json.tmp-" + running)));  // a launch still writing
+    EXPECT_TRUE(std::filesystem::exists(folder / "other.json.tmp-1"));
+    EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(PrefsTest, FacadeUsesTheEnginesStoreAndTracesWrites) {
