@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the game and runs every test: the default (Debug, warnings as
-# errors) preset and the sanitizer (ASan + UBSan) preset, through CTest.
+# errors) preset and the sanitizer (ASan + UBSan) preset, through CTest,
+# then a short run (seconds) of each libFuzzer target (the fuzz preset, clang).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install_deps.sh
-for preset in default asan; do
+for preset in default asan fuzz; do
   echo "== preset $preset"
   cmake --preset "$preset"
   cmake --build --preset "$preset"
