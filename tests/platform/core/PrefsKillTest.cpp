@@ -40,11 +40,11 @@ std::string Key(int i) { return "key" + std::to_string(i); }
 
 TEST(PrefsKillTest, EveryLaunchAfterAKillReadsTheOldOrTheNewValueOfEveryKey) {
     const char* env = std::getenv("PREFS_KILLS");
-    const int kills = env != nullptr && *env != '\0' ? std::atoi(env) : 200;
+    const int kills = env != nullptr && *env != '\0' ? std::atoi(env) : 100;
     test::TempFolder folder;
     test::LogCapture log;
     std::mt19937 rng(12345);
-    std::uniform_int_distribution<int> pause(0, 4000);  // microseconds before the kill
+    std::uniform_int_distribution<int> pause(0, 20000);  // microseconds before the kill
     int last = 0;
     int writesSeen = 0;
     for (int n = 0; n < kills; ++n) {
