@@ -97,7 +97,9 @@ public:
     // Reads content/build.json; false (and an error line) when it cannot.
     bool LoadBuild();
     void SetBuild(std::vector<SceneEntry> ordered, std::vector<SceneEntry> named);
-    // Replaces the current scene at the end of the frame.
+    // Replaces the current scene at the end of the frame. A scene that cannot
+    // be loaded then costs one error line and the current scene stays, so
+    // the game keeps running (a hand-off never ends the game).
     void LoadScene(int index);
     void LoadScene(std::string_view name);
     // Replaces the current scene now (start-up and tests). False, with one
