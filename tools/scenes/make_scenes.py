@@ -24,7 +24,7 @@ def main_menu():
                     "Canvas/PlayHolder/PlayButton"]
     canvas = obj("Canvas", [comp("Canvas")], children=[
         settings_button(enabled=False),
-        button("ExitButton", "btn_exit", (820, 400), (170, 170), [bind("Manager", "MainMenuManager", "ExitPopUp")], enabled=False),
+        button("ExitButton", "btn_exit", (820, CORNER_Y), (170, 170), [bind("Manager", "MainMenuManager", "ExitPopUp")], enabled=False),
         button("PrivacyButton", "btn_privacy", (-820, -400), (150, 150), [bind("Manager", "MainMenuManager", "PrivacyPanel")], enabled=False),
         button("RateButton", "btn_rate", (820, -400), (150, 150), [bind("Manager", "MainMenuManager", "RateUs")], enabled=False),
         obj("PlayHolder", position=(-520, 0), children=[
@@ -53,14 +53,15 @@ def main_menu():
             button("OkButton", "btn_ok", (0, -215), (260, 120), [bind("Manager", "MainMenuManager", "PolicyOk"),
                                                                  bind("Manager", "ConcentAndPolicy", "PrivacyOkay")]),
         ]),
+        *rate_us_pieces(),
+        # The exit question (the back key: the latest wish) lies in front of the rate-us card.
         obj("ExitBlack", [image(None, (1920, 1080), color=INK + "99")], active=False),
-        obj("ExitPopBg", [], active=False, children=[
+        obj("ExitPopBg", [], position=(0, 110), active=False, children=[
             obj("Board", [image("panel_small", (700, 450))]),
             obj("Door", [image("btn_exit", (170, 170), raycast=False)], position=(0, 90)),
             button("YesButton", "btn_yes", (-150, -110), (170, 170), [bind("Manager", "ExitPopUp", "YesButton")]),
             button("NoButton", "btn_no", (150, -110), (170, 170), [bind("Manager", "ExitPopUp", "NoButton")]),
         ]),
-        *rate_us_pieces(),
     ])
     manager = obj("Manager", [
         comp("MainMenuManager",
@@ -78,7 +79,8 @@ def main_menu():
         sound_registry(),
         ads_manager(),
         obj("Background", [sprite("bg_menu", (17.78, 10), layer="Background")]),
-        obj("TitleHolder", position=(0, 1.6), children=[
+        # Low enough that the title, bobbing, stays below the banner's strip.
+        obj("TitleHolder", position=(0, 1.15), children=[
             obj("Title", [sprite("title_banner", (11, 3), layer="Foreground"), comp("Animator", enabled=False, clip="bob")],
                 position=(-0.4, 7.5), scale=(0.75, 0.75), children=[
                     obj("TitleCar", position=(0, 0.05), scale=(0.3, 0.3), children=car_parts("paint_red", layer="Foreground", order=1)),

@@ -134,7 +134,12 @@ def ads_manager():
     )])
 
 
-def settings_button(position=(-820, 400), enabled=True):
+# Corner controls sit below the banner's strip along the top edge (86 high,
+# see the ads stand-in's layout) with a little air: y = 540 - 86 - 12 - 85.
+CORNER_Y = 355
+
+
+def settings_button(position=(-820, CORNER_Y), enabled=True):
     return button("SettingsButton", "btn_settings", position, (170, 170),
                   [bind("Manager", "SettingHandler", "SettingPanel")], enabled=enabled)
 
@@ -172,7 +177,9 @@ def rate_us_pieces():
     """The dimming layer (tweened in) and the pop-up with its rate and later buttons."""
     return [
         obj("RateBlack", [image(None, (1920, 1080), color="#ffffff00", raycast=False)]),
-        obj("RateUsPopUp", [], active=False, children=[
+        # The rate-us card sits low and the exit card high, so that when both
+        # are up no button of one lies over a button of the other.
+        obj("RateUsPopUp", [], position=(0, -110), active=False, children=[
             obj("Board", [image("panel_small", (700, 450))]),
             obj("Stars", [image("star_burst", (220, 220), raycast=False), comp("LoopingAnimation", kind="pulse", amplitude=0.08, period=1.2)],
                 position=(0, 80)),
