@@ -20,23 +20,27 @@ from pieces import *  # noqa: F401,F403  (the shared builders and pieces)
 # --- the scenes -----------------------------------------------------------
 
 def main_menu():
-    menu_buttons = ["Canvas/SettingsButton", "Canvas/ExitButton", "Canvas/PrivacyButton", "Canvas/RateButton",
+    menu_buttons = ["Canvas/TopLeftCorner/SettingsButton", "Canvas/TopRightCorner/ExitButton",
+                    "Canvas/BottomLeftCorner/PrivacyButton", "Canvas/BottomRightCorner/RateButton",
                     "Canvas/PlayHolder/PlayButton"]
     canvas = obj("Canvas", [comp("Canvas")], children=[
         settings_button(enabled=False),
-        button("ExitButton", "btn_exit", (820, CORNER_Y), (170, 170), [bind("Manager", "MainMenuManager", "ExitPopUp")], enabled=False),
-        button("PrivacyButton", "btn_privacy", (-820, -400), (150, 150), [bind("Manager", "MainMenuManager", "PrivacyPanel")], enabled=False),
-        button("RateButton", "btn_rate", (820, -400), (150, 150), [bind("Manager", "MainMenuManager", "RateUs")], enabled=False),
+        corner("TopRight", [button("ExitButton", "btn_exit", (820, CORNER_Y), (170, 170),
+                                   [bind("Manager", "MainMenuManager", "ExitPopUp")], enabled=False)]),
+        corner("BottomLeft", [button("PrivacyButton", "btn_privacy", (-820, -400), (150, 150),
+                                     [bind("Manager", "MainMenuManager", "PrivacyPanel")], enabled=False)]),
+        corner("BottomRight", [button("RateButton", "btn_rate", (820, -400), (150, 150),
+                                      [bind("Manager", "MainMenuManager", "RateUs")], enabled=False)]),
         obj("PlayHolder", position=(-520, 0), children=[
             obj("PlayButton", [image("btn_play", (340, 340)),
                                comp("Button", enabled=False, onClick=[bind("Manager", "MainMenuManager", "Playbtn")]),
                                comp("Animator", enabled=False, clip="pulse")],
-                position=(0, -800)),
+                position=(0, -1000)),  # below the bottom edge of every screen until the intro raises it
         ]),
         settings_panel(),
         # The consent question lies behind the privacy panel and the exit pop-up,
         # so both can be read and answered while it waits for a grown-up.
-        obj("ConsentPanel", [image(None, (1920, 1080), color=INK + "a6")], active=False, children=[
+        obj("ConsentPanel", screen_layer(INK + "a6"), active=False, children=[
             obj("Board", [image("panel", (900, 650))]),
             obj("Parent", [image("icon_parent", (170, 170), raycast=False)], position=(0, 175)),
             obj("Question", [text("Grown-ups: may the ads be picked for you? Choose no for plain ads.", size=40, box=(780, 170))],
@@ -45,7 +49,7 @@ def main_menu():
             button("DeclineButton", "btn_no", (170, -200), (160, 160), [bind("Manager", "ConcentAndPolicy", "Decline")]),
             button("PrivacyLink", "icon_shield", (375, 255), (110, 110), [bind("Manager", "ConcentAndPolicy", "ShowPrivacy")]),
         ]),
-        obj("PolicyPanel", [image(None, (1920, 1080), color=INK + "8c")], active=False, children=[
+        obj("PolicyPanel", screen_layer(INK + "8c"), active=False, children=[
             obj("Board", [image("panel", (900, 650))]),
             obj("Shield", [image("icon_shield", (170, 170), raycast=False)], position=(0, 170)),
             obj("Promise", [text("A game for little drivers. We collect no personal data, and ads are only for grown-ups.",
@@ -55,7 +59,7 @@ def main_menu():
         ]),
         *rate_us_pieces(),
         # The exit question (the back key: the latest wish) lies in front of the rate-us card.
-        obj("ExitBlack", [image(None, (1920, 1080), color=INK + "99")], active=False),
+        obj("ExitBlack", screen_layer(INK + "99"), active=False),
         obj("ExitPopBg", [], position=(0, 110), active=False, children=[
             obj("Board", [image("panel_small", (700, 450))]),
             obj("Door", [image("btn_exit", (170, 170), raycast=False)], position=(0, 90)),
@@ -66,8 +70,8 @@ def main_menu():
     manager = obj("Manager", [
         comp("MainMenuManager",
              play="Canvas/PlayHolder/PlayButton", title="TitleHolder/Title", car="Car",
-             SettinBtn="Canvas/SettingsButton", RateBTN="Canvas/RateButton", policyPanel="Canvas/PrivacyButton",
-             exitBtn="Canvas/ExitButton", playPolicyPanel="Canvas/PolicyPanel", exitPanel="Canvas/ExitPopBg",
+             SettinBtn="Canvas/TopLeftCorner/SettingsButton", RateBTN="Canvas/BottomRightCorner/RateButton",
+             policyPanel="Canvas/BottomLeftCorner/PrivacyButton", exitBtn="Canvas/TopRightCorner/ExitButton", playPolicyPanel="Canvas/PolicyPanel", exitPanel="Canvas/ExitPopBg",
              ExitPopBg="Canvas/ExitPopBg", blackTexture="Canvas/ExitBlack", arrayToHideForExit=menu_buttons,
              storePageUrl=STORE_PAGE),
         setting_handler(),
@@ -78,7 +82,7 @@ def main_menu():
     return scene("Main Menu", [
         sound_registry(),
         ads_manager(),
-        obj("Background", [sprite("bg_menu", (17.78, 10), layer="Background")]),
+        background("bg_menu"),
         # Low enough that the title, bobbing, stays below the banner's strip.
         obj("TitleHolder", position=(0, 1.15), children=[
             obj("Title", [sprite("title_banner", (11, 3), layer="Foreground"), comp("Animator", enabled=False, clip="bob")],
@@ -90,7 +94,7 @@ def main_menu():
                                       comp("LoopingAnimation", kind="spin", period=-6)], position=(2.3, 0.15)),
                 ]),
         ]),
-        obj("Car", position=(-14, -1.57), scale=(0.6, 0.6), children=car_parts("new")),
+        obj("Car", position=(-15, -1.57), scale=(0.6, 0.6), children=car_parts("new")),  # off the widest screen
         canvas,
         manager,
     ])
@@ -98,7 +102,7 @@ def main_menu():
 
 def loading_screen():
     return scene("Loading Scene", [
-        obj("Background", [sprite("bg_loading", (17.78, 10), layer="Background")]),
+        background("bg_loading"),
         obj("Canvas", [comp("Canvas")], children=[
             obj("LoadingPanel", [], active=False, children=[
                 obj("Hourglass", [image("icon_hourglass", (240, 240), raycast=False),
@@ -140,7 +144,7 @@ def accident_scene():
     bang = obj("Bang", [sprite("star_burst", (2, 2), layer="Effects"), comp("Animator", clip="accident_bang")],
                position=(5.3, -0.6))
     return scene("Accident Scene", [
-        obj("Background", [sprite("bg_road", (17.78, 10), layer="Background")]),
+        background("bg_road"),
         obj("Pole", [sprite("obstacle_pole", (1.5, 5), layer="Default")], position=(5.9, -0.9), scale=(0.7, 0.7)),
         car,
         smoke,
@@ -150,15 +154,16 @@ def accident_scene():
     ])
 
 
-def placeholder_stage(name, background, car_kind, next_scene, started, completed, ignores_block=False):
+def placeholder_stage(name, background_picture, car_kind, next_scene, started, completed, ignores_block=False):
     """A stage whose tools are not built yet: the car, and a Next button."""
     return scene(name, [
-        obj("Background", [sprite(background, (17.78, 10), layer="Background")]),
+        background(background_picture),
         obj("Car", [comp("LoopingAnimation", kind="bob", amplitude=0.05, period=2.0)],
             position=(0, -1.6), scale=(0.7, 0.7), children=car_parts(car_kind)),
         stage_canvas([
-            button("NextButton", "btn_next", (760, -380), (220, 220), [bind("Manager", "StageHandOff", "NextBtnPressed")],
-                   extra=[comp("LoopingAnimation", kind="pulse", amplitude=0.06, period=1.2)]),
+            corner("BottomRight", [
+                button("NextButton", "btn_next", (760, -380), (220, 220), [bind("Manager", "StageHandOff", "NextBtnPressed")],
+                       extra=[comp("LoopingAnimation", kind="pulse", amplitude=0.06, period=1.2)])]),
         ]),
         obj("Manager", [setting_handler(), rate_us_script(),
                         comp("StageHandOff", nextScene=next_scene, startedReport=started, completedReport=completed,

@@ -85,9 +85,32 @@ def button(name, picture, position, size, bindings, enabled=True, active=True, e
     return obj(name, [image(picture, size), b] + list(extra), position=position, active=active)
 
 
+# Every background picture covers the widest (21:9) and the tallest (4:3)
+# screen around the 16:9 area (tools/art/scenes.py draws them so): 2528 x 1448
+# picture units at 108 a world unit, exactly, so that the 16:9 core of the
+# picture lands on whole pixels as the 16:9 pictures did.
+BG_SIZE = (2528 / 108, 1448 / 108)
+
+
+def background(picture):
+    return obj("Background", [sprite(picture, BG_SIZE, layer="Background")])
+
+
+def screen_layer(color, raycast=True):
+    """The components of a layer over the whole screen, whatever its shape
+    (a dimming layer behind a panel): an image stretched to the screen."""
+    return [image(None, (1920, 1080), color=color, raycast=raycast), comp("ScreenAnchor", stretch=True)]
+
+
+def corner(anchor, children):
+    """A holder that keeps its controls in a corner or at an edge of the
+    screen on every screen shape; the controls are laid out for 1920 x 1080."""
+    return obj(anchor + "Corner", [comp("ScreenAnchor", anchor=anchor)], children=children)
+
+
 def backdrop(name="Backdrop", alpha=0.55):
     """A dark layer over the whole screen that takes every touch behind a panel."""
-    return obj(name, [image(None, (1920, 1080), color=INK + "%02x" % int(alpha * 255))])
+    return obj(name, screen_layer(INK + "%02x" % int(alpha * 255)))
 
 
 # --- shared pieces --------------------------------------------------------
@@ -140,8 +163,9 @@ CORNER_Y = 355
 
 
 def settings_button(position=(-820, CORNER_Y), enabled=True):
-    return button("SettingsButton", "btn_settings", position, (170, 170),
-                  [bind("Manager", "SettingHandler", "SettingPanel")], enabled=enabled)
+    """The gear, in the screen's top-left corner (at "Canvas/TopLeftCorner/SettingsButton")."""
+    return corner("TopLeft", [button("SettingsButton", "btn_settings", position, (170, 170),
+                                     [bind("Manager", "SettingHandler", "SettingPanel")], enabled=enabled)])
 
 
 def settings_panel():
@@ -154,7 +178,7 @@ def settings_panel():
                        obj(name + "Off", [image(off, (200, 200), raycast=False)], active=False),
                    ])
 
-    return obj("SettingsPanel", [image(None, (1920, 1080), color=INK + "8c")], active=False, children=[
+    return obj("SettingsPanel", screen_layer(INK + "8c"), active=False, children=[
         obj("Board", [image("panel", (900, 650))]),
         toggle("Music", -180, 1, "btn_music_on", "btn_music_off"),
         toggle("Sound", 180, 2, "btn_sound_on", "btn_sound_off"),
@@ -176,7 +200,7 @@ def setting_handler():
 def rate_us_pieces():
     """The dimming layer (tweened in) and the pop-up with its rate and later buttons."""
     return [
-        obj("RateBlack", [image(None, (1920, 1080), color="#ffffff00", raycast=False)]),
+        obj("RateBlack", screen_layer("#ffffff00", raycast=False)),
         # The rate-us card sits low and the exit card high, so that when both
         # are up no button of one lies over a button of the other.
         obj("RateUsPopUp", [], position=(0, -110), active=False, children=[

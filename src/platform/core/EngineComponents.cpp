@@ -21,6 +21,7 @@
 #include "platform/core/PhysicsSystem.h"
 #include "platform/core/PrefsSystem.h"
 #include "platform/core/RenderSystem.h"
+#include "platform/core/ScreenAnchor.h"
 #include "platform/core/Rigidbody2D.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/core/Text.h"
@@ -45,6 +46,7 @@ void RegisterEngineComponents() {
     ClassRegistry::Register<ParticleSystem>("ParticleSystem");
     ClassRegistry::Register<Animator>("Animator");
     ClassRegistry::Register<LoopingAnimation>("LoopingAnimation");
+    ClassRegistry::Register<ScreenAnchor>("ScreenAnchor");
 }
 
 void InstallEngineSystems(Engine& engine) {
