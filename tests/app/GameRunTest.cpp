@@ -87,4 +87,44 @@ TEST(GameRunTest, ThreeHandOffsFromTheMainMenu) {
     fs::remove_all(dir);
 }
 
+// A script reaches the store only as a grown-up would: by sliding over the
+// gate's dice in order. Calling the operations, tapping the dice, the back
+// key and a swipe out of turn open nothing.
+TEST(GameRunTest, AScriptPassesTheGrownUpsGateOnlyByJoiningTheDice) {
+    const fs::path dir = test::TestDataRoot() / "game-run-gate";
+    fs::create_directories(dir);
+    const auto trace = RunGame(dir,
+                               "set online\n"
+                               "wait 3\n"
+                               "click OkButton\n"
+                               "click AcceptButton\n"
+                               "press MainMenuManager.RateUs\n"
+                               "tap @GateDie1\n"
+                               "tap @GateDie2\n"
+                               "tap @GateDie3\n"
+                               "back\n"
+                               "wait 0.5\n"
+                               "press MobAdsNetwork.RateUs\n"
+                               "drag @GateDie1 @GateDie3 0.4\n"
+                               "up\n"
+                               "press GrownUpsGate.Cancel\n"
+                               "click RateButton\n"
+                               "drag @GateDie1 @GateDie2 0.4\n"
+                               "drag @GateDie2 @GateDie3 0.4\n"
+                               "up\n"
+                               "wait 0.5\n");
+    std::vector<std::string> urls;
+    bool exitPopUp = false;
+    int pauses = 0;  // the gate pauses the game each time it opens
+    for (const json& e : trace) {
+        if (e["kind"] == "url") urls.push_back(e["url"]);
+        if (e["kind"] == "timescale" && e["value"] == 0) ++pauses;
+        if (e["kind"] == "log" && e["text"] == "Exit Button Pressed") exitPopUp = true;
+    }
+    EXPECT_EQ(urls, std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.sunnyblocks.carmakeover"});
+    EXPECT_FALSE(exitPopUp) << "the back key that closed the gate opened the exit pop-up";
+    EXPECT_EQ(pauses, 3);
+    fs::remove_all(dir);
+}
+
 }  // namespace
