@@ -30,14 +30,13 @@ std::vector<json> RunGame(const fs::path& dir, const std::string& script) {
     return trace;
 }
 
+// The first run's intro, privacy panel and consent question, answered.
+const std::string kPastTheFirstRunPanels = "set online\nwait 3\nclick OkButton\nclick AcceptButton\n";
+
 TEST(GameRunTest, ThreeHandOffsFromTheMainMenu) {
     const fs::path dir = test::TestDataRoot() / "game-run";
     fs::create_directories(dir);
-    const auto trace = RunGame(dir,
-                               "set online\n"
-                               "wait 3\n"
-                               "click OkButton\n"
-                               "click AcceptButton\n"
+    const auto trace = RunGame(dir, kPastTheFirstRunPanels +
                                "click PlayButton\n"  // hand-off 1: to the accident
                                "wait 4.2\n"
                                "wait 5\n"            // the crash, then hand-off 2: to the workshop
@@ -93,11 +92,7 @@ TEST(GameRunTest, ThreeHandOffsFromTheMainMenu) {
 TEST(GameRunTest, AScriptPassesTheGrownUpsGateOnlyByJoiningTheDice) {
     const fs::path dir = test::TestDataRoot() / "game-run-gate";
     fs::create_directories(dir);
-    const auto trace = RunGame(dir,
-                               "set online\n"
-                               "wait 3\n"
-                               "click OkButton\n"
-                               "click AcceptButton\n"
+    const auto trace = RunGame(dir, kPastTheFirstRunPanels +
                                "press MainMenuManager.RateUs\n"
                                "tap @GateDie1\n"
                                "tap @GateDie2\n"
