@@ -10,6 +10,7 @@
 #include "menus/RateUsScript.h"
 #include "platform/core/ClassInfo.h"
 #include "services/ConcentAndPolicy.h"
+#include "services/GrownUpsGate.h"
 #include "services/ReportEvents.h"
 #include "services/ServicesComponents.h"
 #include "stages/AccidentManager.h"
@@ -28,6 +29,7 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<RateUsScript>("RateUsScript");
     engine::ClassRegistry::Register<AccidentManager>("AccidentManager");
     engine::ClassRegistry::Register<StageHandOff>("StageHandOff");
+    engine::ClassRegistry::Register<GrownUpsGate>("GrownUpsGate");
     RegisterServicesComponents();
 }
 

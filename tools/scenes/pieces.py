@@ -210,7 +210,45 @@ def rate_us_pieces():
             button("RateNowButton", "btn_rate", (-150, -120), (170, 170), [bind("Manager", "RateUsScript", "rateUsButton")]),
             button("LaterButton", "btn_later", (150, -120), (240, 112), [bind("Manager", "RateUsScript", "WillRateUsLaterButton")]),
         ]),
+        grown_ups_gate(),
     ]
+
+
+GATE = "Canvas/GrownUpsGate"
+
+
+def grown_ups_gate():
+    """The grown-ups' gate before every link out of the game: three dice to
+    join in order with one finger. Every scene whose controls open an address
+    has it (it comes with the rate-us pop-up); keep it the last child of its
+    canvas, so it lies over everything, the rate-us pop-up included."""
+    panel = GATE + "/GatePanel"
+    dice = [obj("GateDie%d" % n, active=True, children=[
+        obj("Glow", [image("gate_glow", (240, 240), raycast=False)], active=False),
+        obj("Face", [image("gate_die_%d" % n, (160, 160), raycast=False)]),
+    ]) for n in (1, 2, 3)]
+    links = [obj(name, [image("gate_link", (200, 34), raycast=False)], active=False)
+             for name in ("GateLink12", "GateLink23", "GateLinkFinger")]
+    return obj("GrownUpsGate", [comp(
+        "GrownUpsGate", panel=panel,
+        dice=[panel + "/GateDie%d" % n for n in (1, 2, 3)],
+        glows=[panel + "/GateDie%d/Glow" % n for n in (1, 2, 3)],
+        links=[panel + "/" + link["name"] for link in links],
+        # Two rows of three places on the card; the gate only uses layouts
+        # in which the finger has to turn at the second die.
+        spots=[[x, y] for y in (90, -190) for x in (-300, 0, 300)],
+        hitRadius=95, linkWidth=34, maxFingerSpeed=4000)], children=[
+        obj("GatePanel", [], active=False, children=[
+            # Over the whole screen at every shape from 21:9 to 4:3: nothing behind takes a touch.
+            obj("GateBackdrop", screen_layer(INK + "b3")),
+            obj("GateBoard", [image("panel", (1000, 720))]),
+            obj("GateGrownUp", [image("icon_parent", (130, 130), raycast=False)], position=(-400, 290)),
+            obj("GateHint", [image("gate_hint", (400, 100), raycast=False)], position=(0, 290)),
+            *links,
+            *dice,
+            button("GateCloseButton", "btn_close", (440, 310), (130, 130), [bind(GATE, "GrownUpsGate", "Cancel")]),
+        ]),
+    ])
 
 
 def rate_us_script():
