@@ -13,6 +13,8 @@
 #include "services/ReportEvents.h"
 #include "services/ServicesComponents.h"
 #include "stages/AccidentManager.h"
+#include "stages/PaintManager.h"
+#include "stages/WashingManager.h"
 
 namespace game {
 
@@ -28,6 +30,8 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<RateUsScript>("RateUsScript");
     engine::ClassRegistry::Register<AccidentManager>("AccidentManager");
     engine::ClassRegistry::Register<StageHandOff>("StageHandOff");
+    engine::ClassRegistry::Register<WashingManager>("WashingManager");
+    engine::ClassRegistry::Register<PaintManager>("PaintManager");
     RegisterServicesComponents();
 }
 

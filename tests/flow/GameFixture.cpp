@@ -12,6 +12,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Trace.h"
 #include "services/MobAdsNetwork.h"
+#include "stages/PaintManager.h"
 #include "support/Probe.h"
 
 namespace test {
@@ -21,6 +22,7 @@ void ResetGameState() {
     AudioManager::instance = nullptr;
     SettingHandler::isDrag = false;
     LoadingScene::sceneInd = 0;
+    PaintManager::indexPas = 0;
     RateUsScript::instance = nullptr;
     RateUsScript::iterationCounter = 2;
     engine::AudioListener::SetVolume(1.0f);
