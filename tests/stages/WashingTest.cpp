@@ -116,13 +116,19 @@ TEST_F(WashTest, AClearPatchTakes61HeldFramesOfFoamAndFillsTheBarOnTheOther60) {
     EXPECT_TRUE(Emitting("Gun/Lance/Nozzle/Foam"));
     EXPECT_TRUE(Playing("Shower"));
     EXPECT_GT(Rotation("Gun/Lance"), 5.0f) << "the lance dips towards 18 degrees";
-    HoldFrames(60);
-    EXPECT_EQ(Alpha(Patch(1)), 0.0f) << "a patch the nozzle is not over stays clear";
+    // Only the current patch grows: now the next one.
+    const float first = Alpha(Patch(0));
+    HoldFrames(30);
+    EXPECT_NEAR(Alpha(Patch(1)), 0.3f, 1e-4f);
+    EXPECT_EQ(Alpha(Patch(0)), first);
+    EXPECT_EQ(Alpha(Patch(2)), 0.0f);
     EXPECT_EQ(Manager()->bubbleCount, 1);
 }
 
 TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheHeldFrameAfterItsLastPatch) {
     Arrive();
+    EXPECT_NE(Object("Thread(Clone)"), nullptr) << "the gun's hose";
+    EXPECT_NE(Object("Shower Thread(Clone)"), nullptr) << "the shower's hose";
     FoamAll();
     EXPECT_EQ(Manager()->bubbleCount, 7);
     EXPECT_TRUE(Shown("Gun")) << "done only on the next held frame";
@@ -136,6 +142,9 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheHeldFrameAfterItsLastPatch) {
     EXPECT_TRUE(Shown("BrushHint"));
     EXPECT_FALSE(Shown("Jack/Car/Glow"));
     EXPECT_FALSE(Playing("Shower"));
+    Frames(1);
+    EXPECT_EQ(Object("Thread(Clone)"), nullptr) << "the gun's hose goes with it";
+    EXPECT_NE(Object("Shower Thread(Clone)"), nullptr);
     Up();
     Seconds(1.05);
     ExpectAt(Position("Roller"), {5.71f, 0.0f}, "the brush is in reach");
@@ -184,6 +193,8 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheHeldFrameAfterItsLastPatch) {
     EXPECT_FALSE(Shown("Shower"));
     EXPECT_FALSE(ColliderOn("Shower"));
     EXPECT_TRUE(Shown("ShowerBar")) << "the shower's bar stays";
+    Frames(1);
+    EXPECT_EQ(Object("Shower Thread(Clone)"), nullptr);
     EXPECT_TRUE(Playing("carJack"));
     Up();
     Seconds(5.0);

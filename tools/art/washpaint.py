@@ -16,13 +16,10 @@ FOAM_EDGE = "#8EC9EA"
 WATER = "#5BC0F8"
 WATER_DARK = "#2C8FD0"
 
-# The seven foam patches: vertical strips of the car canvas, index 0 at the
-# front (right, where the tools come from) and 6 at the back. The scene
-# gives each patch a collider over the same strip (see PATCH_STRIPS).
-PATCH_X0, PATCH_X1 = 55, 855
+# The seven foam patches: seven layers of foam over the whole car, each a
+# seventh of the bubbles, so that wherever the child sprays on the car the
+# foam grows (the tools work the patches one after the other).
 PATCHES = 7
-PATCH_STRIPS = [(PATCH_X1 - (i + 1) * (PATCH_X1 - PATCH_X0) / PATCHES, PATCH_X1 - i * (PATCH_X1 - PATCH_X0) / PATCHES)
-                for i in range(PATCHES)]
 
 BG_W, BG_H = 2340, 1340
 CORE_X, CORE_Y = 170, 170   # the 16:9 core's top-left corner in the background
@@ -249,8 +246,7 @@ def foam_bubbles():
 
 
 def file_foam_patch(index, bubbles):
-    x0, x1 = PATCH_STRIPS[index]
-    mine = sorted([b for b in bubbles if x0 <= b[0] < x1], key=lambda b: b[1])
+    mine = sorted(bubbles[index::PATCHES], key=lambda b: b[1])
     out = [g([circle(x, y, r) for x, y, r in mine], fill=FOAM_EDGE, stroke=FOAM_EDGE, stroke_width=9),
            g([circle(x, y, r) for x, y, r in mine], fill=WHITE),
            g([circle(x + r * 0.15, y + r * 0.2, r * 0.7) for x, y, r in mine], fill=P["cloud_shade"], opacity=0.6),
@@ -475,7 +471,6 @@ ABOUT = {
     "paint_shelf.svg": "the wooden shelf the paint pots stand on",
 }
 for i in range(PATCHES):
-    ABOUT[f"foam_patch_{i}.svg"] = (f"foam patch {i}: the foam over one of seven vertical strips of the car "
-                                    f"(car canvas x {PATCH_STRIPS[i][0]:.0f}-{PATCH_STRIPS[i][1]:.0f}; 0 at the front)")
+    ABOUT[f"foam_patch_{i}.svg"] = f"foam patch {i}: one of seven layers of foam bubbles over the whole car (car canvas)"
 for paint in PAINTS:
     ABOUT[f"cup_paint_{paint[0]}.svg"] = f"{paint[0]} paint in the spray gun's cup"

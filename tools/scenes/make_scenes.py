@@ -2,6 +2,8 @@
 """Writes the game's scene files and build order (content/scenes/*.json,
 content/build.json).
 
+It also writes the templates (content/prefabs/*.json, prefabs.py).
+
 The scenes share pieces (the settings panel, the rate-us pop-up, the sound
 registry): they live in pieces.py, and each stage that has grown past a few
 lines has a module of its own here. Edit these files and run this one again
@@ -15,6 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pieces import *  # noqa: F401,F403  (the shared builders and pieces)
+from prefabs import PREFABS
 import painting  # noqa: E402
 import washing  # noqa: E402
 
@@ -173,6 +176,11 @@ SCENES = [
 
 def main():
     os.makedirs(os.path.join(CONTENT, "scenes"), exist_ok=True)
+    os.makedirs(os.path.join(CONTENT, "prefabs"), exist_ok=True)
+    for file, build in PREFABS:
+        with open(os.path.join(CONTENT, file), "w") as f:
+            json.dump(build(), f, indent=1)
+            f.write("\n")
     for _, file, build in SCENES:
         with open(os.path.join(CONTENT, file), "w") as f:
             json.dump(build(), f, indent=1)

@@ -39,7 +39,9 @@ def paint_colour(name):
 
 def spray_gun():
     """Child 2, the nozzle, dips while spraying."""
-    return obj("Gun", [box((2.6, 2.4), (-0.4, 0.8)), comp("Animator", clip="pulse")], position=(13, 1.5), children=[
+    return obj("Gun", [box((2.6, 2.4), (-0.4, 0.8)), comp("Animator", clip="pulse"), comp("ThreadHandler"),
+                       hose_on("Compressor/HoseStart", "Gun/HoseEnd", "prefabs/thread.json", "#3D405B", 0.2)],
+               position=(13, 1.5), children=[
         obj("Body", [sprite("paint_gun_body", (2.4, 2.2), layer="Tools", order=3)], position=(-0.45, 1.0)),
         obj("Trigger", [sprite("paint_gun_trigger", (0.4, 0.8), layer="Tools", order=2)], position=(-0.4, 0.45)),
         obj("Nozzle", position=NOZZLE_PIVOT, children=[
@@ -66,7 +68,8 @@ def booth_car():
 def colour_grid():
     """The shelf of paint pots; pot i chooses colour i."""
     first = -POT_SPACING * (len(COLOURS) - 1) / 2
-    pots = [obj("Pot_" + n, [sprite("paint_swatch_" + n, (1.3, 1.3), layer="Foreground", order=2), box((1.45, 1.45))],
+    pots = [obj("Pot_" + n, [sprite("paint_swatch_" + n, (1.3, 1.3), layer="Foreground", order=2), box((1.45, 1.45)),
+                             comp("MyButton", targetObject="Manager", methodName="GridPressed", parameterInt=i)],
                 position=(first + i * POT_SPACING, 0.3)) for i, n in enumerate(COLOURS)]
     return obj("Grid", position=(0, -7.5), children=[
         obj("Shelf", [sprite("paint_shelf", (9.8, 1.2), layer="Foreground", order=1)], position=(0, -0.65)),
@@ -91,7 +94,8 @@ def painting_scene():
     )
     return scene("Paint Scene", [
         obj("Background", [sprite("bg_paintbooth", (23.4, 13.4), layer="Background")]),
-        obj("Compressor", [sprite("paint_compressor", (2.2, 2.4), layer="Default")], position=(7.6, -2.1)),
+        obj("Compressor", [sprite("paint_compressor", (2.2, 2.4), layer="Default")], position=(7.6, -2.1),
+            children=[obj("HoseStart", position=(-0.1, 1.0))]),
         booth_car(),
         colour_grid(),
         spray_gun(),

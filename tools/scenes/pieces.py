@@ -214,6 +214,12 @@ def burst(name, position, count=40, speed=5.0, size=0.45, lifetime=1.1, sprite_n
                position=position)
 
 
+def hose_on(anchor, tool_end, template, colour, width=0.2):
+    """The hose a hand tool trails: from ANCHOR (an object path) to TOOL_END, a point that moves with the tool."""
+    return comp("AttacherObjects", startingStaticPoint=anchor, endingMovingPoint=tool_end, ThreadPrefab=template,
+                threadColor=colour, threadWidth=width)
+
+
 def progress_bar(name, icon):
     """A bar at the top of the screen with the tool's picture at its left; hidden until its tool is in reach."""
     return obj(name, [], position=(60, 430), active=False, children=[

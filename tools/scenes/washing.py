@@ -4,7 +4,8 @@ other; each fills its own bar. WashingManager runs it.
 
 World units; the lift's column sinks into the floor (the floor in front is
 drawn over it). Tools wait out of sight until their turn: x = 13 is beyond
-the widest screen (21:9 shows x up to about 11.7), y = 9 above the tallest.
+the widest screen (21:9 shows x up to about 11.7), y = 12 above the
+tallest (4:3 shows y up to about 6.7).
 """
 from pieces import *  # noqa: F401,F403
 
@@ -13,24 +14,18 @@ CAR_SCALE = 0.9
 # (1.2 above the lift's pivot).
 CAR_ON_LIFT = (0, 1.2 + (440 - 225) / 100 * CAR_SCALE)
 
-# The seven foam patches as strips of the car canvas, 0 at the front
-# (tools come from the right), the same strips the art draws.
-PATCH_X0, PATCH_X1, PATCHES = 55, 855, 7
-BODY_Y, BODY_H = 0.15, 3.2  # car-local centre and height of the patches and the body box
-
-
-def patch_strip(i):
-    w = (PATCH_X1 - PATCH_X0) / PATCHES
-    x1 = PATCH_X1 - i * w
-    return (x1 - w / 2 - 450) / 100, w / 100
+# The seven foam patches: layers of foam over the whole car, each with a
+# box over the body, so that the tools work them one after the other
+# wherever on the car the child works (the art splits the bubbles in seven).
+PATCHES = 7
+BODY_X, BODY_W = 0.05, 8.0  # car-local centre and size of the body box (car canvas x 55 to 855)
+BODY_Y, BODY_H = 0.15, 3.2
 
 
 def car_on_lift():
-    patches = []
-    for i in range(PATCHES):
-        x, w = patch_strip(i)
-        patches.append(obj(f"Patch{i}", [sprite(f"foam_patch_{i}", (9, 4.5), layer="Car", order=6, color="#ffffff00"),
-                                         box((w, BODY_H), (x, BODY_Y))]))
+    body = box((BODY_W, BODY_H), (BODY_X, BODY_Y))
+    patches = [obj(f"Patch{i}", [sprite(f"foam_patch_{i}", (9, 4.5), layer="Car", order=6, color="#ffffff00"), body])
+               for i in range(PATCHES)]
     return obj("Car", position=CAR_ON_LIFT, scale=(CAR_SCALE, CAR_SCALE), children=[
         obj("Glow", [sprite("car_glow", (9, 4.5), layer="Car", order=-1),
                      comp("LoopingAnimation", kind="pulse", amplitude=0.03, period=0.8)], active=False),
@@ -38,7 +33,7 @@ def car_on_lift():
         obj("Dust", [sprite("car_dust", (9, 4.5), layer="Car", order=4)]),
         obj("Mud", [sprite("car_dirt", (9, 4.5), layer="Car", order=5)]),
         obj("Patches", children=patches),
-        obj("CarBody", [box(((PATCH_X1 - PATCH_X0) / 100, BODY_H), ((PATCH_X0 + PATCH_X1) / 200 - 4.5, BODY_Y))]),
+        obj("CarBody", [body]),
     ])
 
 
@@ -52,7 +47,8 @@ def foam_gun():
                    startLifetime=1.0, startSpeed=1.3, direction=90, spreadAngle=140, gravity=-0.6, startSize=0.22,
                    endSize=0.45, startColor="#ffffff", endColor="#ffffff00", sprite="bubble",
                    sortingLayer="Effects", maxParticles=50)
-    return obj("Gun", [box((2.6, 2.0), (-0.5, 0.5), trigger=True), comp("Animator", clip="pulse")],
+    return obj("Gun", [box((2.6, 2.0), (-0.5, 0.5), trigger=True), comp("Animator", clip="pulse"), comp("ThreadHandler"),
+                       hose_on("FoamMachine/HoseStart", "Gun/HoseEnd", "prefabs/thread.json", "#3D405B", 0.2)],
                position=(13, 2.31), children=[
                    obj("HoseEnd", position=(0.75, 0.7)),
                    obj("Body", [sprite("foam_gun_body", (2.4, 1.8), layer="Tools", order=3)], position=(-0.4, 0.6)),
@@ -80,7 +76,9 @@ def hand_shower():
                  startLifetime=0.55, startSpeed=5.5, direction=262, spreadAngle=34, gravity=9, startSize=0.18,
                  endSize=0.1, startColor="#9fdcff", endColor="#5bc0f800", sprite="drop",
                  sortingLayer="Effects", maxParticles=80)
-    return obj("Shower", [box((3.0, 1.6), (-0.8, 0)), comp("Animator", clip="pulse")], position=(4.9, 9), children=[
+    return obj("Shower", [box((3.0, 1.6), (-0.8, 0)), comp("Animator", clip="pulse"), comp("ThreadHandler"),
+                          hose_on("ShowerPipe", "Shower/HoseEnd", "prefabs/shower_thread.json", "#3E8EDE", 0.2)],
+               position=(9.5, 12), children=[
         obj("HoseEnd", position=(0.6, 0.05)),
         obj("Head", [sprite("shower_head", (2.8, 1.4), layer="Tools", order=2)], position=(-0.8, 0)),
         obj("Spray", [box((1.4, 2.4), (0, -0.7))], position=(-1.6, -0.5)),
@@ -112,7 +110,10 @@ def washing_scene():
     )
     return scene("Wash Scene", [
         obj("Background", [sprite("bg_washbay", (23.4, 13.4), layer="Background")]),
-        obj("FoamMachine", [sprite("foam_machine", (2.1, 2.4), layer="Default")], position=(7.7, -1.85)),
+        obj("FoamMachine", [sprite("foam_machine", (2.1, 2.4), layer="Default")], position=(7.7, -1.85),
+            children=[obj("HoseStart", position=(-0.45, 0.3))]),
+        # The shower's hose comes from the ceiling, out of sight on a 16:9 screen.
+        obj("ShowerPipe", position=(9.5, 8.5)),
         obj("Jack", position=(0.05, -4.18), children=[
             obj("Lift", [sprite("wash_lift", (8, 3.6), layer="Background", order=1)], position=(0, -0.6)),
             car_on_lift(),
