@@ -107,7 +107,7 @@ def file_bg_paintbooth():
     for x in range(40, BG_W, 330):
         out.append(rect(x, wy(4.6), 290, wy(-2.9) - wy(4.6), 24, fill="#FFE9C4", stroke="#EBC98F", stroke_width=6))
     # happy paint splats on the wall, one of each paint
-    spots = [(560, wy(1.9)), (900, wy(3.0)), (1500, wy(3.1)), (1830, wy(1.6)), (420, wy(-1.2)), (1960, wy(-0.6))]
+    spots = [(560, wy(1.9)), (900, wy(2.2)), (1500, wy(2.3)), (1830, wy(1.6)), (420, wy(-1.2)), (700, wy(0.3))]
     for (x, y), (name, base, dark, *_r) in zip(spots, PAINTS):
         out.append(path(blob_d(x, y, 62, rng, n=10, jit=0.35), **ST(base, 7)))
         for k in range(3):
