@@ -109,6 +109,19 @@ TEST_F(PaintTest, SeveralPressesLeaveSeveralOverlaysAndTheLastDecides) {
     EXPECT_FALSE(Emitting(Spray(1)));
 }
 
+TEST_F(PaintTest, AColourTheBoothDoesNotHaveIsReportedAndChangesNothing) {
+    Arrive();
+    ClearTrace();
+    for (const int index : {-1, 6}) {
+        engine::Engine::CallMethod(*Manager(), "GridPressed", index);
+        EXPECT_TRUE(Logged("PaintManager: no colour " + std::to_string(index) + " (the booth has 6)")) << index;
+    }
+    EXPECT_EQ(PaintManager::indexPas, 0);
+    EXPECT_TRUE(SoundsPlayed().empty());
+    Seconds(1.0);
+    ExpectAt(Position("Grid"), {0.0f, -4.35f}, "the pots stay");
+}
+
 TEST_F(PaintTest, AClearOverlayTakes901PaintingFramesAndTheGunAndHoseGo) {
     Ready(0);
     AimAtOverlay(0);

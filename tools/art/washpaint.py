@@ -234,12 +234,12 @@ def foam_bubbles():
     poly = sil.poly
     rng = random.Random(21)
     bubbles, tries = [], 0
-    while len(bubbles) < 120 and tries < 40000:
+    while len(bubbles) < 230 and tries < 60000:
         tries += 1
-        x, y, r = rng.uniform(55, 855), rng.uniform(45, 375), rng.uniform(20, 40)
+        x, y, r = rng.uniform(55, 855), rng.uniform(45, 375), rng.uniform(22, 44)
         if not inside(poly, x, y) or edge_dist(poly, x, y) < r * 0.2:
             continue
-        if any(math.hypot(x - a, y - b) < (r + c) * 0.55 for a, b, c in bubbles):
+        if any(math.hypot(x - a, y - b) < (r + c) * 0.35 for a, b, c in bubbles):
             continue
         bubbles.append((x, y, min(r, y - 8, 442 - y)))
     return bubbles

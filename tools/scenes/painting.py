@@ -56,7 +56,7 @@ def spray_gun():
 def booth_car():
     overlays = [obj("Paint_" + n, [sprite("car_paint_" + n, (9, 4.5), layer="Car", order=3, color="#ffffff00"),
                                    box((7.4, 2.4), (0.1, -0.15))], active=False) for n in COLOURS]
-    return obj("Car", position=(-14, -1.6), scale=(CAR_SCALE, CAR_SCALE), children=[
+    return obj("Car", position=(-16, -1.6), scale=(CAR_SCALE, CAR_SCALE), children=[
         obj("Glow", [sprite("car_glow", (9, 4.5), layer="Car", order=-1),
                      comp("LoopingAnimation", kind="pulse", amplitude=0.03, period=0.8)], active=False),
         *car_parts("new"),
@@ -71,7 +71,7 @@ def colour_grid():
     pots = [obj("Pot_" + n, [sprite("paint_swatch_" + n, (1.3, 1.3), layer="Foreground", order=2), box((1.45, 1.45)),
                              comp("MyButton", targetObject="Manager", methodName="GridPressed", parameterInt=i)],
                 position=(first + i * POT_SPACING, 0.3)) for i, n in enumerate(COLOURS)]
-    return obj("Grid", position=(0, -7.5), children=[
+    return obj("Grid", position=(0, -8.2), children=[
         obj("Shelf", [sprite("paint_shelf", (9.8, 1.2), layer="Foreground", order=1)], position=(0, -0.65)),
         *pots,
     ])
