@@ -28,8 +28,8 @@ def paint_colour(name):
     """The paint in the gun's cup, inactive until chosen; its first child is the colour's spray."""
     base = next(b for n, b, *_ in PAINTS if n == name)
     spray = comp("ParticleSystem", playOnAwake=False, loop=True, duration=1, burstCount=0, rateOverTime=70,
-                 startLifetime=0.4, startSpeed=6.5, direction=200, spreadAngle=22, gravity=2, startSize=0.16,
-                 endSize=0.5, startColor=base, endColor=base + "40", sprite="drop", sortingLayer="Effects",
+                 startLifetime=0.4, startSpeed=6.0, direction=205, spreadAngle=26, gravity=2, startSize=0.26,
+                 endSize=0.7, startColor=base, endColor=base + "40", sprite="drop", sortingLayer="Effects",
                  maxParticles=60)
     return obj("Paint_" + name, [sprite("cup_paint_" + name, (0.72, 0.6), layer="Tools", order=4)], position=CUP,
                active=False, children=[
