@@ -7,13 +7,20 @@
 #include "flow/StageHandOff.h"
 #include "menus/ExitPopUp.h"
 #include "menus/MainMenuManager.h"
+#include "menus/MyButton.h"
 #include "menus/RateUsScript.h"
+#include "menus/TextController.h"
 #include "platform/core/ClassInfo.h"
 #include "services/ConcentAndPolicy.h"
 #include "services/GrownUpsGate.h"
 #include "services/ReportEvents.h"
 #include "services/ServicesComponents.h"
 #include "stages/AccidentManager.h"
+#include "stages/AttacherObjects.h"
+#include "stages/PaintManager.h"
+#include "stages/ThreadHandler.h"
+#include "stages/ThreadRenderer.h"
+#include "stages/WashingManager.h"
 
 namespace game {
 
@@ -30,6 +37,13 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<AccidentManager>("AccidentManager");
     engine::ClassRegistry::Register<StageHandOff>("StageHandOff");
     engine::ClassRegistry::Register<GrownUpsGate>("GrownUpsGate");
+    engine::ClassRegistry::Register<WashingManager>("WashingManager");
+    engine::ClassRegistry::Register<PaintManager>("PaintManager");
+    engine::ClassRegistry::Register<MyButton>("MyButton");
+    engine::ClassRegistry::Register<TextController>("TextController");
+    engine::ClassRegistry::Register<AttacherObjects>("AttacherObjects");
+    engine::ClassRegistry::Register<ThreadRenderer>("ThreadRenderer");
+    engine::ClassRegistry::Register<ThreadHandler>("ThreadHandler");
     RegisterServicesComponents();
 }
 

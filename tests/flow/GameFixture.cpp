@@ -13,6 +13,7 @@
 #include "platform/core/Trace.h"
 #include "services/GrownUpsGate.h"
 #include "services/MobAdsNetwork.h"
+#include "stages/PaintManager.h"
 #include "support/Probe.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ void ResetGameState() {
     AudioManager::instance = nullptr;
     SettingHandler::isDrag = false;
     LoadingScene::sceneInd = 0;
+    PaintManager::indexPas = 0;
     RateUsScript::instance = nullptr;
     RateUsScript::iterationCounter = 2;
     GrownUpsGate::instance = nullptr;

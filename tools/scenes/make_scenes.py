@@ -2,6 +2,8 @@
 """Writes the game's scene files and build order (content/scenes/*.json,
 content/build.json).
 
+It also writes the templates (content/prefabs/*.json, prefabs.py).
+
 The scenes share pieces (the settings panel, the rate-us pop-up, the sound
 registry): they live in pieces.py, and each stage that has grown past a few
 lines has a module of its own here. Edit these files and run this one again
@@ -15,6 +17,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pieces import *  # noqa: F401,F403  (the shared builders and pieces)
+from prefabs import PREFABS
+import painting  # noqa: E402
+import washing  # noqa: E402
 
 
 # --- the scenes -----------------------------------------------------------
@@ -121,15 +126,6 @@ def loading_screen():
     ])
 
 
-def stage_canvas(extra=()):
-    return obj("Canvas", [comp("Canvas")], children=[
-        *extra,
-        settings_button(),
-        settings_panel(),
-        *rate_us_pieces(),
-    ])
-
-
 def accident_scene():
     car = obj("Car", [comp("Animator", clip="accident_drive"), comp("AccidentManager")],
               position=(-12, -1.8), scale=(0.6, 0.6), children=[
@@ -177,10 +173,8 @@ SCENES = [
     ("Accident Scene", "scenes/accident.json", accident_scene),
     ("Workshop Scene", "scenes/workshop.json", lambda: placeholder_stage("Workshop Scene", "bg_loading", "damaged", 4,
                                                                          "WorkShop Scene Started", "WorkShop Scene Completed", True)),
-    ("Wash Scene", "scenes/washing.json", lambda: placeholder_stage("Wash Scene", "bg_road", "new", 5,
-                                                                    "Wash Scene Started", "Wash Scene Completed")),
-    ("Paint Scene", "scenes/painting.json", lambda: placeholder_stage("Paint Scene", "bg_loading", "paint_blue", 6,
-                                                                       "Paint Scene Started", "Paint Scene Completed")),
+    ("Wash Scene", "scenes/washing.json", washing.washing_scene),
+    ("Paint Scene", "scenes/painting.json", painting.painting_scene),
     ("Decoration Scene", "scenes/decoration.json", lambda: placeholder_stage("Decoration Scene", "bg_menu", "paint_red", 0,
                                                                                  "Decoaration Scene Started",
                                                                                  "Decoration Manager Completed")),
@@ -189,6 +183,11 @@ SCENES = [
 
 def main():
     os.makedirs(os.path.join(CONTENT, "scenes"), exist_ok=True)
+    os.makedirs(os.path.join(CONTENT, "prefabs"), exist_ok=True)
+    for file, build in PREFABS:
+        with open(os.path.join(CONTENT, file), "w") as f:
+            json.dump(build(), f, indent=1)
+            f.write("\n")
     for _, file, build in SCENES:
         with open(os.path.join(CONTENT, file), "w") as f:
             json.dump(build(), f, indent=1)

@@ -256,6 +256,60 @@ def rate_us_script():
                 isCounterBased=True, afterHowMuchIteration=2, storePageUrl=STORE_PAGE)
 
 
+def stage_canvas(extra=()):
+    """A stage's interface: its own pieces, then the settings button and
+    panel and the rate-us pop-up, which lie in front of them."""
+    return obj("Canvas", [comp("Canvas")], children=[
+        *extra,
+        settings_button(),
+        settings_panel(),
+        *rate_us_pieces(),
+    ])
+
+
+# --- pieces of the tool stages (bars, bursts, Next) -----------------------
+
+def box(size, offset=(0, 0), trigger=True):
+    """A box collider (touch area, tool face, car body)."""
+    return comp("BoxCollider2D", size=list(size), offset=list(offset), isTrigger=trigger)
+
+
+def burst(name, position, count=40, speed=5.0, size=0.45, lifetime=1.1, sprite_name="sparkle"):
+    """A one-shot celebration of sparkles (played by the manager)."""
+    return obj(name, [comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.2, burstCount=count, rateOverTime=0,
+                           startLifetime=lifetime, startSpeed=speed, direction=90, spreadAngle=360, gravity=3,
+                           startSize=size, endSize=0.1, startColor="#ffffff", endColor="#ffffff00",
+                           sprite=sprite_name, sortingLayer="Effects", maxParticles=count)],
+               position=position)
+
+
+def hose_on(anchor, tool_end, template, colour, width=0.2):
+    """The hose a hand tool trails: from ANCHOR (an object path) to TOOL_END, a point that moves with the tool."""
+    return comp("AttacherObjects", startingStaticPoint=anchor, endingMovingPoint=tool_end, ThreadPrefab=template,
+                threadColor=colour, threadWidth=width)
+
+
+def progress_bar(name, icon):
+    """A bar at the top of the screen with the tool's picture at its left; hidden until its tool is in reach."""
+    return obj(name, [], position=(60, 430), active=False, children=[
+        obj("Frame", [image("bar_frame", (700, 63), raycast=False)]),
+        obj("Fill", [image("bar_fill", (686, 49), raycast=False, fillMethod="Horizontal", fillAmount=0)]),
+        obj("Icon", [image(icon, (130, 130), raycast=False)], position=(-400, 0)),
+    ])
+
+
+# Where the corner controls are, for the managers that show and hide them.
+SETTINGS_BUTTON = "Canvas/TopLeftCorner/SettingsButton"
+NEXT_BUTTON = "Canvas/BottomRightCorner/NextButton"
+
+
+def next_button(manager_class):
+    """The Next arrow, in the screen's bottom-right corner (at NEXT_BUTTON)."""
+    return corner("BottomRight", [
+        button("NextButton", "btn_next", (760, -380), (220, 220), [bind("Manager", manager_class, "NextBtnPressed")],
+               active=False, extra=[comp("LoopingAnimation", kind="pulse", amplitude=0.08, period=1.0)])])
+
+
 CAR_PARTS = {
     # body, front panel, door, wheel
     "new": ("car_body", "car_front_new", "car_door_new", "wheel_new"),

@@ -13,6 +13,7 @@
 #include "platform/core/DeviceSystem.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
+#include "platform/core/HangingCurve.h"
 #include "platform/core/Image.h"
 #include "platform/core/Input.h"
 #include "platform/core/LineRenderer.h"
@@ -47,6 +48,7 @@ void RegisterEngineComponents() {
     ClassRegistry::Register<Animator>("Animator");
     ClassRegistry::Register<LoopingAnimation>("LoopingAnimation");
     ClassRegistry::Register<ScreenAnchor>("ScreenAnchor");
+    ClassRegistry::Register<HangingCurve>("HangingCurve");
 }
 
 void InstallEngineSystems(Engine& engine) {
