@@ -18,6 +18,7 @@
 #include "stages/AttacherObjects.h"
 #include "stages/ThreadHandler.h"
 #include "stages/ThreadRenderer.h"
+#include "stages/WorkShopManager.h"
 
 namespace game {
 
@@ -38,6 +39,7 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<AttacherObjects>("AttacherObjects");
     engine::ClassRegistry::Register<ThreadRenderer>("ThreadRenderer");
     engine::ClassRegistry::Register<ThreadHandler>("ThreadHandler");
+    engine::ClassRegistry::Register<WorkShopManager>("WorkShopManager");
     RegisterServicesComponents();
 }
 

@@ -18,6 +18,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pieces import *  # noqa: F401,F403  (the shared builders and pieces)
 from prefabs import PREFABS
+from workshop import workshop_scene
 
 
 # --- the scenes -----------------------------------------------------------
@@ -118,15 +119,6 @@ def loading_screen():
     ])
 
 
-def stage_canvas(extra=()):
-    return obj("Canvas", [comp("Canvas")], children=[
-        *extra,
-        settings_button(),
-        settings_panel(),
-        *rate_us_pieces(),
-    ])
-
-
 def accident_scene():
     car = obj("Car", [comp("Animator", clip="accident_drive"), comp("AccidentManager")],
               position=(-12, -1.8), scale=(0.6, 0.6), children=[
@@ -171,8 +163,7 @@ SCENES = [
     ("Main Menu", "scenes/main_menu.json", main_menu),
     ("Loading Scene", "scenes/loading.json", loading_screen),
     ("Accident Scene", "scenes/accident.json", accident_scene),
-    ("Workshop Scene", "scenes/workshop.json", lambda: placeholder_stage("Workshop Scene", "bg_loading", "damaged", 4,
-                                                                         "WorkShop Scene Started", "WorkShop Scene Completed", True)),
+    ("Workshop Scene", "scenes/workshop.json", workshop_scene),
     ("Wash Scene", "scenes/washing.json", lambda: placeholder_stage("Wash Scene", "bg_road", "new", 5,
                                                                     "Wash Scene Started", "Wash Scene Completed")),
     ("Paint Scene", "scenes/painting.json", lambda: placeholder_stage("Paint Scene", "bg_loading", "paint_blue", 6,
