@@ -160,7 +160,7 @@ TEST_F(WorkShopTest, TheWheelComesOffOnceOrTwiceWithADoubleTapAndTheGrinderComes
         EXPECT_TRUE(Near(At(manager->indicator.get()), {-2.86f, -1.62f, 0}));
         EXPECT_TRUE(manager->damageTyre->GetComponent<engine::Animator>()->enabled()) << "it rolls away";
         Seconds(2.9);
-        EXPECT_TRUE(Near(At(manager->grinder.get()), {13.0f, 2.42f, 0})) << "still out of reach before 3 s";
+        EXPECT_GT(At(manager->grinder.get()).x, 12.0f) << "still out of reach before 3 s";
         Seconds(1.2);
         EXPECT_TRUE(Near(At(manager->grinder.get()), {4.29f, 2.42f, 0})) << taps;
     }

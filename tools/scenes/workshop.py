@@ -102,7 +102,7 @@ def car():
 
 # --- the jack --------------------------------------------------------------------
 
-JACK_START = (13.0, PIVOT[1])
+JACK_START = (15.5, PIVOT[1])
 HANDLE_GRIP = (2.9, 1.5)             # jack-local
 KNOB = (1.13, 0.6)                   # jack-local: the release knob, where the welding moves the hint
 
@@ -134,7 +134,7 @@ WELD_MARK_ALPHA = 0.7                # 4 marks x 0.7 / 0.005 = 560 frames of wel
 
 def grinder():
     return obj("Grinder", [comp("BoxCollider2D", size=[3.2, 1.5], offset=[-0.5, 0.0])],
-               position=(13.0, 2.42), scale=(0.85, 0.85), children=[
+               position=(15.5, 2.42), scale=(0.85, 0.85), children=[
                    obj("Body", [sprite("grinder_body", (4.0, 1.7), layer="Tools", order=5)],
                        position=(GRINDER_DISC[0] + 1.5, 0.0)),
                    obj("Disc", [sprite("grinder_disc", (1.3, 1.3), layer="Tools", order=4),
@@ -193,7 +193,7 @@ def welder():
                                endingMovingPoint="Welder/HoseEnd", ThreadPrefab="prefabs/thread_1.json",
                                threadColor="#E07A2F", threadWidth=0.16),
                           comp("ThreadHandler")],
-               position=(13.0, 2.64), children=[
+               position=(15.5, 2.64), children=[
                    obj("Tip", [comp("CircleCollider2D", radius=0.3)], position=WELDER_TIP),
                    obj("HoseEnd", position=(0.95, -0.25)),
                    obj("Flame", [comp("ParticleSystem", playOnAwake=False, loop=True, duration=1, rateOverTime=120,
@@ -257,9 +257,9 @@ def stage_objects():
         obj("NewDoorPlace", [comp("BoxCollider2D", size=[1.6, 1.2])], position=r3(door_target)),
         hint("Indicator", grip),
         hint("TyreHint", HUB),
-        obj("Burst", [comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.2, burstCount=26,
-                           rateOverTime=0, startLifetime=0.9, startSpeed=5, direction=90, spreadAngle=360, gravity=3,
-                           startSize=0.55, endSize=0.15, startColor="#FFFFFF", endColor="#FFFFFF00",
+        obj("Burst", [comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.2, burstCount=30,
+                           rateOverTime=0, startLifetime=1.1, startSpeed=6, direction=90, spreadAngle=360, gravity=4,
+                           startSize=0.85, endSize=0.3, startColor="#FFFFFF", endColor="#FFFFFF00",
                            sprite="star_burst", sortingLayer="Effects")], position=(-2.6, 0.4)),
     ]
 
