@@ -21,6 +21,7 @@
 #include "stages/ThreadHandler.h"
 #include "stages/ThreadRenderer.h"
 #include "stages/WashingManager.h"
+#include "stages/WorkShopManager.h"
 
 namespace game {
 
@@ -44,6 +45,7 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<AttacherObjects>("AttacherObjects");
     engine::ClassRegistry::Register<ThreadRenderer>("ThreadRenderer");
     engine::ClassRegistry::Register<ThreadHandler>("ThreadHandler");
+    engine::ClassRegistry::Register<WorkShopManager>("WorkShopManager");
     RegisterServicesComponents();
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/ClassInfo.h"
 
+#include <algorithm>
+
 void ThreadRenderer::Start() {
     myThreadRenderer = GetComponent<engine::LineRenderer>();
     length = static_cast<int>(arrayOfThreadPoints.size());
@@ -11,7 +13,9 @@ void ThreadRenderer::Start() {
 void ThreadRenderer::Update() {
     engine::LineRenderer* line = myThreadRenderer.get();
     if (line == nullptr) return;
-    for (int i = 0; i < length; ++i) {
+    // The count was read once; a list that has since shrunk is not read past its end.
+    const int count = std::min(length, static_cast<int>(arrayOfThreadPoints.size()));
+    for (int i = 0; i < count; ++i) {
         const engine::GameObject* point = arrayOfThreadPoints[static_cast<std::size_t>(i)].get();
         if (point != nullptr) line->SetPosition(i, point->transform().position());
     }

@@ -1,7 +1,7 @@
 // The whole program on the game's own content: a scripted player goes from
 // the main menu through three hand-offs, and the trace shows the analytics
 // events and advertisement calls in the order the game makes them.
-#include "app/App.h"
+#include "GameRun.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +15,7 @@ using nlohmann::json;
 
 namespace {
 
-std::vector<json> RunGame(const fs::path& dir, const std::string& script) {
-    std::ofstream(dir / "script.txt") << script;
-    app::Options o;
-    o.display = app::Display::Headless;
-    o.script = (dir / "script.txt").string();
-    o.trace = (dir / "trace.jsonl").string();
-    o.dataDir = (dir / "data").string();
-    o.contentDir = GAME_CONTENT_DIR;
-    EXPECT_EQ(app::RunApp(o), 0);
-    std::vector<json> trace;
-    std::ifstream in(dir / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) trace.push_back(json::parse(line));
-    return trace;
-}
+using test::RunGame;
 
 // The first run's intro, privacy panel and consent question, answered.
 const std::string kPastTheFirstRunPanels = "set online\nwait 3\nclick OkButton\nclick AcceptButton\n";
@@ -43,7 +30,9 @@ TEST(GameRunTest, ThreeHandOffsFromTheMainMenu) {
                                "wait 4.2\n"
                                "wait 0.6\n"           // the third counted scene start asks for a rating
                                "click LaterButton\n"
-                               "click NextButton\n"  // hand-off 3: the third loading screen
+                               // hand-off 3 (the third loading screen): the workshop's Next button
+                               // as the end of its repairs calls it
+                               "press WorkShopManager.NextButtonPressed\n"
                                "wait 4.2\n");
     std::vector<std::string> analytics, ads, scenes;
     for (const json& e : trace) {

@@ -86,10 +86,9 @@ TEST_F(AccidentTest, PlaceholderStagesReportAndHandOff) {
         bool blockedByInputBlock;
     };
     const Case cases[] = {
-        {3, 4, "WorkShop Scene Started", "WorkShop Scene Completed", false},
         {6, 0, "Decoaration Scene Started", "Decoration Manager Completed", true},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases) {  // the workshop has its own manager and tests
         Launch();
         ClearTrace();
         ASSERT_TRUE(engine->LoadSceneNow(c.scene));

@@ -117,12 +117,12 @@ TEST_F(ThreadTest, ActivationCreatesAStyledHoseThatFollowsItsToolFromAPinnedAnch
     // The tool moves and the anchor too: the end follows, the first point stays where it was pinned.
     engine::GameObject::Find("WelderAnchor")->transform().SetPosition({-5, -5, 0});
     for (int i = 0; i < 3; ++i) {
-        tool->transform().SetPosition({-1.0f - static_cast<float>(i), 2, 0});
+        tool->transform().SetPosition({3.0f - static_cast<float>(i), 2, 0});
         engine->RunFrame();
-        ExpectAt(line->GetPosition(line->positionCount() - 1), {-0.5f - static_cast<float>(i), 2, 0}, "end follows");
+        ExpectAt(line->GetPosition(line->positionCount() - 1), {3.5f - static_cast<float>(i), 2, 0}, "end follows");
         ExpectAt(line->GetPosition(0), {6, -3, 0}, "the anchor end is not updated");
     }
-    // In between the hose hangs below the straight line from end to end.
+    // In between the hose hangs below the straight line from end to end (its ends are closer than its length).
     const Vec3 a = line->GetPosition(0);
     const Vec3 b = line->GetPosition(line->positionCount() - 1);
     const int mid = line->positionCount() / 2;

@@ -20,6 +20,7 @@ from pieces import *  # noqa: F401,F403  (the shared builders and pieces)
 from prefabs import PREFABS
 import painting  # noqa: E402
 import washing  # noqa: E402
+from workshop import workshop_scene  # noqa: E402
 
 
 # --- the scenes -----------------------------------------------------------
@@ -171,8 +172,7 @@ SCENES = [
     ("Main Menu", "scenes/main_menu.json", main_menu),
     ("Loading Scene", "scenes/loading.json", loading_screen),
     ("Accident Scene", "scenes/accident.json", accident_scene),
-    ("Workshop Scene", "scenes/workshop.json", lambda: placeholder_stage("Workshop Scene", "bg_loading", "damaged", 4,
-                                                                         "WorkShop Scene Started", "WorkShop Scene Completed", True)),
+    ("Workshop Scene", "scenes/workshop.json", workshop_scene),
     ("Wash Scene", "scenes/washing.json", washing.washing_scene),
     ("Paint Scene", "scenes/painting.json", painting.painting_scene),
     ("Decoration Scene", "scenes/decoration.json", lambda: placeholder_stage("Decoration Scene", "bg_menu", "paint_red", 0,

@@ -187,6 +187,15 @@ def settings_panel():
     ])
 
 
+def stage_canvas(extra=()):
+    return obj("Canvas", [comp("Canvas")], children=[
+        *extra,
+        settings_button(),
+        settings_panel(),
+        *rate_us_pieces(),
+    ])
+
+
 def setting_handler():
     return comp("SettingHandler",
                 musicOn="Canvas/SettingsPanel/Music/MusicOn",
@@ -303,10 +312,10 @@ SETTINGS_BUTTON = "Canvas/TopLeftCorner/SettingsButton"
 NEXT_BUTTON = "Canvas/BottomRightCorner/NextButton"
 
 
-def next_button(manager_class):
+def next_button(manager_class, method="NextBtnPressed"):
     """The Next arrow, in the screen's bottom-right corner (at NEXT_BUTTON)."""
     return corner("BottomRight", [
-        button("NextButton", "btn_next", (760, -380), (220, 220), [bind("Manager", manager_class, "NextBtnPressed")],
+        button("NextButton", "btn_next", (760, -380), (220, 220), [bind("Manager", manager_class, method)],
                active=False, extra=[comp("LoopingAnimation", kind="pulse", amplitude=0.08, period=1.0)])])
 
 

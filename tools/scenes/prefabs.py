@@ -30,6 +30,6 @@ def hose(name, length, colour, width, swing=0.04):
 PREFABS = [
     # file, template
     ("prefabs/thread.json", lambda: hose("Thread", 10.0, "#3D405B", 0.22)),
-    ("prefabs/thread_1.json", lambda: hose("Thread 1", 11.0, "#E07A2F", 0.2)),
+    ("prefabs/thread_1.json", lambda: hose("Thread 1", 7.5, "#E07A2F", 0.2)),
     ("prefabs/shower_thread.json", lambda: hose("Shower Thread", 9.0, "#3E8EDE", 0.22)),
 ]
