@@ -13,6 +13,9 @@
 #include "services/ReportEvents.h"
 #include "services/ServicesComponents.h"
 #include "stages/AccidentManager.h"
+#include "stages/CollisionStickers.h"
+#include "stages/DecorationManager.h"
+#include "stages/Drag_Stickers.h"
 
 namespace game {
 
@@ -28,6 +31,9 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<RateUsScript>("RateUsScript");
     engine::ClassRegistry::Register<AccidentManager>("AccidentManager");
     engine::ClassRegistry::Register<StageHandOff>("StageHandOff");
+    engine::ClassRegistry::Register<Drag_Stickers>("Drag_Stickers");
+    engine::ClassRegistry::Register<CollisionStickers>("CollisionStickers");
+    engine::ClassRegistry::Register<DecorationManager>("DecorationManager");
     RegisterServicesComponents();
 }
 
