@@ -89,7 +89,6 @@ TEST_F(AccidentTest, PlaceholderStagesReportAndHandOff) {
         {3, 4, "WorkShop Scene Started", "WorkShop Scene Completed", false},
         {4, 5, "Wash Scene Started", "Wash Scene Completed", true},
         {5, 6, "Paint Scene Started", "Paint Scene Completed", true},
-        {6, 0, "Decoaration Scene Started", "Decoration Manager Completed", true},
     };
     for (const Case& c : cases) {
         Launch();

@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pieces import *  # noqa: F401,F403  (the shared builders and pieces)
+from decoration import decoration_scene
 
 
 # --- the scenes -----------------------------------------------------------
@@ -115,15 +116,6 @@ def loading_screen():
     ])
 
 
-def stage_canvas(extra=()):
-    return obj("Canvas", [comp("Canvas")], children=[
-        *extra,
-        settings_button(),
-        settings_panel(),
-        *rate_us_pieces(),
-    ])
-
-
 def accident_scene():
     car = obj("Car", [comp("Animator", clip="accident_drive"), comp("AccidentManager")],
               position=(-12, -1.8), scale=(0.6, 0.6), children=[
@@ -174,9 +166,7 @@ SCENES = [
                                                                     "Wash Scene Started", "Wash Scene Completed")),
     ("Paint Scene", "scenes/painting.json", lambda: placeholder_stage("Paint Scene", "bg_loading", "paint_blue", 6,
                                                                        "Paint Scene Started", "Paint Scene Completed")),
-    ("Decoration Scene", "scenes/decoration.json", lambda: placeholder_stage("Decoration Scene", "bg_menu", "paint_red", 0,
-                                                                                 "Decoaration Scene Started",
-                                                                                 "Decoration Manager Completed")),
+    ("Decoration Scene", "scenes/decoration.json", decoration_scene),
 ]
 
 

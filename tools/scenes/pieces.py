@@ -182,6 +182,17 @@ def rate_us_pieces():
     ]
 
 
+def stage_canvas(extra=()):
+    """The interface of a stage: its own controls, then the settings button and
+    panel and the rate-us pop-up, which lie in front of them."""
+    return obj("Canvas", [comp("Canvas")], children=[
+        *extra,
+        settings_button(),
+        settings_panel(),
+        *rate_us_pieces(),
+    ])
+
+
 def rate_us_script():
     return comp("RateUsScript", blackTexture="Canvas/RateBlack", rateUsPopUp="Canvas/RateUsPopUp",
                 isCounterBased=True, afterHowMuchIteration=2, storePageUrl=STORE_PAGE)
