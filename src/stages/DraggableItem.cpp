@@ -96,12 +96,10 @@ void DraggableItem::OnTouchUp() {
     auto* collider = GetComponent<engine::Collider2D>();
     if (collider == nullptr || !collider->enabled()) return;
     collider->SetEnabled(false);
-    returning_ = true;
     engine::Tween::Move(gameObject(), Location, kReturnSeconds).SetOwner(this).OnComplete([this] { BackHome(); });
 }
 
 void DraggableItem::BackHome() {
-    returning_ = false;
     if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetEnabled(true);
     if (auto* sprite = GetComponent<engine::SpriteRenderer>()) {
         sprite->sortingOrder = mySortingOrdder;

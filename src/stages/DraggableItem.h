@@ -51,9 +51,6 @@ public:
     void OnTouchDrag() override;  // Drag
     void OnTouchUp() override;    // Release
 
-    // Whether the item is flying back home (not touchable meanwhile).
-    bool returning() const { return returning_; }
-
 protected:
     explicit DraggableItem(const DragRules& rules) : rules_(rules) {}
 
@@ -83,5 +80,4 @@ private:
     bool stop = true;           // no touch-down since the last release
     bool positionSet = false;   // the home was taken at a pick-up
     std::vector<int> childSortingInd;  // start orders of the child sprites, in child order
-    bool returning_ = false;
 };

@@ -33,6 +33,7 @@ void PlacementTarget::OnTriggerEnter2D(engine::Collider2D* other) {
     engine::GameObject& entering = *other->gameObject();
     if (!rules_.contactLog.empty()) engine::Log::Info(std::string(rules_.contactLog) + entering.name());
     DraggableItem* item = ItemOn(entering);
+    // An item already taken elsewhere this frame (its drag component on its way out) is ignored too.
     if (item == nullptr || !item->isActiveAndEnabled()) return;
     if (item->itemType != itemType) return;
     for (int set = 0; set < kSets; ++set) {

@@ -436,6 +436,24 @@ TEST_F(PlacementTest, TheCountCarriesOverIntoTheNextVisit) {
     EXPECT_TRUE(On<engine::Collider2D>("Sticker2a")) << "the first placement of the new visit changed the set";
 }
 
+TEST_F(PlacementTest, AStageWithoutCarsSaysSoAndStillBringsTheStickers) {
+    GameObject* managerObject = engine->CreateObject("Manager");
+    manager = managerObject->AddComponent<DecorationManager>();
+    GameObject* grid = engine->CreateObject("Grid1");
+    grid->transform().SetPosition({0.0f, -8.0f, 0.0f});
+    manager->grid = grid;
+    GameObject* place = Place("Place1a", {0.0f, 2.0f, 0.0f}, ItemType::sticker1);
+    manager->coll1 = {Sticker("Sticker1a", grid, {0.0f, 0.0f}, ItemType::sticker1, ItemWorking::sticker1Coll, place)};
+    ClearTrace();
+    Frames(1);
+    int errors = 0;
+    for (const auto& e : Of("log")) errors += e["level"] == "error";
+    EXPECT_EQ(errors, 1);
+    Seconds(1.05);
+    EXPECT_TRUE(On<engine::Collider2D>("Sticker1a"));
+    ExpectNear(At("Sticker1a"), {0.0f, kGridY}, kBob);
+}
+
 TEST_F(PlacementTest, NotificationsReachSubscribersUntilTheyLeave) {
     BuildStage();
     auto* item = Object("Sticker1a")->GetComponent<Drag_Stickers>();
