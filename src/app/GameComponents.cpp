@@ -4,7 +4,6 @@
 #include "audio/SettingHandler.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingScene.h"
-#include "flow/StageHandOff.h"
 #include "menus/ExitPopUp.h"
 #include "menus/MainMenuManager.h"
 #include "menus/MyButton.h"
@@ -22,6 +21,9 @@
 #include "stages/ThreadRenderer.h"
 #include "stages/WashingManager.h"
 #include "stages/WorkShopManager.h"
+#include "stages/CollisionStickers.h"
+#include "stages/DecorationManager.h"
+#include "stages/Drag_Stickers.h"
 
 namespace game {
 
@@ -36,7 +38,6 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<ExitPopUp>("ExitPopUp");
     engine::ClassRegistry::Register<RateUsScript>("RateUsScript");
     engine::ClassRegistry::Register<AccidentManager>("AccidentManager");
-    engine::ClassRegistry::Register<StageHandOff>("StageHandOff");
     engine::ClassRegistry::Register<GrownUpsGate>("GrownUpsGate");
     engine::ClassRegistry::Register<WashingManager>("WashingManager");
     engine::ClassRegistry::Register<PaintManager>("PaintManager");
@@ -46,6 +47,9 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<ThreadRenderer>("ThreadRenderer");
     engine::ClassRegistry::Register<ThreadHandler>("ThreadHandler");
     engine::ClassRegistry::Register<WorkShopManager>("WorkShopManager");
+    engine::ClassRegistry::Register<Drag_Stickers>("Drag_Stickers");
+    engine::ClassRegistry::Register<CollisionStickers>("CollisionStickers");
+    engine::ClassRegistry::Register<DecorationManager>("DecorationManager");
     RegisterServicesComponents();
 }
 

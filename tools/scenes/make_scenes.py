@@ -21,6 +21,7 @@ from prefabs import PREFABS
 import painting  # noqa: E402
 import washing  # noqa: E402
 from workshop import workshop_scene  # noqa: E402
+from decoration import decoration_scene  # noqa: E402
 
 
 # --- the scenes -----------------------------------------------------------
@@ -151,23 +152,6 @@ def accident_scene():
     ])
 
 
-def placeholder_stage(name, background_picture, car_kind, next_scene, started, completed, ignores_block=False):
-    """A stage whose tools are not built yet: the car, and a Next button."""
-    return scene(name, [
-        background(background_picture),
-        obj("Car", [comp("LoopingAnimation", kind="bob", amplitude=0.05, period=2.0)],
-            position=(0, -1.6), scale=(0.7, 0.7), children=car_parts(car_kind)),
-        stage_canvas([
-            corner("BottomRight", [
-                button("NextButton", "btn_next", (760, -380), (220, 220), [bind("Manager", "StageHandOff", "NextBtnPressed")],
-                       extra=[comp("LoopingAnimation", kind="pulse", amplitude=0.06, period=1.2)])]),
-        ]),
-        obj("Manager", [setting_handler(), rate_us_script(),
-                        comp("StageHandOff", nextScene=next_scene, startedReport=started, completedReport=completed,
-                             ignoresInputBlock=ignores_block)]),
-    ])
-
-
 SCENES = [
     ("Main Menu", "scenes/main_menu.json", main_menu),
     ("Loading Scene", "scenes/loading.json", loading_screen),
@@ -175,9 +159,7 @@ SCENES = [
     ("Workshop Scene", "scenes/workshop.json", workshop_scene),
     ("Wash Scene", "scenes/washing.json", washing.washing_scene),
     ("Paint Scene", "scenes/painting.json", painting.painting_scene),
-    ("Decoration Scene", "scenes/decoration.json", lambda: placeholder_stage("Decoration Scene", "bg_menu", "paint_red", 0,
-                                                                                 "Decoaration Scene Started",
-                                                                                 "Decoration Manager Completed")),
+    ("Decoration Scene", "scenes/decoration.json", decoration_scene),
 ]
 
 

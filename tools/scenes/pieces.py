@@ -187,15 +187,6 @@ def settings_panel():
     ])
 
 
-def stage_canvas(extra=()):
-    return obj("Canvas", [comp("Canvas")], children=[
-        *extra,
-        settings_button(),
-        settings_panel(),
-        *rate_us_pieces(),
-    ])
-
-
 def setting_handler():
     return comp("SettingHandler",
                 musicOn="Canvas/SettingsPanel/Music/MusicOn",
