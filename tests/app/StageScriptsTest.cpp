@@ -1,5 +1,5 @@
 // The scripts that play the wash bay and the paint booth by touch
-// (tests/scripts/*.txt, also used to take their screenshots): each plays
+// (docs/scripts/*.txt, also used to take their screenshots): each plays
 // its stage from the first frame to the hand-off, headless.
 #include "support/Probe.h"
 
@@ -29,7 +29,7 @@ TEST(StageScriptsTest, EachStageIsPlayedByTouchToItsHandOff) {
         {"wash_bay.txt", "4", "Wash Scene Completed", "Paint Scene"},
         {"paint_booth.txt", "5", "Paint Scene Completed", "Decoration Scene"},
     };
-    const fs::path scripts = fs::path(GAME_CONTENT_DIR).parent_path() / "tests" / "scripts";
+    const fs::path scripts = GAME_SCRIPTS_DIR;
     for (const Play& p : plays) {
         const fs::path dir = test::TestDataRoot() / (std::string("stage-script-") + p.scene);
         fs::create_directories(dir);

@@ -1,4 +1,4 @@
-// The workshop's playthrough script (tests/content/scripts/workshop_play.txt,
+// The workshop's playthrough script (docs/scripts/workshop_play.txt,
 // the one that takes the documented screenshots) played headless by touch:
 // from the workshop's first frame to the hand-off to the wash bay.
 #include "GameRun.h"
@@ -19,7 +19,7 @@ TEST(WorkshopScriptTest, TheWholeWorkshopIsPlayedByTouchToTheWashBay) {
     const fs::path dir = test::TestDataRoot() / "workshop-script";
     fs::create_directories(dir);
     // The same script without its screenshots (those belong to offscreen runs).
-    std::ifstream original(std::string(TEST_CONTENT_DIR) + "/scripts/workshop_play.txt");
+    std::ifstream original(std::string(GAME_SCRIPTS_DIR) + "/workshop_play.txt");
     ASSERT_TRUE(original.good());
     std::string script;
     int touches = 0;
