@@ -15,7 +15,7 @@ seeds_of() {
   case "$1" in
     scene_loader) echo "$root/content/scenes $root/tests/content/scenes $root/tests/content/scenes/broken $root/tests/content/prefabs" ;;
     prefs_store) echo "$root/tests/fuzz/seeds/prefs_store" ;;
-    script_parser) echo "$root/tests/fuzz/seeds/script_parser" ;;
+    script_parser) echo "$root/tests/fuzz/seeds/script_parser $root/docs/scripts" ;;
     *) echo "unknown fuzz target $1" >&2; exit 2 ;;
   esac
 }
