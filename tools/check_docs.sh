@@ -35,6 +35,7 @@ declare -A checks=(
   ["python3 tools/art/gen.py"]=check_generator
   ["bash tools/sounds/make_sounds.sh"]=check_sounds
   ["tools/window_click_check.sh BINARY"]=check_ctest_runs_it
+  ["bash tools/fuzz.sh all 600"]=check_fuzz_briefly
 )
 
 # Every command-like line the docs show, one a line.
@@ -134,6 +135,11 @@ check_sounds() {  # the sound recipe rebuilds the committed sounds, and they pas
     cmp -s "$f" "content/sounds/$(basename "$f")" || fail "'$1' makes $(basename "$f") differently from content/sounds"
   done
   bash tools/sounds/check_sounds.sh >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "the sounds fail their checks"; }
+}
+
+check_fuzz_briefly() {  # the long fuzzing run, for a few seconds a target
+  bash -c "${1% *} 3" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }
+  [ "$(grep -c '^Done [0-9]* runs' "$work/out.log")" -eq 3 ] || fail "'$1' did not fuzz all three targets"
 }
 
 check_ctest_runs_it() { grep -q 'window_click_check' tests/CMakeLists.txt || fail "CTest no longer runs window_click_check"; }
