@@ -29,8 +29,9 @@ void BM_SdlPresentMainMenu(benchmark::State& state) {
         state.SkipWithError("the main menu does not start");
         return;
     }
+    auto* render = engine.FindSystem<engine::RenderSystem>();
+    render->KeepDrawList();
     engine.RunFrames(200);  // past the intro
-    const auto* render = engine.FindSystem<engine::RenderSystem>();
     backend->Present(render->frame(), {});  // pictures rasterised once
     for (auto _ : state) {
         engine.RunFrame();

@@ -25,6 +25,7 @@
 namespace engine {
 
 class Component;
+struct ComponentClass;
 class GameObject;
 
 // The one optional argument of a callable operation.
@@ -182,6 +183,9 @@ public:
     static const ClassInfo* Find(std::string_view name);
     static const ClassInfo* Find(std::type_index type);
     static const std::vector<const ClassInfo*>& All();
+    // The record of a concrete component class (registered or not), made on
+    // first use; it lives as long as the program.
+    static ComponentClass& ClassOf(std::type_index type);
 
 private:
     static const ClassInfo& Add(std::type_index type, std::unique_ptr<ClassInfo> info);

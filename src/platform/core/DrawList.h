@@ -66,7 +66,8 @@ struct DrawCommand {
 
 class DrawList;
 
-// A component that draws into the world pass (sprites, lines, particles).
+// A component that draws into the world pass (sprites, lines, particles);
+// it returns itself from Component::worldDrawer().
 // The render step sorts every active, enabled one by sorting layer (index,
 // back to front), then sorting order, then creation order.
 class WorldDrawer {

@@ -127,7 +127,7 @@ public:
     void RemoveSystem(EngineSystem* system);
     // An owned system (the engine's own: input, physics, audio, ads, ...).
     template <class T> T* AdoptSystem(std::unique_ptr<T> system);
-    // The owned system of that type, or nullptr.
+    // The owned system adopted as that type, or nullptr (an integer compare).
     template <class T> T* FindSystem() const;
 
     // Template loading with a cache, relative to the content folder.
@@ -170,7 +170,11 @@ private:
     std::vector<PendingInvoke> invokes_;
     std::uint64_t invokeOrder_ = 0;
     std::vector<EngineSystem*> systems_;
-    std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;
+    struct OwnedSystem {
+        TypeId type;  // the class it was adopted as
+        std::unique_ptr<EngineSystem> system;
+    };
+    std::vector<OwnedSystem> ownedSystems_;
     RoutineScheduler routines_;
     TweenSystem tweens_;
 
@@ -188,7 +192,7 @@ template <class T>
 T* Engine::FindComponent() const {
     for (Component* c : components_) {
         if (c->destroyRequested_) continue;
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (c->template Is<T>()) return static_cast<T*>(c);
     }
     return nullptr;
 }
@@ -198,7 +202,7 @@ std::vector<T*> Engine::FindComponents() const {
     std::vector<T*> out;
     for (Component* c : components_) {
         if (c->destroyRequested_) continue;
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (c->template Is<T>()) out.push_back(static_cast<T*>(c));
     }
     return out;
 }
@@ -206,15 +210,16 @@ std::vector<T*> Engine::FindComponents() const {
 template <class T>
 T* Engine::AdoptSystem(std::unique_ptr<T> system) {
     T* raw = system.get();
-    ownedSystems_.push_back(std::move(system));
+    ownedSystems_.push_back({TypeIdOf<T>(), std::move(system)});
     AddSystem(raw);
     return raw;
 }
 
 template <class T>
 T* Engine::FindSystem() const {
+    const TypeId id = TypeIdOf<T>();
     for (const auto& s : ownedSystems_) {
-        if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        if (s.type == id) return static_cast<T*>(s.system.get());
     }
     return nullptr;
 }

@@ -20,6 +20,11 @@ const VoiceList kSilence;
 
 void RenderSystem::Render() {
     frame_.Clear();
+    if (backend_ == nullptr && !keepDrawList_) {
+        // Nobody looks: the drawing steps' requests are dropped unseen.
+        GUI::pending().clear();
+        return;
+    }
     DrawWorld();
     DrawCanvases();
     DrawGui();
@@ -35,7 +40,7 @@ void RenderSystem::DrawWorld() {
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i];
         if ((c->roles() & Component::kRoleWorldDrawer) == 0 || !c->isActiveAndEnabled()) continue;
-        const auto* drawer = dynamic_cast<const WorldDrawer*>(c);
+        const WorldDrawer* drawer = c->worldDrawer();
         if (drawer == nullptr) continue;
         const long long key = (static_cast<long long>(drawer->drawLayer()) << 48) +
                               ((static_cast<long long>(drawer->drawOrder()) + (1LL << 23)) << 24) +

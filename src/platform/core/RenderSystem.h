@@ -1,8 +1,9 @@
 // RenderSystem: the render step of the frame. Builds the frame's DrawList
 // (world drawers by sorting layer and order, then the canvases, then the
 // immediate-mode pass, then overlays such as advertisements) and hands it
-// to the backend, if one is attached. Headless runs build the list too, so
-// tests can see what would be on screen.
+// to the backend, if one is attached. Without a backend the list is built
+// only when someone reads it (KeepDrawList: tests, offscreen screenshots);
+// a headless run builds none.
 #pragma once
 
 #include "platform/core/Backend.h"
@@ -25,6 +26,8 @@ public:
 
     // The backend that shows each frame and mirrors what is sounding.
     void SetBackend(Backend* backend) { backend_ = backend; }
+    // Builds the draw list every frame even without a backend (for frame()).
+    void KeepDrawList(bool keep = true) { keepDrawList_ = keep; }
 
 private:
     void DrawWorld();
@@ -40,6 +43,7 @@ private:
     std::vector<GameObject*> canvasObjects_;
     std::vector<Overlay> overlays_;
     Backend* backend_ = nullptr;
+    bool keepDrawList_ = false;
 };
 
 }  // namespace engine
