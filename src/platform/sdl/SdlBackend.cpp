@@ -20,6 +20,33 @@ namespace {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+int DriverIndex(const std::string& name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name != nullptr && name == info.name) return i;
+    }
+    return -1;
+}
+
+// The renderer asked for (the option, else SDL's render-driver hint, else
+// OpenGL, which Mesa's llvmpipe draws on a machine without a graphics
+// card); when it cannot start, one info line and the software renderer.
+SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& asked, bool vsync) {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const std::string wanted = !asked.empty() ? asked : hint != nullptr && *hint != '\0' ? hint : "opengl";
+    const Uint32 present = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (wanted != "software") {
+        const int index = DriverIndex(wanted);
+        if (SDL_Renderer* renderer = index >= 0 ? SDL_CreateRenderer(window, index, present) : nullptr) return renderer;
+        const std::string why = index < 0 ? "SDL has no such renderer" : SDL_GetError();
+        Log::Info("the " + wanted + " renderer cannot start (" + why + "); the software renderer draws instead");
+    }
+    // The software renderer draws into the window's own pixels; SDL would
+    // otherwise show those through a second, OpenGL, renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, DriverIndex("software"), present);
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options) {
@@ -74,39 +101,31 @@ SdlBackend::~SdlBackend() {
     frame_.reset();
     renderer_.reset();
     window_.reset();
-    surface_.reset();
 }
 
 bool SdlBackend::CreateOutput(const SdlOptions& options) {
     const int w = std::max(options.width, 16);
     const int h = std::max(options.height, 9);
-    if (offscreen_) {
-        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
-        if (!renderer_) {
-            Log::Error(std::string("offscreen drawing cannot start: ") + SDL_GetError());
-            return false;
-        }
-        return true;
-    }
-
-    window_.reset(SDL_CreateWindow("Car Makeover", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    // Offscreen is a hidden window of the offscreen video driver: the same
+    // renderer, drawing and read-back as on screen.
+    const Uint32 flags = offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_.reset(SDL_CreateWindow("Car Makeover", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
     if (!window_) {
-        Log::Error(std::string("the window cannot be opened: ") + SDL_GetError());
+        Log::Error(std::string(offscreen_ ? "offscreen drawing cannot start: " : "the window cannot be opened: ") +
+                   SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(window_.get(), 320, 180);
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!offscreen_) SDL_SetWindowMinimumSize(window_.get(), 320, 180);
+    renderer_.reset(CreateRenderer(window_.get(), options.renderer, !offscreen_));
     if (!renderer_) {
-        Log::Error(std::string("no renderer for the window: ") + SDL_GetError());
+        Log::Error(std::string("no renderer for the ") + (offscreen_ ? "offscreen drawing" : "window") + ": " +
+                   SDL_GetError());
         return false;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
-    Log::Info(std::string("drawing with the ") + (info.name ? info.name : "unknown") + " renderer");
+    rendererName_ = info.name != nullptr ? info.name : "unknown";
+    Log::Info("drawing with the " + rendererName_ + " renderer");
     return true;
 }
 
@@ -175,6 +194,7 @@ void SdlBackend::Present(const DrawList& frame, const VoiceList& voices) {
     SDL_RenderFillRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 
+    pictures_->Prepare(frame);
     DrawCommands(frame);
 
     if (frame_) {

@@ -1,7 +1,8 @@
 // SdlBackend: the backend over SDL2. In a window (landscape, resizable,
 // letterboxed to 16:9 with black bars, F11 or Alt+Enter for fullscreen) or
-// offscreen (software rendering into a surface, no window, screenshots
-// still work). It draws the draw list, mirrors the voice list with
+// offscreen (a hidden window of SDL's offscreen video driver: the same
+// renderer and drawing, screenshots still work). Both ask for SDL's OpenGL
+// renderer and fall back to the software renderer. It draws the draw list, mirrors the voice list with
 // SDL2_mixer and feeds mouse, touch and keys to the input system.
 //   auto backend = engine::CreateSdlBackend({.offscreen = true, .contentDir = "content"});
 #pragma once
@@ -21,7 +22,10 @@ class TextRenderer;
 class SoundMixer;
 
 struct SdlOptions {
-    bool offscreen = false;
+    bool offscreen = false;  // a hidden window of SDL's offscreen video driver
+    // The SDL renderer to ask for ("opengl", "software"); empty: SDL's
+    // render-driver hint (SDL_RENDER_DRIVER) when set, else "opengl".
+    std::string renderer;
     int width = 1280;  // window (or offscreen surface) size in pixels
     int height = 720;
     std::string contentDir;
@@ -39,6 +43,8 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     bool ok() const { return renderer_ != nullptr; }
+    // The SDL renderer that draws ("opengl", "software", ...).
+    const std::string& rendererName() const { return rendererName_; }
 
     bool PumpEvents(InputSystem& input) override;
     void Present(const DrawList& frame, const VoiceList& voices) override;
@@ -67,10 +73,10 @@ private:
 
     const bool offscreen_;
     Libraries libraries_;
-    SurfacePtr surface_;  // offscreen only
-    WindowPtr window_;    // windowed only
+    WindowPtr window_;  // hidden when offscreen
     RendererPtr renderer_;
-    TexturePtr frame_;  // windowed: the drawing area, kept for screenshots
+    std::string rendererName_;
+    TexturePtr frame_;  // the drawing area, kept for screenshots
     EventSpace space_;
     EventReader events_;
     std::unique_ptr<PictureRenderer> pictures_;
