@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/sdl/PictureRenderer.h"
+#include "platform/sdl/ScreenshotWriter.h"
 #include "platform/sdl/ShapeRenderer.h"
 #include "platform/sdl/SoundMixer.h"
 #include "platform/sdl/TextRenderer.h"
@@ -94,6 +95,7 @@ SdlBackend::SdlBackend(const SdlOptions& options) : offscreen_(options.offscreen
 
 SdlBackend::~SdlBackend() {
     // Everything made with the renderer goes before the renderer.
+    screenshots_.Finish();
     mixer_.reset();
     texts_.reset();
     shapes_.reset();
@@ -241,12 +243,14 @@ bool SdlBackend::Screenshot(const std::string& file) {
             read = SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
         }
     }
-    if (!read || IMG_SavePNG(shot.get(), file.c_str()) != 0) {
-        Log::Error("screenshot \"" + file + "\" cannot be written: " + SDL_GetError());
+    if (!read) {
+        Log::Error("screenshot \"" + file + "\" cannot be taken: " + SDL_GetError());
         return false;
     }
-    return true;
+    return screenshots_.Write(std::move(shot), file);
 }
+
+void SdlBackend::FinishScreenshots() { screenshots_.Finish(); }
 
 void SdlBackend::OpenUrl(const std::string& url) {
     if (offscreen_) {

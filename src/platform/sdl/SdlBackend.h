@@ -9,6 +9,7 @@
 
 #include "platform/core/Backend.h"
 #include "platform/sdl/EventReader.h"
+#include "platform/sdl/ScreenshotWriter.h"
 #include "platform/sdl/SdlHandles.h"
 
 #include <memory>
@@ -48,7 +49,9 @@ public:
 
     bool PumpEvents(InputSystem& input) override;
     void Present(const DrawList& frame, const VoiceList& voices) override;
+    // Writes the PNG file on a thread of its own (complete after FinishScreenshots).
     bool Screenshot(const std::string& file) override;
+    void FinishScreenshots() override;
     void OpenUrl(const std::string& url) override;
 
     // The drawing area and the output it sits in.
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<ShapeRenderer> shapes_;
     std::unique_ptr<TextRenderer> texts_;
     std::unique_ptr<SoundMixer> mixer_;
+    ScreenshotWriter screenshots_;
 };
 
 }  // namespace engine
