@@ -252,6 +252,16 @@ bool SdlBackend::Screenshot(const std::string& file) {
 
 void SdlBackend::FinishScreenshots() { screenshots_.Finish(); }
 
+void SdlBackend::WaitUntilDrawn() {
+    if (!ok()) return;
+    // Reading a pixel back waits for the drawing before it.
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_SetRenderTarget(renderer_.get(), frame_.get());
+    SDL_RenderReadPixels(renderer_.get(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+}
+
 void SdlBackend::OpenUrl(const std::string& url) {
     if (offscreen_) {
         Log::Info("offscreen: not opening " + url);

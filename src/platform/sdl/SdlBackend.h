@@ -52,6 +52,9 @@ public:
     // Writes the PNG file on a thread of its own (complete after FinishScreenshots).
     bool Screenshot(const std::string& file) override;
     void FinishScreenshots() override;
+    // Returns once the renderer has drawn everything sent so far (OpenGL
+    // may still be drawing when Present returns); for timing frames.
+    void WaitUntilDrawn();
     void OpenUrl(const std::string& url) override;
 
     // The drawing area and the output it sits in.
