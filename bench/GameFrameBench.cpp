@@ -77,6 +77,7 @@ void BM_SdlSceneFrame(benchmark::State& state) {
     engine.RunFrames(WarmFrames(scene));  // pictures rasterised, buffers grown
     backend->WaitUntilDrawn();
     bench::FrameTimes times;
+    const std::size_t loadsBefore = backend->pictureLoads();
     const std::size_t before = bench::AllocationCount();
     std::int64_t frames = 0;
     for (auto _ : state) {
@@ -90,6 +91,7 @@ void BM_SdlSceneFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(frames, 1));
     state.counters["draw_commands"] = static_cast<double>(render->frame().size());
+    state.counters["pictures_rasterised"] = static_cast<double>(backend->pictureLoads() - loadsBefore);
     state.counters["peak_rss_MiB"] = bench::PeakResidentMiB();
     times.Report(state);
     state.SetLabel(std::string(renderer) + ", " + engine.activeSceneName());

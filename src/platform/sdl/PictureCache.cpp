@@ -10,6 +10,8 @@
 #include <atomic>
 #include <cctype>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace engine {
@@ -31,6 +33,9 @@ int RasterSide(float pixels) {
 // is: a picture that grows in an animation is rasterised a few times, not
 // on every frame.
 constexpr float kGrowth = 1.25f;
+
+// Pictures of more pixels than this are cut into bands of about this many.
+constexpr long long kBandPixels = 128 * 1024;
 
 TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface, SDL_ScaleMode scale) {
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface));
@@ -118,7 +123,11 @@ void PictureCache::Prepare(const DrawList& frame) {
         // A picture drawn several times in the frame is rasterised once, at its largest.
         auto same = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.sprite == p.sprite; });
         if (same == jobs_.end()) {
-            jobs_.push_back({p.sprite, width, height, nullptr, {}});
+            Job job;
+            job.sprite = p.sprite;
+            job.width = width;
+            job.height = height;
+            jobs_.push_back(std::move(job));
         } else {
             same->width = std::max(same->width, width);
             same->height = std::max(same->height, height);
@@ -126,13 +135,22 @@ void PictureCache::Prepare(const DrawList& frame) {
     }
     if (jobs_.empty()) return;
 
-    const std::size_t workers =
-        std::min<std::size_t>(jobs_.size(), std::max(1u, std::thread::hardware_concurrency()));
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    tasks_.clear();
+    for (std::size_t i = 0; i < jobs_.size(); ++i) PlanBands(jobs_[i], i, cores);
+    // The largest pieces first, so that no core is left with a big one at the end.
+    std::stable_sort(tasks_.begin(), tasks_.end(), [](const Task& a, const Task& b) { return a.pixels > b.pixels; });
+    const std::size_t workers = std::min(tasks_.size(), cores);
     std::atomic<std::size_t> next{0};
     auto work = [this, &next] {
-        for (std::size_t i = next++; i < jobs_.size(); i = next++) {
-            Job& job = jobs_[i];
-            job.surface = Rasterise(job.sprite.info()->path, job.width, job.height, job.error);
+        for (std::size_t i = next++; i < tasks_.size(); i = next++) {
+            Task& task = tasks_[i];
+            Job& job = jobs_[task.job];
+            if (job.bandCount == 0) {
+                job.surface = Rasterise(job.sprite.info()->path, job.width, job.height, job.error);
+            } else if (std::string error; !job.bands.DrawRows(task.row0, task.row1, job.surface.get(), error)) {
+                task.failed = true;
+            }
         }
     };
     if (workers == 1) {
@@ -144,9 +162,49 @@ void PictureCache::Prepare(const DrawList& frame) {
         work();
         for (auto& t : threads) t.join();
     }
+    for (const Task& task : tasks_) {
+        if (task.failed) jobs_[task.job].bandCount = -1;
+    }
     // Textures belong to the renderer's thread.
-    for (Job& job : jobs_) Finish(job);
+    for (Job& job : jobs_) {
+        if (job.bandCount < 0) {
+            // A band failed: the whole picture once more, for its error.
+            job.surface = Rasterise(job.sprite.info()->path, job.width, job.height, job.error);
+        } else if (job.bandCount > 0) {
+            SurfacePtr argb(SDL_ConvertSurfaceFormat(job.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+            if (argb) job.surface = std::move(argb);
+        }
+        Finish(job);
+    }
     jobs_.clear();
+    tasks_.clear();
+}
+
+void PictureCache::PlanBands(Job& job, std::size_t index, std::size_t workers) {
+    const long long pixels = static_cast<long long>(std::max(job.width, 1)) * std::max(job.height, 1);
+    if (job.width == 0 || workers < 2 || pixels < kBandPixels) {
+        tasks_.push_back({index, 0, 0, pixels});
+        return;
+    }
+    std::ifstream in(job.sprite.info()->path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in || !job.bands.Open(text.str(), job.width, job.height)) {
+        tasks_.push_back({index, 0, 0, pixels});
+        return;
+    }
+    job.surface = job.bands.MakeTarget();
+    if (!job.surface) {
+        tasks_.push_back({index, 0, 0, pixels});
+        return;
+    }
+    const int rows = job.bands.height();
+    job.bandCount = static_cast<int>(std::min<long long>(static_cast<long long>(workers), (pixels + kBandPixels - 1) / kBandPixels));
+    for (int b = 0; b < job.bandCount; ++b) {
+        const int row0 = rows * b / job.bandCount;
+        const int row1 = rows * (b + 1) / job.bandCount;
+        tasks_.push_back({index, row0, row1, static_cast<long long>(row1 - row0) * job.bands.width()});
+    }
 }
 
 void PictureCache::Finish(Job& job) {
@@ -175,7 +233,10 @@ SDL_Texture* PictureCache::Get(const Sprite& sprite, float drawWidth, float draw
     int height = 0;
     if (NeedsLoad(sprite, drawWidth, drawHeight, width, height)) {
         // Not prepared with its frame (drawn on its own): load it here.
-        Job job{sprite, width, height, nullptr, {}};
+        Job job;
+        job.sprite = sprite;
+        job.width = width;
+        job.height = height;
         job.surface = Rasterise(sprite.info()->path, width, height, job.error);
         Finish(job);
     }

@@ -3,8 +3,9 @@
 // when it is drawn clearly larger than its texture), so it stays sharp at
 // every screen size without a texture per size; a PNG is loaded once.
 // Prepare rasterises every picture a frame needs and lacks in one go, on
-// all cores (the first frame of a scene needs nearly all of its pictures),
-// and turns them into textures on the drawing thread. The least recently
+// all cores (the first frame of a scene needs nearly all of its pictures;
+// a large one is cut into bands drawn side by side), and turns them into
+// textures on the drawing thread. The least recently
 // used textures are dropped when there are too many. A picture that cannot
 // be loaded is reported once and drawn as a magenta and white checker.
 #pragma once
@@ -13,6 +14,7 @@
 #include "platform/core/Picture.h"
 #include "platform/sdl/LruCache.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SvgRaster.h"
 
 #include <map>
 #include <string>
@@ -54,9 +56,20 @@ private:
         Sprite sprite;
         int width = 0;
         int height = 0;
-        SurfacePtr surface;  // filled by a worker
+        SurfacePtr surface;  // filled by a worker, or by the bands' workers
         std::string error;
+        SvgRaster bands;     // set up when the picture is drawn in bands
+        int bandCount = 0;
     };
+    // One worker's piece: a whole picture, or one band of rows of it.
+    struct Task {
+        std::size_t job;
+        int row0 = 0;
+        int row1 = 0;  // row1 == 0: the whole picture
+        long long pixels = 0;
+        bool failed = false;  // a band that could not be drawn
+    };
+    void PlanBands(Job& job, std::size_t index, std::size_t workers);
 
     // The raster size wanted for drawing at this size, or nothing to do
     // (false) when the texture there already serves or the picture failed.
@@ -68,6 +81,7 @@ private:
     LruCache<const PictureInfo*, Entry> textures_;
     std::map<const PictureInfo*, Sprite> failed_;  // pictures already reported (and not retried)
     std::vector<Job> jobs_;
+    std::vector<Task> tasks_;
     TexturePtr placeholder_;
     std::size_t loads_ = 0;
 };

@@ -150,7 +150,7 @@ void SdlBackend::UpdateSpace() {
 
     // In a window the frame is drawn into a texture of the area's size and
     // then copied in between the bars; the texture is what a screenshot reads.
-    if (window_ && (resized || !frame_) && SDL_RenderTargetSupported(renderer_.get())) {
+    if (!offscreen_ && window_ && (resized || !frame_) && SDL_RenderTargetSupported(renderer_.get())) {
         frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.width(),
                                        box.height()));
     }
@@ -207,7 +207,14 @@ void SdlBackend::Present(const DrawList& frame, const VoiceList& voices) {
     } else {
         SDL_RenderSetClipRect(r, nullptr);
     }
-    SDL_RenderPresent(r);
+    // Offscreen nothing is shown: the drawing stays in the hidden window's
+    // back buffer for a screenshot to read (after a present it would be
+    // undefined), and no full-screen copy through a texture is needed.
+    if (offscreen_) {
+        SDL_RenderFlush(r);
+    } else {
+        SDL_RenderPresent(r);
+    }
 }
 
 void SdlBackend::DrawCommands(const DrawList& frame) {
@@ -251,6 +258,8 @@ bool SdlBackend::Screenshot(const std::string& file) {
 }
 
 void SdlBackend::FinishScreenshots() { screenshots_.Finish(); }
+
+std::size_t SdlBackend::pictureLoads() const { return pictures_ ? pictures_->cache().loads() : 0; }
 
 void SdlBackend::WaitUntilDrawn() {
     if (!ok()) return;

@@ -55,6 +55,8 @@ public:
     // Returns once the renderer has drawn everything sent so far (OpenGL
     // may still be drawing when Present returns); for timing frames.
     void WaitUntilDrawn();
+    // How many pictures have been rasterised or loaded so far.
+    std::size_t pictureLoads() const;
     void OpenUrl(const std::string& url) override;
 
     // The drawing area and the output it sits in.
@@ -82,7 +84,7 @@ private:
     WindowPtr window_;  // hidden when offscreen
     RendererPtr renderer_;
     std::string rendererName_;
-    TexturePtr frame_;  // the drawing area, kept for screenshots
+    TexturePtr frame_;  // windowed: the drawing area, kept for screenshots
     EventSpace space_;
     EventReader events_;
     std::unique_ptr<PictureRenderer> pictures_;
