@@ -90,6 +90,7 @@ public:
     }
     std::size_t size() const { return size_; }
     const DrawCommand& operator[](std::size_t i) const { return commands_[i]; }
+    DrawCommand& operator[](std::size_t i) { return commands_[i]; }
     const DrawCommand* begin() const { return commands_.data(); }
     const DrawCommand* end() const { return commands_.data() + size_; }
     Color clearColor{0.55f, 0.8f, 0.95f, 1.0f};  // behind everything

@@ -568,6 +568,7 @@ bool Engine::ReplaceScene(const SceneEntry& entry, int index) {
     activeIndex_ = index;
     activeName_ = json.value("name", entry.name);
     if (Trace::Enabled()) Trace::Emit("scene", {{"index", activeIndex_}, {"name", activeName_}});
+    ++sceneLoads_;
     Commit(created);
     return true;
 }

@@ -107,6 +107,8 @@ public:
     // Loads a scene file that is not in the build (tests).
     bool LoadSceneFile(const std::string& file, int index = -1);
     int activeSceneIndex() const { return activeIndex_; }
+    // How many scenes have been loaded so far (changes with every load).
+    std::uint64_t sceneLoads() const { return sceneLoads_; }
     const std::string& activeSceneName() const { return activeName_; }
     const std::vector<SceneEntry>& orderedScenes() const { return ordered_; }
     const std::vector<SceneEntry>& namedScenes() const { return named_; }
@@ -181,6 +183,7 @@ private:
     std::vector<SceneEntry> ordered_;
     std::vector<SceneEntry> named_;
     int activeIndex_ = -1;
+    std::uint64_t sceneLoads_ = 0;
     std::string activeName_;
     std::optional<int> pendingIndex_;
     bool destroying_ = false;

@@ -6,6 +6,7 @@
 #include "platform/core/GUI.h"
 #include "platform/core/Image.h"
 #include "platform/core/Screen.h"
+#include "platform/core/SpriteRenderer.h"
 #include "platform/core/Text.h"
 
 #include <algorithm>
@@ -30,8 +31,32 @@ void RenderSystem::Render() {
     DrawGui();
     for (const Overlay& overlay : overlays_) overlay(frame_);
     if (backend_ == nullptr) return;
+    if (preparedScene_ != Engine::Current().sceneLoads()) PrepareScenePictures();
     const AudioSystem* audio = Engine::Current().FindSystem<AudioSystem>();
     backend_->Present(frame_, audio != nullptr ? audio->voices() : kSilence);
+}
+
+void RenderSystem::PrepareScenePictures() {
+    preparedScene_ = Engine::Current().sceneLoads();
+    scenePictures_.Clear();
+    const float scale = Camera::CanvasScale();
+    for (Component* c : Engine::Current().components()) {
+        if (c->Is<SpriteRenderer>()) {
+            static_cast<const SpriteRenderer*>(c)->AppendDraws(scenePictures_);
+        } else if (c->Is<Image>()) {
+            const auto* image = static_cast<const Image*>(c);
+            if (!image->sprite) continue;
+            DrawPicture& p = scenePictures_.Add(DrawCommand::Kind::Picture).picture;
+            p = DrawPicture{};
+            p.sprite = image->sprite;
+            p.size = image->canvasRect().size * scale;
+        }
+    }
+    // Hidden ones too: a picture faded out now is shown later.
+    for (std::size_t i = 0; i < scenePictures_.size(); ++i) {
+        scenePictures_[i].picture.color = Color{1.0f, 1.0f, 1.0f, 1.0f};
+    }
+    backend_->Prepare(scenePictures_);
 }
 
 void RenderSystem::DrawWorld() {

@@ -3,7 +3,8 @@
 // immediate-mode pass, then overlays such as advertisements) and hands it
 // to the backend, if one is attached. Without a backend the list is built
 // only when someone reads it (KeepDrawList: tests, offscreen screenshots);
-// a headless run builds none.
+// a headless run builds none. After a scene load the backend is asked once
+// to get every picture of the scene ready, shown or not yet.
 #pragma once
 
 #include "platform/core/Backend.h"
@@ -33,12 +34,15 @@ private:
     void DrawWorld();
     void DrawCanvases();
     void DrawGui();
+    void PrepareScenePictures();
 
     struct Sorted {
         long long key;
         const WorldDrawer* drawer;
     };
     DrawList frame_;
+    DrawList scenePictures_;
+    std::uint64_t preparedScene_ = 0;  // the scene load whose pictures the backend has
     std::vector<Sorted> world_;
     std::vector<GameObject*> canvasObjects_;
     std::vector<Overlay> overlays_;

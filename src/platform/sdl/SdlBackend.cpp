@@ -259,6 +259,10 @@ bool SdlBackend::Screenshot(const std::string& file) {
 
 void SdlBackend::FinishScreenshots() { screenshots_.Finish(); }
 
+void SdlBackend::Prepare(const DrawList& pictures) {
+    if (pictures_) pictures_->Prepare(pictures);
+}
+
 std::size_t SdlBackend::pictureLoads() const { return pictures_ ? pictures_->cache().loads() : 0; }
 
 void SdlBackend::WaitUntilDrawn() {

@@ -49,6 +49,7 @@ public:
 
     bool PumpEvents(InputSystem& input) override;
     void Present(const DrawList& frame, const VoiceList& voices) override;
+    void Prepare(const DrawList& pictures) override;
     // Writes the PNG file on a thread of its own (complete after FinishScreenshots).
     bool Screenshot(const std::string& file) override;
     void FinishScreenshots() override;

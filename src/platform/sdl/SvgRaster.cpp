@@ -6,16 +6,39 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cctype>
 #include <cstring>
-#include <regex>
+#include <utility>
 
 namespace engine {
 namespace {
 
-// One attribute of the outer tag, with the space before it.
-std::string WithoutAttribute(std::string tag, const char* name) {
-    const std::regex attribute(std::string(R"(\s)") + name + R"(\s*=\s*"[^"]*")");
-    return std::regex_replace(tag, attribute, "");
+// Where an attribute of the tag starts (at the space before its name) and
+// ends (after its closing quote); npos when the tag has none.
+std::pair<std::size_t, std::size_t> FindAttribute(const std::string& tag, const std::string& name) {
+    for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+        std::size_t i = at + name.size();
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        const std::size_t close = tag.find(tag[i], i + 1);
+        if (close == std::string::npos) return {std::string::npos, std::string::npos};
+        return {at - 1, close + 1};
+    }
+    return {std::string::npos, std::string::npos};
+}
+
+// The attribute's value, and the tag without it.
+std::string TakeAttribute(std::string& tag, const std::string& name) {
+    const auto [start, end] = FindAttribute(tag, name);
+    if (start == std::string::npos) return {};
+    const std::size_t open = tag.find_first_of("\"'", start);
+    std::string value = tag.substr(open + 1, end - open - 2);
+    tag.erase(start, end - start);
+    return value;
 }
 
 }  // namespace
@@ -25,21 +48,29 @@ bool SvgRaster::Open(std::string text, int width, int height) {
     if (start == std::string::npos || width <= 0 || height <= 0) return false;
     const std::size_t end = text.find('>', start);
     if (end == std::string::npos) return false;
-    const std::string tag = text.substr(start, end - start);
-    static const std::regex viewBox(R"re(viewBox\s*=\s*"\s*([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([\d.eE]+)[\s,]+([\d.eE]+)\s*")re");
-    std::smatch m;
-    if (!std::regex_search(tag, m, viewBox)) return false;
-    viewX_ = std::strtof(m[1].str().c_str(), nullptr);
-    viewY_ = std::strtof(m[2].str().c_str(), nullptr);
-    viewW_ = std::strtof(m[3].str().c_str(), nullptr);
-    viewH_ = std::strtof(m[4].str().c_str(), nullptr);
+    std::string tag = text.substr(start, end - start);
+    std::string box = TakeAttribute(tag, "viewBox");
+    std::replace(box.begin(), box.end(), ',', ' ');
+    float v[4] = {};
+    const char* at = box.c_str();
+    for (float& value : v) {
+        char* next = nullptr;
+        value = std::strtof(at, &next);
+        if (next == at) return false;  // fewer than four numbers
+        at = next;
+    }
+    viewX_ = v[0];
+    viewY_ = v[1];
+    viewW_ = v[2];
+    viewH_ = v[3];
     if (!(viewW_ > 0.0f) || !(viewH_ > 0.0f)) return false;
     // SDL_image: the larger scale that fits, the size rounded up.
     scale_ = std::min(static_cast<float>(width) / viewW_, static_cast<float>(height) / viewH_);
     width_ = static_cast<int>(std::ceil(viewW_ * scale_));
     height_ = static_cast<int>(std::ceil(viewH_ * scale_));
-    std::string bare = WithoutAttribute(WithoutAttribute(WithoutAttribute(tag, "width"), "height"), "viewBox");
-    head_ = text.substr(0, start) + bare;
+    TakeAttribute(tag, "width");
+    TakeAttribute(tag, "height");
+    head_ = text.substr(0, start) + tag;
     rest_ = text.substr(end);
     return true;
 }

@@ -2,6 +2,7 @@
 // again only when drawn clearly larger; a frame's new pictures are
 // rasterised together (on several threads) with the same result.
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/ShotReader.h"
 
@@ -19,6 +20,7 @@ class PictureCacheTest : public ::testing::Test {
 protected:
     // The cache's choices do not depend on the renderer: a software one on a plain surface.
     void SetUp() override {
+        engine::Screen::SetSize(1920, 1080);  // art at its own size: one SVG unit a pixel
         target_.reset(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
         ASSERT_TRUE(target_);
         renderer_.reset(SDL_CreateSoftwareRenderer(target_.get()));
@@ -40,6 +42,14 @@ protected:
     engine::RendererPtr renderer_;
     std::unique_ptr<engine::PictureCache> cache_;
 };
+
+TEST_F(PictureCacheTest, FirstRasterisedAtLeastAtTheArtsOwnSizeForTheScreen) {
+    const engine::Sprite white(test::TestPicture("white.svg"));  // 100 x 100 units
+    engine::Screen::SetSize(1280, 720);
+    EXPECT_EQ(WidthDrawnAt(white, 10.0f), 72) << "drawn tiny (growing from nothing)";
+    EXPECT_EQ(WidthDrawnAt(white, 60.0f), 72) << "grown to its own size: the same texture";
+    EXPECT_EQ(cache_->loads(), 1u);
+}
 
 TEST_F(PictureCacheTest, KeepsOneTextureAtTheLargestSizeDrawn) {
     const engine::Sprite white(test::TestPicture("white.svg"));
@@ -72,28 +82,32 @@ TEST_F(PictureCacheTest, PreparesAFramesPicturesTogetherEachOnceAtItsLargest) {
     }
     ASSERT_EQ(sprites.size(), 12u);
     engine::DrawList frame;
-    for (int copy = 0; copy < 2; ++copy) {  // each picture twice, the second time larger
+    // Each picture twice, the second time larger, both larger than the
+    // art's own size (so that is not what sets the raster size).
+    for (int copy = 0; copy < 2; ++copy) {
         for (const auto& sprite : sprites) {
             auto& p = frame.Add(engine::DrawCommand::Kind::Picture).picture;
             p = {};
             p.sprite = sprite;
             p.color = {1, 1, 1, 1};
-            const float side = copy == 0 ? 40.0f : 80.0f;
-            p.size = {side, side};
+            p.size = sprite.nativeSize() * (copy == 0 ? 1.2f : 1.5f);
         }
     }
     cache_->Prepare(frame);
     EXPECT_EQ(cache_->loads(), 12u);
     EXPECT_EQ(cache_->size(), 12u);
     for (const auto& sprite : sprites) {
-        // Covers 80 x 80 (the native shape scaled uniformly until both
-        // sides reach it), at the larger of its two draws only.
-        SDL_Texture* t = cache_->Get(sprite, 80.0f, 80.0f);
+        // Covers the larger draw (the native shape scaled uniformly until
+        // both sides reach it), and no more than that.
+        const engine::Vec2 drawn = sprite.nativeSize() * 1.5f;
+        SDL_Texture* t = cache_->Get(sprite, drawn.x, drawn.y);
         ASSERT_NE(t, nullptr) << sprite.name();
         int w = 0, h = 0;
         SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-        EXPECT_GE(std::min(w, h), 79) << sprite.name();
-        EXPECT_LE(std::min(w, h), 96) << sprite.name();
+        EXPECT_GE(w, static_cast<int>(drawn.x) - 1) << sprite.name();
+        EXPECT_LE(w, static_cast<int>(drawn.x) + 16) << sprite.name();
+        EXPECT_GE(h, static_cast<int>(drawn.y) - 1) << sprite.name();
+        EXPECT_LE(h, static_cast<int>(drawn.y) + 16) << sprite.name();
     }
     cache_->Prepare(frame);
     EXPECT_EQ(cache_->loads(), 12u) << "a frame seen before rasterises nothing";
