@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds a release build and starts the game; every argument is passed on
-# (for example --offscreen --script FILE, or --headless).
+# (for example --offscreen --script FILE, or --headless). Paths in the
+# arguments are taken from the folder it is started in. The build's own
+# output goes to standard error, so `--trace -` keeps standard output to
+# itself.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash tools/install_deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release
-exec ./build/release/carmakeover --content "$PWD/content" "$@"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$root/tools/install_deps.sh" >&2
+(cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release) >&2
+exec "$root/build/release/carmakeover" --content "$root/content" "$@"

@@ -10,3 +10,6 @@ for preset in default asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+# Last, every command README.md and docs/ show, run as a reader would.
+echo "== documented commands"
+bash tools/check_docs.sh

@@ -1,8 +1,10 @@
 #include "app/AdOverlay.h"
 
+#include "platform/ads/AdLayout.h"
 #include "platform/ads/AdsSystem.h"
 #include "platform/ads/FullScreenAd.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 
 namespace app {
 
@@ -26,17 +28,28 @@ void AddText(engine::DrawList& frame, const char* text, engine::Vec2 center, flo
 }
 }  // namespace
 
+// The card is 60 % of the screen, centred; its close button sits on its
+// top-right corner, well inside the screen and away from the game's corner
+// controls.
 engine::Vec2 AdCloseButtonCenter() {
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
-    return {w - h * 0.08f, h * 0.08f};
+    return {w * 0.8f - AdCloseButtonRadius() * 0.5f, h * 0.2f + AdCloseButtonRadius() * 0.5f};
 }
 
-float AdCloseButtonRadius() { return static_cast<float>(engine::Screen::height()) * 0.05f; }
+float AdCloseButtonRadius() { return engine::Camera::PixelsPerUnit() * 0.7f; }
 
 void AdCardInput::ReadInput() {
     engine::AdsSystem* ads = engine::AdsSystem::Current();
-    if (ads == nullptr || !ads->fullScreenAdShown()) return;
+    const bool shown = ads != nullptr && ads->fullScreenAdShown();
+    const double now = engine::Time::realtime();
+    if (!shown) {
+        if (wasShown_) guardUntil_ = now + kAdCardAfterGuardSeconds;
+        wasShown_ = false;
+        if (now < guardUntil_) input_.Suppress();
+        return;
+    }
+    wasShown_ = true;
     if (engine::Input::GetMouseButtonDown() &&
         engine::Length(engine::Input::mousePosition() - AdCloseButtonCenter()) <= AdCloseButtonRadius()) {
         ads->TapCloseButton();
@@ -50,8 +63,9 @@ void DrawAds(engine::DrawList& frame) {
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
     if (ads->bannerVisible()) {
-        const float strip = h * 0.08f;
-        AddRect(frame, {w * 0.5f, strip * 0.5f}, {w * 0.6f, strip}, {1.0f, 1.0f, 1.0f, 0.95f});
+        const float k = engine::Camera::CanvasScale();
+        const float strip = engine::kBannerStripHeight * k;
+        AddRect(frame, {w * 0.5f, strip * 0.5f}, {engine::kBannerStripWidth * k, strip}, {1.0f, 1.0f, 1.0f, 0.95f});
         AddText(frame, "Test banner ad", {w * 0.5f, strip * 0.5f}, strip * 0.45f, {0.35f, 0.35f, 0.45f, 1.0f});
     }
     if (ads->fullScreenAdShown()) {

@@ -5,15 +5,17 @@
 #include "app/ScriptRunner.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/AdsSystem.h"
-#include "platform/core/Device.h"
 #include "app/GameComponents.h"
-#include "platform/core/EngineComponents.h"
+#include "platform/core/Device.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineComponents.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/RenderSystem.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Trace.h"
+#include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SdlBackend.h"
 
 #include <chrono>
@@ -124,11 +126,20 @@ int RunApp(const Options& options) {
     render->AddOverlay(DrawAds);
     engine.AdoptSystem(std::make_unique<AdCardInput>(*input));
     std::unique_ptr<engine::Backend> backend;
+    if (options.display == Display::Headless && options.width > 0) {
+        // No window, but the same screen shape: layouts and touches as on that screen.
+        const engine::Letterbox area(options.width, options.height);
+        engine::Screen::SetSize(area.width(), area.height());
+    }
     if (options.display != Display::Headless) {
         engine::SdlOptions sdl;
         sdl.offscreen = options.display == Display::Offscreen;
         sdl.contentDir = options.contentDir;
         sdl.audio = !sdl.offscreen;
+        if (options.width > 0) {
+            sdl.width = options.width;
+            sdl.height = options.height;
+        }
         backend = engine::CreateSdlBackend(sdl);
         if (!backend) {
             engine::Trace::Close();

@@ -4,15 +4,26 @@
 #include "audio/SettingHandler.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingScene.h"
-#include "flow/StageHandOff.h"
 #include "menus/ExitPopUp.h"
 #include "menus/MainMenuManager.h"
+#include "menus/MyButton.h"
 #include "menus/RateUsScript.h"
+#include "menus/TextController.h"
 #include "platform/core/ClassInfo.h"
 #include "services/ConcentAndPolicy.h"
+#include "services/GrownUpsGate.h"
 #include "services/ReportEvents.h"
 #include "services/ServicesComponents.h"
 #include "stages/AccidentManager.h"
+#include "stages/AttacherObjects.h"
+#include "stages/PaintManager.h"
+#include "stages/ThreadHandler.h"
+#include "stages/ThreadRenderer.h"
+#include "stages/WashingManager.h"
+#include "stages/WorkShopManager.h"
+#include "stages/CollisionStickers.h"
+#include "stages/DecorationManager.h"
+#include "stages/Drag_Stickers.h"
 
 namespace game {
 
@@ -27,7 +38,18 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<ExitPopUp>("ExitPopUp");
     engine::ClassRegistry::Register<RateUsScript>("RateUsScript");
     engine::ClassRegistry::Register<AccidentManager>("AccidentManager");
-    engine::ClassRegistry::Register<StageHandOff>("StageHandOff");
+    engine::ClassRegistry::Register<GrownUpsGate>("GrownUpsGate");
+    engine::ClassRegistry::Register<WashingManager>("WashingManager");
+    engine::ClassRegistry::Register<PaintManager>("PaintManager");
+    engine::ClassRegistry::Register<MyButton>("MyButton");
+    engine::ClassRegistry::Register<TextController>("TextController");
+    engine::ClassRegistry::Register<AttacherObjects>("AttacherObjects");
+    engine::ClassRegistry::Register<ThreadRenderer>("ThreadRenderer");
+    engine::ClassRegistry::Register<ThreadHandler>("ThreadHandler");
+    engine::ClassRegistry::Register<WorkShopManager>("WorkShopManager");
+    engine::ClassRegistry::Register<Drag_Stickers>("Drag_Stickers");
+    engine::ClassRegistry::Register<CollisionStickers>("CollisionStickers");
+    engine::ClassRegistry::Register<DecorationManager>("DecorationManager");
     RegisterServicesComponents();
 }
 

@@ -8,10 +8,13 @@ namespace app {
 
 const char* const kUsage =
     "usage: carmakeover [--headless | --offscreen] [--script FILE] [--trace FILE]\n"
-    "                   [--data-dir DIR] [--seed N] [--fps N] [--scene INDEX|NAME]\n"
-    "                   [--autoplay] [--content DIR]\n";
+    "                   [--data-dir DIR] [--seed N] [--fps N] [--size WxH]\n"
+    "                   [--scene INDEX|NAME] [--autoplay] [--content DIR]\n";
 
 namespace {
+constexpr int kMinSide = 16;
+constexpr int kMaxSide = 8192;
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
@@ -48,6 +51,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--fps") {
             if (!value(v) || !ParseNumber(v, o.fps) || o.fps < 1 || o.fps > 1000) {
                 return {std::nullopt, "--fps needs a number of frames per second from 1 to 1000"};
+            }
+        } else if (a == "--size") {
+            const std::size_t x = value(v) ? v.find('x') : std::string::npos;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) || !ParseNumber(v.substr(x + 1), o.height) ||
+                o.width < kMinSide || o.height < kMinSide || o.width > kMaxSide || o.height > kMaxSide) {
+                return {std::nullopt, "--size needs WIDTHxHEIGHT in pixels, each from 16 to 8192 (e.g. 2340x1080)"};
             }
         } else {
             return {std::nullopt, "unknown option " + a};

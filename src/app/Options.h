@@ -1,7 +1,7 @@
 // Options: the program's command line.
 //   carmakeover [--headless | --offscreen] [--script FILE] [--trace FILE]
-//               [--data-dir DIR] [--seed N] [--fps N] [--scene INDEX|NAME]
-//               [--autoplay] [--content DIR]
+//               [--data-dir DIR] [--seed N] [--fps N] [--size WxH]
+//               [--scene INDEX|NAME] [--autoplay] [--content DIR]
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,8 @@ struct Options {
     std::string contentDir;
     std::uint64_t seed = 20261223;
     int fps = 60;
+    int width = 0;   // --size: the window's or frame's pixels; 0 = the display's default
+    int height = 0;
     std::string scene;    // empty: index 0
     bool autoplay = false;
 };

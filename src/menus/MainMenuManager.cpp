@@ -14,6 +14,7 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/Tween.h"
 #include "services/AnalyticsReporter.h"
+#include "services/GrownUpsGate.h"
 #include "services/MobAdsNetwork.h"
 
 using engine::SetActive;
@@ -82,6 +83,10 @@ void MainMenuManager::Playbtn() {
 
 void MainMenuManager::RateUs() {
     if (SettingHandler::isDrag) return;
+    GrownUpsGate::Ask(*this, [this] { OpenStorePage(); });
+}
+
+void MainMenuManager::OpenStorePage() {
     engine::Device::OpenURL(storePageUrl);
     AudioManager::instance->Play("Click");
 }

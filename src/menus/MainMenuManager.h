@@ -29,6 +29,7 @@ public:
 
     void Start() override;
     void Playbtn();
+    // Opens the store page once a grown-up has passed the gate.
     void RateUs();
     void PrivacyPanel();
     void PolicyOk();
@@ -39,4 +40,5 @@ public:
 private:
     void StartIntro();
     void EndIntro();
+    void OpenStorePage();
 };

@@ -8,6 +8,7 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"
+#include "services/GrownUpsGate.h"
 
 void RateUsScript::Awake() { instance = this; }
 
@@ -43,6 +44,10 @@ void RateUsScript::HideRateUs() {
 }
 
 void RateUsScript::rateUsButton() {
+    GrownUpsGate::Ask(*this, [this] { RateNow(); });
+}
+
+void RateUsScript::RateNow() {
     AudioManager::instance->Play("Click");
     engine::Time::SetTimeScale(1.0f);
     engine::AudioListener::SetVolume(1.0f);

@@ -27,6 +27,8 @@ public:
     void OnDestroy() override;
     void Start() override;
     void ShowRateUsPopUp();
+    // Rates (stores the answer, opens the store page, closes) once a grown-up
+    // has passed the gate; a cancelled gate leaves the pop-up up.
     void rateUsButton();
     void WillRateUsLaterButton();
 
@@ -34,4 +36,5 @@ public:
 
 private:
     void HideRateUs();
+    void RateNow();
 };

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
+#include "services/GrownUpsGate.h"
 
 #include <cstddef>
 
@@ -306,7 +307,9 @@ void MobAdsNetwork::HandleRewardedAdClosed() {
 
 // ---------------------------------------------------------------- store
 
-void MobAdsNetwork::RateUs() { engine::Device::OpenURL("market://details?id=" + PackageName); }
+void MobAdsNetwork::RateUs() {
+    GrownUpsGate::Ask(*this, [this] { engine::Device::OpenURL("market://details?id=" + PackageName); });
+}
 
 void MobAdsNetwork::Describe(engine::ClassBuilder<MobAdsNetwork>& c) {
     c.Field("BannerID", &MobAdsNetwork::BannerID);

@@ -72,6 +72,7 @@ public:
     void ShowRewardedAd(std::function<void()> Success, std::function<void()> Fail);
     void RemoveRewardedEvents();
 
+    // Opens the store app's page for PackageName once a grown-up has passed the gate.
     void RateUs();
 
     // Banner events.

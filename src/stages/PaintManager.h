@@ -1,14 +1,80 @@
-// PaintManager: the paint booth. The child picks a colour from the grid and
-// sprays it onto the car until the new colour covers it.
+// PaintManager: the paint booth. The car slides in and a row of paint pots
+// rises; the child taps a colour, the pots leave and the spray gun flies
+// in. While the gun's nozzle is over the car the spray and its sound run and
+// the nozzle dips; while it is over the car overlay of the chosen colour
+// that overlay grows a little more opaque every frame and the bar fills.
+// Past 90 % the gun and its hose go, a burst and the completion sound play
+// and the Next button shows; it hands off to the decoration stage.
 //
 // The chosen colour's index outlives the scene: the decoration stage reads
-// it to show the car in the colour painted here.
+// it to show the car in the colour painted here. Rates are per frame.
 #pragma once
 
+#include "platform/core/Animator.h"
+#include "platform/core/Collider2D.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Image.h"
+#include "platform/core/Math.h"
+#include "platform/core/ParticleSystem.h"
+#include "platform/core/SpriteRenderer.h"
+
+#include <vector>
 
 class PaintManager : public engine::Component {
 public:
+    engine::Ref<engine::GameObject> car;
+    engine::Ref<engine::GameObject> Gun;        // named "Gun"; its third child dips while spraying
+    engine::Ref<engine::GameObject> indicator;  // shown while the gun is held
+    engine::Ref<engine::GameObject> GunColl;    // the nozzle
+    engine::Ref<engine::GameObject> carPoly;    // the car body the gun sprays over
+    engine::Ref<engine::GameObject> grid;       // the colour buttons; button i calls GridPressed(i)
+    engine::Ref<engine::GameObject> setBtn;
+    engine::Ref<engine::GameObject> nextBtn;
+    engine::Ref<engine::GameObject> gameBtn;    // the mini-game menu button (may be empty)
+    engine::Ref<engine::GameObject> progressBar;
+    engine::Ref<engine::GameObject> filling;    // the bar's fill image
+    // One entry per colour, in the grid's order (the decoration stage uses it too).
+    std::vector<engine::Ref<engine::GameObject>> colors;  // the first child carries the colour's spray
+    std::vector<engine::Ref<engine::GameObject>> cars;    // the car overlays: a sprite and the paintable area
+    engine::Ref<engine::ParticleSystem> FoamParticles;    // the spray of the chosen colour
+    engine::Ref<engine::ParticleSystem> PS;               // a burst at the choice and at the end
+
     // The index of the chosen colour, 0 until a colour is chosen in this run.
     static inline int indexPas = 0;
+
+    void Start() override;
+    void Update() override;
+    // 0.8 s into the scene.
+    void CarSound();
+    // A colour button: chooses colour `index` (0 .. colours - 1).
+    void GridPressed(int index);
+    // The Next button: on to the decoration stage (ignored while input is blocked).
+    void NextBtnPressed();
+
+    static void Describe(engine::ClassBuilder<PaintManager>& c);
+
+private:
+    void FindParts();
+    void CarArrived();
+    void GridLeft();
+    void PickUp();
+    void Hold();
+    void Release();
+    void Paint();
+    void Completion();
+    void TiltGunPart(float degrees, float seconds);
+
+    engine::Vec3 location;
+    engine::Vec3 my_pos;
+    engine::Ref<engine::GameObject> DragObject;
+
+    // Found once, so the per-frame step needs no lookups.
+    engine::Ref<engine::Collider2D> gunBox_, nozzle_, carBody_;
+    engine::Ref<engine::Animator> gunAnimator_;
+    engine::Ref<engine::GameObject> gunPart_;  // the gun's third child
+    engine::Ref<engine::Image> fill_;
+    std::vector<engine::Ref<engine::SpriteRenderer>> overlaySprites_;
+    std::vector<engine::Ref<engine::Collider2D>> overlayBoxes_;
+    bool gunIsNamedGun_ = false;
 };

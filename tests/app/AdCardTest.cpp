@@ -63,12 +63,60 @@ TEST_F(AdCardTest, CoversTheGameAndClosesOnItsButtonOnly) {
     engine.RunFrames(2);
     EXPECT_TRUE(test::Journal().empty()) << test::Journal().front();
 
-    // The next touch reaches the game again.
+    // Once the moment after the card has passed, the next touch reaches the game again.
+    engine.RunFrames(30);
     input->SetPointer(true, close);
     engine.RunFrame();
     input->SetPointer(false, close);
     engine.RunFrame();
     EXPECT_EQ(test::Journal(), (std::vector<std::string>{"Behind.Down", "Behind.Up"}));
+}
+
+TEST_F(AdCardTest, TheCloseButtonIsFingerSizedOnEveryScreen) {
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{800, 450}}) {
+        engine::Screen::SetSize(w, h);
+        const float diameter = 2.0f * app::AdCloseButtonRadius() / engine::Camera::PixelsPerUnit();
+        EXPECT_GE(diameter, 1.2f) << w << "x" << h;
+        const engine::Vec2 c = app::AdCloseButtonCenter();
+        EXPECT_GT(c.x + app::AdCloseButtonRadius(), 0.0f);
+        EXPECT_LT(c.x + app::AdCloseButtonRadius(), static_cast<float>(w)) << "off the screen's edge";
+        EXPECT_GT(c.y - app::AdCloseButtonRadius(), 0.0f) << "off the screen's edge";
+    }
+}
+
+TEST_F(AdCardTest, ATapJustAfterTheCardClosesItselfReachesNothing) {
+    engine::AdNetwork::SetAutoCloseFrames(20);
+    // A button of the game right where the child keeps tapping.
+    const engine::Vec2 spot = app::AdCloseButtonCenter();
+    engine::GameObject* behind = engine.CreateObject("Door");
+    behind->transform().SetPosition({engine::Camera::ScreenToWorld(spot).x, engine::Camera::ScreenToWorld(spot).y, 0});
+    behind->AddComponent<engine::BoxCollider2D>()->size = {3, 3};
+    behind->AddComponent<test::Toucher>();
+
+    auto ad = std::make_shared<engine::InterstitialAd>("unit");
+    ad->LoadAd(engine::AdRequest::Builder().AddKeyword("game").Build());
+    engine.RunFrames(3);
+    ad->Show();
+    int frames = 0;
+    engine.RunFrame();
+    while (engine::AdsSystem::Current()->fullScreenAdShown() && frames++ < 100) engine.RunFrame();
+    ASSERT_FALSE(engine::AdsSystem::Current()->fullScreenAdShown()) << "the card did not close itself";
+
+    // Taps in the frames right after: nothing under the card hears them.
+    for (int tap = 0; tap < 3; ++tap) {
+        input->SetPointer(true, spot);
+        engine.RunFrame();
+        input->SetPointer(false, spot);
+        engine.RunFrames(2);
+    }
+    EXPECT_TRUE(test::Journal().empty()) << test::Journal().front();
+
+    engine.RunFrames(30);
+    input->SetPointer(true, spot);
+    engine.RunFrame();
+    input->SetPointer(false, spot);
+    engine.RunFrame();
+    EXPECT_EQ(test::Journal(), (std::vector<std::string>{"Door.Down", "Door.Up"}));
 }
 
 TEST_F(AdCardTest, AFingerHeldWhenTheCardComesUpIsLiftedForTheGame) {

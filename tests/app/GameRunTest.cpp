@@ -1,7 +1,7 @@
 // The whole program on the game's own content: a scripted player goes from
 // the main menu through three hand-offs, and the trace shows the analytics
 // events and advertisement calls in the order the game makes them.
-#include "app/App.h"
+#include "GameRun.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>
@@ -15,36 +15,24 @@ using nlohmann::json;
 
 namespace {
 
-std::vector<json> RunGame(const fs::path& dir, const std::string& script) {
-    std::ofstream(dir / "script.txt") << script;
-    app::Options o;
-    o.display = app::Display::Headless;
-    o.script = (dir / "script.txt").string();
-    o.trace = (dir / "trace.jsonl").string();
-    o.dataDir = (dir / "data").string();
-    o.contentDir = GAME_CONTENT_DIR;
-    EXPECT_EQ(app::RunApp(o), 0);
-    std::vector<json> trace;
-    std::ifstream in(dir / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) trace.push_back(json::parse(line));
-    return trace;
-}
+using test::RunGame;
+
+// The first run's intro, privacy panel and consent question, answered.
+const std::string kPastTheFirstRunPanels = "set online\nwait 3\nclick OkButton\nclick AcceptButton\n";
 
 TEST(GameRunTest, ThreeHandOffsFromTheMainMenu) {
     const fs::path dir = test::TestDataRoot() / "game-run";
     fs::create_directories(dir);
-    const auto trace = RunGame(dir,
-                               "set online\n"
-                               "wait 3\n"
-                               "click OkButton\n"
-                               "click AcceptButton\n"
+    const auto trace = RunGame(dir, kPastTheFirstRunPanels +
                                "click PlayButton\n"  // hand-off 1: to the accident
                                "wait 4.2\n"
                                "wait 5\n"            // the crash, then hand-off 2: to the workshop
                                "wait 4.2\n"
                                "wait 0.6\n"           // the third counted scene start asks for a rating
                                "click LaterButton\n"
-                               "click NextButton\n"  // hand-off 3: the third loading screen
+                               // hand-off 3 (the third loading screen): the workshop's Next button
+                               // as the end of its repairs calls it
+                               "press WorkShopManager.NextButtonPressed\n"
                                "wait 4.2\n");
     std::vector<std::string> analytics, ads, scenes;
     for (const json& e : trace) {
@@ -84,6 +72,42 @@ TEST(GameRunTest, ThreeHandOffsFromTheMainMenu) {
     EXPECT_EQ(count("show banner"), 3);  // each loading screen
     EXPECT_EQ(count("hide banner"), 3);  // each loading screen that leads to a stage
     EXPECT_EQ(count("show interstitial"), 1);
+    fs::remove_all(dir);
+}
+
+// A script reaches the store only as a grown-up would: by sliding over the
+// gate's dice in order. Calling the operations, tapping the dice, the back
+// key and a swipe out of turn open nothing.
+TEST(GameRunTest, AScriptPassesTheGrownUpsGateOnlyByJoiningTheDice) {
+    const fs::path dir = test::TestDataRoot() / "game-run-gate";
+    fs::create_directories(dir);
+    const auto trace = RunGame(dir, kPastTheFirstRunPanels +
+                               "press MainMenuManager.RateUs\n"
+                               "tap @GateDie1\n"
+                               "tap @GateDie2\n"
+                               "tap @GateDie3\n"
+                               "back\n"
+                               "wait 0.5\n"
+                               "press MobAdsNetwork.RateUs\n"
+                               "drag @GateDie1 @GateDie3 0.4\n"
+                               "up\n"
+                               "press GrownUpsGate.Cancel\n"
+                               "click RateButton\n"
+                               "drag @GateDie1 @GateDie2 0.4\n"
+                               "drag @GateDie2 @GateDie3 0.4\n"
+                               "up\n"
+                               "wait 0.5\n");
+    std::vector<std::string> urls;
+    bool exitPopUp = false;
+    int pauses = 0;  // the gate pauses the game each time it opens
+    for (const json& e : trace) {
+        if (e["kind"] == "url") urls.push_back(e["url"]);
+        if (e["kind"] == "timescale" && e["value"] == 0) ++pauses;
+        if (e["kind"] == "log" && e["text"] == "Exit Button Pressed") exitPopUp = true;
+    }
+    EXPECT_EQ(urls, std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.sunnyblocks.carmakeover"});
+    EXPECT_FALSE(exitPopUp) << "the back key that closed the gate opened the exit pop-up";
+    EXPECT_EQ(pauses, 3);
     fs::remove_all(dir);
 }
 

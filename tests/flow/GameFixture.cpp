@@ -11,8 +11,13 @@
 #include "platform/core/Device.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Trace.h"
+#include "services/GrownUpsGate.h"
 #include "services/MobAdsNetwork.h"
+#include "stages/CollisionStickers.h"
+#include "stages/PaintManager.h"
 #include "support/Probe.h"
+
+#include <algorithm>
 
 namespace test {
 
@@ -21,8 +26,12 @@ void ResetGameState() {
     AudioManager::instance = nullptr;
     SettingHandler::isDrag = false;
     LoadingScene::sceneInd = 0;
+    PaintManager::indexPas = 0;
     RateUsScript::instance = nullptr;
     RateUsScript::iterationCounter = 2;
+    GrownUpsGate::instance = nullptr;
+    CollisionStickers::completedTask = 0;
+    PaintManager::indexPas = 0;
     engine::AudioListener::SetVolume(1.0f);
 }
 
@@ -93,6 +102,35 @@ void GameTest::Back() {
     Frames(1);
     input->SetBackKey(false);
     Frames(1);
+}
+
+void GameTest::Slide(const std::vector<engine::Vec2>& canvasPoints, double secondsPerLeg, bool lift) {
+    ASSERT_FALSE(canvasPoints.empty());
+    input->SetPointer(true, engine::Camera::CanvasToScreen(canvasPoints[0]));
+    Frames(1);
+    const int steps = std::max(1, static_cast<int>(secondsPerLeg / engine->config().frameSeconds + 0.5));
+    for (std::size_t leg = 1; leg < canvasPoints.size(); ++leg) {
+        const engine::Vec2 from = canvasPoints[leg - 1], to = canvasPoints[leg];
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            input->SetPointer(true, engine::Camera::CanvasToScreen(from + (to - from) * t));
+            Frames(1);
+        }
+    }
+    if (!lift) return;
+    input->SetPointer(false, engine::Camera::CanvasToScreen(canvasPoints.back()));
+    Frames(1);
+}
+
+engine::Vec2 GameTest::GateDie(int pips) const {
+    const engine::GameObject* die = Object("GateDie" + std::to_string(pips));
+    EXPECT_NE(die, nullptr) << "no die with " << pips << " pips";
+    return die != nullptr ? die->transform().position().xy() : engine::Vec2{};
+}
+
+void GameTest::PassGrownUpsGate() {
+    ASSERT_TRUE(Active("GatePanel")) << "the gate is not up";
+    Slide({GateDie(1), GateDie(2), GateDie(3)});
 }
 
 std::vector<nlohmann::json> GameTest::Of(const std::string& kind) const {

@@ -32,6 +32,14 @@ protected:
     void Click(const std::string& name);
     // The back key held for one frame.
     void Back();
+    // One finger put down at the first point and slid through the others in
+    // straight lines, one step a frame, `secondsPerLeg` each (canvas units);
+    // lifted at the end when `lift` is set.
+    void Slide(const std::vector<engine::Vec2>& canvasPoints, double secondsPerLeg = 0.3, bool lift = true);
+    // Where the grown-ups' gate shows its die with that many pips (1 to 3), on the canvas.
+    engine::Vec2 GateDie(int pips) const;
+    // A grown-up's answer to the gate: one pip to two to three without lifting.
+    void PassGrownUpsGate();
     engine::GameObject* Object(const std::string& name) const;
     bool Active(const std::string& name) const;
 

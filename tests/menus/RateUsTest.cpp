@@ -65,6 +65,7 @@ TEST_F(RateUsTest, RatingOnceIsRememberedAcrossLaunches) {
     NextStart();
     ClearTrace();
     Click("RateNowButton");
+    PassGrownUpsGate();
     EXPECT_EQ(engine::Prefs::GetInt("IsWeRated"), 1);
     ASSERT_EQ(Of("url").size(), 1u);
     EXPECT_NE(Of("url")[0]["url"].get<std::string>().find("play.google.com"), std::string::npos);

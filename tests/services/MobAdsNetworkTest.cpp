@@ -348,11 +348,16 @@ TEST_F(MobAdsNetworkTest, FirstFrameAsksForAPackageName) {
     }
 }
 
-TEST_F(MobAdsNetworkTest, RateUsOpensTheStorePage) {
+// The store link waits for the grown-ups' gate (GrownUpsGateTest); a scene
+// without one keeps it shut and says so.
+TEST_F(MobAdsNetworkTest, RateUsWithoutAGrownUpsGateOpensNothing) {
     std::vector<std::string> opened;
     Device::SetUrlHandler([&](const std::string& url) { opened.push_back(url); });
+    test::LogCapture log;
     LoadAdsScene().RateUs();
-    EXPECT_EQ(opened, std::vector<std::string>{"market://details?id=com.example.carmakeover"});
+    engine->RunFrame();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(log.errors, std::vector<std::string>{"GrownUpsGate: this scene has no grown-ups' gate, so the link stays shut"});
 }
 
 TEST_F(MobAdsNetworkTest, PanelCountsFailuresAndKeepsItsCountsWhenAdsStart) {

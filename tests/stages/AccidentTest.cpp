@@ -4,7 +4,6 @@
 #include "flow/GameFixture.h"
 #include "flow/LoadingScene.h"
 #include "platform/core/Animator.h"
-#include "flow/StageHandOff.h"
 #include "stages/AccidentManager.h"
 
 using test::GameTest;
@@ -71,45 +70,6 @@ TEST_F(AccidentTest, HandOffDroppedWhileInputIsBlockedAndDoubledByTwoCalls) {
                                                      "GamePlay/LevelCompleted/Accident Scene Completed"}));
     Frames(1);
     EXPECT_EQ(engine->activeSceneIndex(), 1);
-}
-
-}  // namespace
-
-namespace {
-
-// The stages still to be built hand off through the loading screen with their reports.
-TEST_F(AccidentTest, PlaceholderStagesReportAndHandOff) {
-    struct Case {
-        int scene, next;
-        const char* started;
-        const char* completed;
-        bool blockedByInputBlock;
-    };
-    const Case cases[] = {
-        {3, 4, "WorkShop Scene Started", "WorkShop Scene Completed", false},
-        {4, 5, "Wash Scene Started", "Wash Scene Completed", true},
-        {5, 6, "Paint Scene Started", "Paint Scene Completed", true},
-        {6, 0, "Decoaration Scene Started", "Decoration Manager Completed", true},
-    };
-    for (const Case& c : cases) {
-        Launch();
-        ClearTrace();
-        ASSERT_TRUE(engine->LoadSceneNow(c.scene));
-        Frames(1);
-        EXPECT_EQ(Analytics(), (std::vector<std::string>{std::string("GamePlay/GamePlayStartWithLevel/") + c.started}));
-        SettingHandler::isDrag = true;
-        engine::Engine::CallMethod(*Object("Manager")->GetComponent<StageHandOff>(), "NextBtnPressed");
-        Frames(1);
-        EXPECT_EQ(engine->activeSceneIndex(), c.blockedByInputBlock ? c.scene : 1) << c.scene;
-        SettingHandler::isDrag = false;
-        if (c.blockedByInputBlock) {
-            Click("NextButton");
-            Frames(1);
-        }
-        EXPECT_EQ(engine->activeSceneIndex(), 1);
-        EXPECT_EQ(LoadingScene::sceneInd, c.next);
-        EXPECT_EQ(Analytics()[1], std::string("GamePlay/LevelCompleted/") + c.completed);
-    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ public:
 
     // The whole text of a file in the folder ("" when it is missing).
     std::string Read(const std::string& name) const;
+    // Writes a file in the folder (name may hold subfolders, made as needed).
     void Write(const std::string& name, const std::string& text) const;
 
 private:

@@ -8,11 +8,11 @@ import os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svglib import write, lightness
 from palette import PALETTE, PAINTS
-import car, scenes, ui
+import car, gate, scenes, stickers, ui, washpaint, workshop_art
 
 # Every module that draws pictures: each has all_files() and may carry an
 # ABOUT dict describing its files (a stage's own pictures live in its own module).
-MODULES = [car, scenes, ui]
+MODULES = [car, scenes, ui, gate, washpaint, workshop_art, stickers]
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "content", "sprites")
@@ -28,9 +28,9 @@ ABOUT = {
     "wheel_damaged.svg": "flat tyre with cracked rim and a missing bolt (rim sits 8 units low)",
     "car_dirt.svg": "brown mud spots and drips inside the car outline",
     "car_foam.svg": "white-blue foam bubbles over the car outline",
-    "bg_menu.svg": "main menu: sky, sun, clouds, hills, road; calm middle",
-    "bg_loading.svg": "soft lavender-to-peach gradient with a pale garage and road",
-    "bg_road.svg": "street: houses and trees far behind, pavement, kerb, road (y 729-1080) with lane marks",
+    "bg_menu.svg": "main menu: sky, sun, clouds, hills, road; calm middle; the 1920x1080 core at (304, 184), room around it for 21:9 to 4:3 screens",
+    "bg_loading.svg": "soft lavender-to-peach gradient with a pale garage and road; core at (304, 184) as bg_menu",
+    "bg_road.svg": "street: houses and trees far behind, pavement, kerb, road (core y 729-1080) with lane marks, the near pavement below; core at (304, 184) as bg_menu",
     "obstacle_pole.svg": "friendly lamp post with a face and yellow bands",
     "smoke_puff.svg": "grey-white round puff",
     "star_burst.svg": "cartoon bump star (yellow, orange, light centre)",

@@ -22,10 +22,32 @@ def tree(x, y, s, col=P["leaf"], light="#6CCB7E"):
             circle(x - 16 * s, y - 106 * s, 16 * s, fill=light, opacity=0.8))
 
 
+# Backgrounds cover every screen shape the game fills, from 21:9 to 4:3: the
+# 1920 x 1080 core (the 16:9 area, 108 units per world unit) with room around
+# it, 2528 x 1448 in all (23.41 x 13.41 world units). Each background is
+# drawn in core coordinates; what lies outside the core runs from X0 to X1
+# and from Y0 to Y1.
+WIDE_W, WIDE_H = 2528, 1448
+PAD_X, PAD_Y = (WIDE_W - 1920) // 2, (WIDE_H - 1080) // 2
+X0, X1 = -PAD_X, 1920 + PAD_X
+Y0, Y1 = -PAD_Y, 1080 + PAD_Y
+W_ALL = X1 - X0
+
+
+def wide_svg(out, defs):
+    return svg(WIDE_W, WIDE_H, g(out, transform=f"translate({PAD_X} {PAD_Y})"), defs)
+
+
+def sky(grad_id, top, bottom):
+    """The sky's gradient over the core's height, as in 16:9, and plain colour above and below it."""
+    return [rect(X0, Y0, W_ALL, PAD_Y + 1, fill=top), rect(X0, 1079, W_ALL, PAD_Y + 1, fill=bottom),
+            rect(X0, 0, W_ALL, 1080, fill=f"url(#{grad_id})")]
+
+
 def file_bg_menu():
     defs = lin_grad("sky", [(0, P["sky_top"]), (1, P["sky_low"])]) + \
         rad_grad("sunglow", [(0, "#FFF3B0", 0.9), (1, "#FFF3B0", 0)])
-    out = [rect(0, 0, 1920, 1080, fill="url(#sky)")]
+    out = sky("sky", P["sky_top"], P["sky_low"])
     # sun with soft rays
     cx, cy = 250, 210
     out.append(circle(cx, cy, 230, fill="url(#sunglow)"))
@@ -45,42 +67,51 @@ def file_bg_menu():
     out.append(cloud(1720, 330, 0.8))
     out.append(cloud(520, 400, 0.6))
     out.append(cloud(1150, 380, 0.55))
+    out.append(cloud(-130, 260, 0.75))
+    out.append(cloud(2070, 170, 0.85))
+    out.append(cloud(1020, -70, 0.7))
     # hills
-    out.append(path("M0 640 Q300 470 640 590 Q960 700 1300 560 Q1650 430 1920 590 L1920 1080 L0 1080 Z",
+    out.append(path(f"M{X0} 700 Q-150 725 0 640 Q300 470 640 590 Q960 700 1300 560 Q1650 430 1920 590 "
+                    f"Q2055 670 {X1} 650 L{X1} {Y1} L{X0} {Y1} Z",
                     **ST(P["hill_far"], 6, stroke="#86C97F")))
+    out.append(tree(-140, 680, 0.8))
+    out.append(tree(2080, 650, 0.85))
     out.append(tree(150, 640, 0.9))
     out.append(tree(240, 615, 0.7, light="#6CCB7E"))
     out.append(tree(1700, 590, 0.8))
     out.append(tree(1800, 610, 0.65))
-    out.append(path("M0 780 Q420 650 920 750 Q1420 850 1920 720 L1920 1080 L0 1080 Z",
+    out.append(path(f"M{X0} 830 Q-210 845 0 780 Q420 650 920 750 Q1420 850 1920 720 Q2170 655 {X1} 650 "
+                    f"L{X1} {Y1} L{X0} {Y1} Z",
                     **ST(P["grass"], 6, stroke="#5DB870")))
     # road
-    out.append(rect(0, 880, 1920, 200, fill=P["road"]))
-    out.append(rect(0, 866, 1920, 24, fill="#E9ECEF"))
-    out.append(line(0, 890, 1920, 890, stroke=P["road_dark"], stroke_width=6))
-    out.append(g([rect(x, 972, 150, 22, 11) for x in range(40, 1920, 280)], fill="#FFFFFF", opacity=0.9))
+    out.append(rect(X0, 880, W_ALL, Y1 - 880, fill=P["road"]))
+    out.append(rect(X0, 866, W_ALL, 24, fill="#E9ECEF"))
+    out.append(line(X0, 890, X1, 890, stroke=P["road_dark"], stroke_width=6))
+    out.append(g([rect(x, 972, 150, 22, 11) for x in range(40 - 280 * 2, X1, 280)], fill="#FFFFFF", opacity=0.9))
     # flowers in the grass at the sides
     rng = random.Random(9)
     fl = []
-    for x, y in [(80, 830), (170, 850), (300, 820), (1640, 812), (1760, 840), (1860, 800), (1520, 835)]:
+    for x, y in [(80, 830), (170, 850), (300, 820), (1640, 812), (1760, 840), (1860, 800), (1520, 835),
+                 (-220, 850), (-90, 835), (2010, 790), (2140, 760)]:
         c = rng.choice(["#FF5D8F", "#FFFFFF", "#FFD23F"])
         fl.append(g([circle(x + 9 * math.cos(a), y + 9 * math.sin(a), 7) for a in (0, 1.26, 2.51, 3.77, 5.03)],
                     fill=c))
         fl.append(circle(x, y, 5, fill="#FFB84D"))
     out.append("".join(fl))
-    return svg(1920, 1080, out, defs)
+    return wide_svg(out, defs)
 
 
 def file_bg_loading():
     defs = lin_grad("soft", [(0, "#BFD7FF"), (0.6, "#E9E2FF"), (1, "#FFE3C8")])
-    out = [rect(0, 0, 1920, 1080, fill="url(#soft)")]
+    out = sky("soft", "#BFD7FF", "#FFE3C8")
     soft = dict(stroke="#A3A6C4", stroke_width=10, stroke_linejoin="round")
     # far clouds
-    out.append(g([cloud(330, 220, 0.9, False), cloud(1600, 180, 1.1, False), cloud(1000, 120, 0.6, False)],
+    out.append(g([cloud(330, 220, 0.9, False), cloud(1600, 180, 1.1, False), cloud(1000, 120, 0.6, False),
+                  cloud(-150, 160, 0.8, False), cloud(2090, 260, 0.8, False)],
                  opacity=0.6))
     # road
-    out.append(rect(0, 900, 1920, 180, fill="#9AA6B6", opacity=0.5))
-    out.append(g([rect(x, 980, 140, 18, 9) for x in range(60, 1920, 260)], fill="#FFFFFF", opacity=0.6))
+    out.append(rect(X0, 900, W_ALL, Y1 - 900, fill="#9AA6B6", opacity=0.5))
+    out.append(g([rect(x, 980, 140, 18, 9) for x in range(60 - 260 * 2, X1, 260)], fill="#FFFFFF", opacity=0.6))
     # garage
     out.append(polygon([(520, 520), (960, 330), (1400, 520)], fill="#FFB84D", fill_opacity=0.55, **soft))
     out.append(rect(580, 510, 760, 390, 20, fill="#FFFFFF", fill_opacity=0.55, **soft))
@@ -91,7 +122,7 @@ def file_bg_loading():
     out.append(circle(960, 455, 48, fill="#FFFFFF", fill_opacity=0.7, **soft))
     out.append(g([line(935, 480, 985, 430), circle(988, 427, 14)], fill="none", stroke="#9AA3B8",
                  stroke_width=12, stroke_linecap="round"))
-    return svg(1920, 1080, out, defs)
+    return wide_svg(out, defs)
 
 
 def house(x, base, w, h, wall, roof):
@@ -110,32 +141,42 @@ def house(x, base, w, h, wall, roof):
 
 def file_bg_road():
     defs = lin_grad("sky", [(0, P["sky_top"]), (1, P["sky_low"])])
-    out = [rect(0, 0, 1920, 1080, fill="url(#sky)")]
+    out = sky("sky", P["sky_top"], P["sky_low"])
+    out.append(cloud(-120, 200, 0.8))
+    out.append(cloud(2060, 120, 0.9))
+    out.append(cloud(700, -60, 0.7))
     out.append(cloud(300, 160, 0.9))
     out.append(cloud(1100, 110, 1.1))
     out.append(cloud(1700, 220, 0.8))
-    out.append(path("M0 520 Q480 400 960 500 Q1440 600 1920 470 L1920 620 L0 620 Z", fill=P["hill_far"]))
-    out.append(rect(0, 540, 1920, 90, fill=P["grass"]))
+    out.append(path(f"M{X0} 596 Q-240 580 0 520 Q480 400 960 500 Q1440 600 1920 470 Q2160 405 {X1} 400 "
+                    f"L{X1} 620 L{X0} 620 Z", fill=P["hill_far"]))
+    out.append(rect(X0, 540, W_ALL, 90, fill=P["grass"]))
     # houses and trees far behind
     houses = [(60, 170, 150, "#FFE5B4", "#E76F51"), (330, 150, 190, "#CDEBFF", "#3A86FF"),
               (620, 190, 140, "#FFD6E0", "#9B5DE5"), (1040, 160, 170, "#E3F7D6", "#E63946"),
-              (1330, 180, 150, "#FFF3B0", "#2EC4B6"), (1640, 160, 180, "#FFE5B4", "#FF9F1C")]
+              (1330, 180, 150, "#FFF3B0", "#2EC4B6"), (1640, 160, 180, "#FFE5B4", "#FF9F1C"),
+              (-250, 160, 160, "#CDEBFF", "#FF5D8F"), (1990, 170, 150, "#FFD6E0", "#3A86FF")]
     for x, w, h, wall, roof in houses:
         out.append(house(x, 600, w, h, wall, roof))
-    for x, s in [(270, 0.8), (560, 0.7), (880, 1.0), (960, 0.75), (1270, 0.7), (1560, 0.8), (1880, 0.9)]:
+    for x, s in [(270, 0.8), (560, 0.7), (880, 1.0), (960, 0.75), (1270, 0.7), (1560, 0.8), (1880, 0.9),
+                 (-40, 0.85), (2180, 0.8)]:
         out.append(tree(x, 600, s))
     # pavement
-    out.append(rect(0, 600, 1920, 100, fill=P["pavement"]))
-    out.append(g([line(x, 600, x - 30, 700) for x in range(60, 1960, 120)], stroke="#B9BFCA", stroke_width=4))
-    out.append(line(0, 600, 1920, 600, stroke="#9AA3B0", stroke_width=6))
+    out.append(rect(X0, 600, W_ALL, 100, fill=P["pavement"]))
+    out.append(g([line(x, 600, x - 30, 700) for x in range(60 - 120 * 3, X1 + 40, 120)], stroke="#B9BFCA", stroke_width=4))
+    out.append(line(X0, 600, X1, 600, stroke="#9AA3B0", stroke_width=6))
     # kerb
-    out.append(rect(0, 700, 1920, 26, fill="#9AA3B0"))
-    out.append(line(0, 726, 1920, 726, stroke=P["road_dark"], stroke_width=6))
+    out.append(rect(X0, 700, W_ALL, 26, fill="#9AA3B0"))
+    out.append(line(X0, 726, X1, 726, stroke=P["road_dark"], stroke_width=6))
     # road
-    out.append(rect(0, 729, 1920, 351, fill=P["road"]))
-    out.append(g([rect(x, 900, 170, 22, 11) for x in range(20, 1920, 300)], fill="#FFFFFF", opacity=0.9))
-    out.append(rect(0, 1050, 1920, 30, fill=P["road_dark"]))
-    return svg(1920, 1080, out, defs)
+    out.append(rect(X0, 729, W_ALL, 351, fill=P["road"]))
+    out.append(g([rect(x, 900, 170, 22, 11) for x in range(20 - 300, X1, 300)], fill="#FFFFFF", opacity=0.9))
+    out.append(rect(X0, 1050, W_ALL, 30, fill=P["road_dark"]))
+    # the near pavement, seen on tall screens
+    out.append(rect(X0, 1080, W_ALL, 26, fill="#9AA3B0"))
+    out.append(rect(X0, 1106, W_ALL, Y1 - 1106, fill=P["pavement"]))
+    out.append(g([line(x, 1106, x - 30, Y1) for x in range(60 - 120 * 3, X1 + 40, 120)], stroke="#B9BFCA", stroke_width=4))
+    return wide_svg(out, defs)
 
 
 def file_pole():

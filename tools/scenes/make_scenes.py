@@ -2,6 +2,8 @@
 """Writes the game's scene files and build order (content/scenes/*.json,
 content/build.json).
 
+It also writes the templates (content/prefabs/*.json, prefabs.py).
+
 The scenes share pieces (the settings panel, the rate-us pop-up, the sound
 registry): they live in pieces.py, and each stage that has grown past a few
 lines has a module of its own here. Edit these files and run this one again
@@ -15,28 +17,37 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pieces import *  # noqa: F401,F403  (the shared builders and pieces)
+from prefabs import PREFABS
+import painting  # noqa: E402
+import washing  # noqa: E402
+from workshop import workshop_scene  # noqa: E402
+from decoration import decoration_scene  # noqa: E402
 
 
 # --- the scenes -----------------------------------------------------------
 
 def main_menu():
-    menu_buttons = ["Canvas/SettingsButton", "Canvas/ExitButton", "Canvas/PrivacyButton", "Canvas/RateButton",
+    menu_buttons = ["Canvas/TopLeftCorner/SettingsButton", "Canvas/TopRightCorner/ExitButton",
+                    "Canvas/BottomLeftCorner/PrivacyButton", "Canvas/BottomRightCorner/RateButton",
                     "Canvas/PlayHolder/PlayButton"]
     canvas = obj("Canvas", [comp("Canvas")], children=[
         settings_button(enabled=False),
-        button("ExitButton", "btn_exit", (820, 400), (170, 170), [bind("Manager", "MainMenuManager", "ExitPopUp")], enabled=False),
-        button("PrivacyButton", "btn_privacy", (-820, -400), (150, 150), [bind("Manager", "MainMenuManager", "PrivacyPanel")], enabled=False),
-        button("RateButton", "btn_rate", (820, -400), (150, 150), [bind("Manager", "MainMenuManager", "RateUs")], enabled=False),
+        corner("TopRight", [button("ExitButton", "btn_exit", (820, CORNER_Y), (170, 170),
+                                   [bind("Manager", "MainMenuManager", "ExitPopUp")], enabled=False)]),
+        corner("BottomLeft", [button("PrivacyButton", "btn_privacy", (-820, -400), (150, 150),
+                                     [bind("Manager", "MainMenuManager", "PrivacyPanel")], enabled=False)]),
+        corner("BottomRight", [button("RateButton", "btn_rate", (820, -400), (150, 150),
+                                      [bind("Manager", "MainMenuManager", "RateUs")], enabled=False)]),
         obj("PlayHolder", position=(-520, 0), children=[
             obj("PlayButton", [image("btn_play", (340, 340)),
                                comp("Button", enabled=False, onClick=[bind("Manager", "MainMenuManager", "Playbtn")]),
                                comp("Animator", enabled=False, clip="pulse")],
-                position=(0, -800)),
+                position=(0, -1000)),  # below the bottom edge of every screen until the intro raises it
         ]),
         settings_panel(),
         # The consent question lies behind the privacy panel and the exit pop-up,
         # so both can be read and answered while it waits for a grown-up.
-        obj("ConsentPanel", [image(None, (1920, 1080), color=INK + "a6")], active=False, children=[
+        obj("ConsentPanel", screen_layer(INK + "a6"), active=False, children=[
             obj("Board", [image("panel", (900, 650))]),
             obj("Parent", [image("icon_parent", (170, 170), raycast=False)], position=(0, 175)),
             obj("Question", [text("Grown-ups: may the ads be picked for you? Choose no for plain ads.", size=40, box=(780, 170))],
@@ -45,7 +56,7 @@ def main_menu():
             button("DeclineButton", "btn_no", (170, -200), (160, 160), [bind("Manager", "ConcentAndPolicy", "Decline")]),
             button("PrivacyLink", "icon_shield", (375, 255), (110, 110), [bind("Manager", "ConcentAndPolicy", "ShowPrivacy")]),
         ]),
-        obj("PolicyPanel", [image(None, (1920, 1080), color=INK + "8c")], active=False, children=[
+        obj("PolicyPanel", screen_layer(INK + "8c"), active=False, children=[
             obj("Board", [image("panel", (900, 650))]),
             obj("Shield", [image("icon_shield", (170, 170), raycast=False)], position=(0, 170)),
             obj("Promise", [text("A game for little drivers. We collect no personal data, and ads are only for grown-ups.",
@@ -53,20 +64,21 @@ def main_menu():
             button("OkButton", "btn_ok", (0, -215), (260, 120), [bind("Manager", "MainMenuManager", "PolicyOk"),
                                                                  bind("Manager", "ConcentAndPolicy", "PrivacyOkay")]),
         ]),
-        obj("ExitBlack", [image(None, (1920, 1080), color=INK + "99")], active=False),
-        obj("ExitPopBg", [], active=False, children=[
+        *rate_us_pieces(),
+        # The exit question (the back key: the latest wish) lies in front of the rate-us card.
+        obj("ExitBlack", screen_layer(INK + "99"), active=False),
+        obj("ExitPopBg", [], position=(0, 110), active=False, children=[
             obj("Board", [image("panel_small", (700, 450))]),
             obj("Door", [image("btn_exit", (170, 170), raycast=False)], position=(0, 90)),
             button("YesButton", "btn_yes", (-150, -110), (170, 170), [bind("Manager", "ExitPopUp", "YesButton")]),
             button("NoButton", "btn_no", (150, -110), (170, 170), [bind("Manager", "ExitPopUp", "NoButton")]),
         ]),
-        *rate_us_pieces(),
     ])
     manager = obj("Manager", [
         comp("MainMenuManager",
              play="Canvas/PlayHolder/PlayButton", title="TitleHolder/Title", car="Car",
-             SettinBtn="Canvas/SettingsButton", RateBTN="Canvas/RateButton", policyPanel="Canvas/PrivacyButton",
-             exitBtn="Canvas/ExitButton", playPolicyPanel="Canvas/PolicyPanel", exitPanel="Canvas/ExitPopBg",
+             SettinBtn="Canvas/TopLeftCorner/SettingsButton", RateBTN="Canvas/BottomRightCorner/RateButton",
+             policyPanel="Canvas/BottomLeftCorner/PrivacyButton", exitBtn="Canvas/TopRightCorner/ExitButton", playPolicyPanel="Canvas/PolicyPanel", exitPanel="Canvas/ExitPopBg",
              ExitPopBg="Canvas/ExitPopBg", blackTexture="Canvas/ExitBlack", arrayToHideForExit=menu_buttons,
              storePageUrl=STORE_PAGE),
         setting_handler(),
@@ -77,8 +89,9 @@ def main_menu():
     return scene("Main Menu", [
         sound_registry(),
         ads_manager(),
-        obj("Background", [sprite("bg_menu", (17.78, 10), layer="Background")]),
-        obj("TitleHolder", position=(0, 1.6), children=[
+        background("bg_menu"),
+        # Low enough that the title, bobbing, stays below the banner's strip.
+        obj("TitleHolder", position=(0, 1.15), children=[
             obj("Title", [sprite("title_banner", (11, 3), layer="Foreground"), comp("Animator", enabled=False, clip="bob")],
                 position=(-0.4, 7.5), scale=(0.75, 0.75), children=[
                     obj("TitleCar", position=(0, 0.05), scale=(0.3, 0.3), children=car_parts("paint_red", layer="Foreground", order=1)),
@@ -88,7 +101,7 @@ def main_menu():
                                       comp("LoopingAnimation", kind="spin", period=-6)], position=(2.3, 0.15)),
                 ]),
         ]),
-        obj("Car", position=(-14, -1.57), scale=(0.6, 0.6), children=car_parts("new")),
+        obj("Car", position=(-15, -1.57), scale=(0.6, 0.6), children=car_parts("new")),  # off the widest screen
         canvas,
         manager,
     ])
@@ -96,7 +109,7 @@ def main_menu():
 
 def loading_screen():
     return scene("Loading Scene", [
-        obj("Background", [sprite("bg_loading", (17.78, 10), layer="Background")]),
+        background("bg_loading"),
         obj("Canvas", [comp("Canvas")], children=[
             obj("LoadingPanel", [], active=False, children=[
                 obj("Hourglass", [image("icon_hourglass", (240, 240), raycast=False),
@@ -115,15 +128,6 @@ def loading_screen():
     ])
 
 
-def stage_canvas(extra=()):
-    return obj("Canvas", [comp("Canvas")], children=[
-        *extra,
-        settings_button(),
-        settings_panel(),
-        *rate_us_pieces(),
-    ])
-
-
 def accident_scene():
     car = obj("Car", [comp("Animator", clip="accident_drive"), comp("AccidentManager")],
               position=(-12, -1.8), scale=(0.6, 0.6), children=[
@@ -138,7 +142,7 @@ def accident_scene():
     bang = obj("Bang", [sprite("star_burst", (2, 2), layer="Effects"), comp("Animator", clip="accident_bang")],
                position=(5.3, -0.6))
     return scene("Accident Scene", [
-        obj("Background", [sprite("bg_road", (17.78, 10), layer="Background")]),
+        background("bg_road"),
         obj("Pole", [sprite("obstacle_pole", (1.5, 5), layer="Default")], position=(5.9, -0.9), scale=(0.7, 0.7)),
         car,
         smoke,
@@ -148,40 +152,24 @@ def accident_scene():
     ])
 
 
-def placeholder_stage(name, background, car_kind, next_scene, started, completed, ignores_block=False):
-    """A stage whose tools are not built yet: the car, and a Next button."""
-    return scene(name, [
-        obj("Background", [sprite(background, (17.78, 10), layer="Background")]),
-        obj("Car", [comp("LoopingAnimation", kind="bob", amplitude=0.05, period=2.0)],
-            position=(0, -1.6), scale=(0.7, 0.7), children=car_parts(car_kind)),
-        stage_canvas([
-            button("NextButton", "btn_next", (760, -380), (220, 220), [bind("Manager", "StageHandOff", "NextBtnPressed")],
-                   extra=[comp("LoopingAnimation", kind="pulse", amplitude=0.06, period=1.2)]),
-        ]),
-        obj("Manager", [setting_handler(), rate_us_script(),
-                        comp("StageHandOff", nextScene=next_scene, startedReport=started, completedReport=completed,
-                             ignoresInputBlock=ignores_block)]),
-    ])
-
-
 SCENES = [
     ("Main Menu", "scenes/main_menu.json", main_menu),
     ("Loading Scene", "scenes/loading.json", loading_screen),
     ("Accident Scene", "scenes/accident.json", accident_scene),
-    ("Workshop Scene", "scenes/workshop.json", lambda: placeholder_stage("Workshop Scene", "bg_loading", "damaged", 4,
-                                                                         "WorkShop Scene Started", "WorkShop Scene Completed", True)),
-    ("Wash Scene", "scenes/washing.json", lambda: placeholder_stage("Wash Scene", "bg_road", "new", 5,
-                                                                    "Wash Scene Started", "Wash Scene Completed")),
-    ("Paint Scene", "scenes/painting.json", lambda: placeholder_stage("Paint Scene", "bg_loading", "paint_blue", 6,
-                                                                       "Paint Scene Started", "Paint Scene Completed")),
-    ("Decoration Scene", "scenes/decoration.json", lambda: placeholder_stage("Decoration Scene", "bg_menu", "paint_red", 0,
-                                                                                 "Decoaration Scene Started",
-                                                                                 "Decoration Manager Completed")),
+    ("Workshop Scene", "scenes/workshop.json", workshop_scene),
+    ("Wash Scene", "scenes/washing.json", washing.washing_scene),
+    ("Paint Scene", "scenes/painting.json", painting.painting_scene),
+    ("Decoration Scene", "scenes/decoration.json", decoration_scene),
 ]
 
 
 def main():
     os.makedirs(os.path.join(CONTENT, "scenes"), exist_ok=True)
+    os.makedirs(os.path.join(CONTENT, "prefabs"), exist_ok=True)
+    for file, build in PREFABS:
+        with open(os.path.join(CONTENT, file), "w") as f:
+            json.dump(build(), f, indent=1)
+            f.write("\n")
     for _, file, build in SCENES:
         with open(os.path.join(CONTENT, file), "w") as f:
             json.dump(build(), f, indent=1)

@@ -85,9 +85,32 @@ def button(name, picture, position, size, bindings, enabled=True, active=True, e
     return obj(name, [image(picture, size), b] + list(extra), position=position, active=active)
 
 
+# Every background picture covers the widest (21:9) and the tallest (4:3)
+# screen around the 16:9 area (tools/art/scenes.py draws them so): 2528 x 1448
+# picture units at 108 a world unit, exactly, so that the 16:9 core of the
+# picture lands on whole pixels as the 16:9 pictures did.
+BG_SIZE = (2528 / 108, 1448 / 108)
+
+
+def background(picture):
+    return obj("Background", [sprite(picture, BG_SIZE, layer="Background")])
+
+
+def screen_layer(color, raycast=True):
+    """The components of a layer over the whole screen, whatever its shape
+    (a dimming layer behind a panel): an image stretched to the screen."""
+    return [image(None, (1920, 1080), color=color, raycast=raycast), comp("ScreenAnchor", stretch=True)]
+
+
+def corner(anchor, children):
+    """A holder that keeps its controls in a corner or at an edge of the
+    screen on every screen shape; the controls are laid out for 1920 x 1080."""
+    return obj(anchor + "Corner", [comp("ScreenAnchor", anchor=anchor)], children=children)
+
+
 def backdrop(name="Backdrop", alpha=0.55):
     """A dark layer over the whole screen that takes every touch behind a panel."""
-    return obj(name, [image(None, (1920, 1080), color=INK + "%02x" % int(alpha * 255))])
+    return obj(name, screen_layer(INK + "%02x" % int(alpha * 255)))
 
 
 # --- shared pieces --------------------------------------------------------
@@ -134,9 +157,15 @@ def ads_manager():
     )])
 
 
-def settings_button(position=(-820, 400), enabled=True):
-    return button("SettingsButton", "btn_settings", position, (170, 170),
-                  [bind("Manager", "SettingHandler", "SettingPanel")], enabled=enabled)
+# Corner controls sit below the banner's strip along the top edge (86 high,
+# see the ads stand-in's layout) with a little air: y = 540 - 86 - 12 - 85.
+CORNER_Y = 355
+
+
+def settings_button(position=(-820, CORNER_Y), enabled=True):
+    """The gear, in the screen's top-left corner (at "Canvas/TopLeftCorner/SettingsButton")."""
+    return corner("TopLeft", [button("SettingsButton", "btn_settings", position, (170, 170),
+                                     [bind("Manager", "SettingHandler", "SettingPanel")], enabled=enabled)])
 
 
 def settings_panel():
@@ -149,7 +178,7 @@ def settings_panel():
                        obj(name + "Off", [image(off, (200, 200), raycast=False)], active=False),
                    ])
 
-    return obj("SettingsPanel", [image(None, (1920, 1080), color=INK + "8c")], active=False, children=[
+    return obj("SettingsPanel", screen_layer(INK + "8c"), active=False, children=[
         obj("Board", [image("panel", (900, 650))]),
         toggle("Music", -180, 1, "btn_music_on", "btn_music_off"),
         toggle("Sound", 180, 2, "btn_sound_on", "btn_sound_off"),
@@ -171,20 +200,114 @@ def setting_handler():
 def rate_us_pieces():
     """The dimming layer (tweened in) and the pop-up with its rate and later buttons."""
     return [
-        obj("RateBlack", [image(None, (1920, 1080), color="#ffffff00", raycast=False)]),
-        obj("RateUsPopUp", [], active=False, children=[
+        obj("RateBlack", screen_layer("#ffffff00", raycast=False)),
+        # The rate-us card sits low and the exit card high, so that when both
+        # are up no button of one lies over a button of the other.
+        obj("RateUsPopUp", [], position=(0, -110), active=False, children=[
             obj("Board", [image("panel_small", (700, 450))]),
             obj("Stars", [image("star_burst", (220, 220), raycast=False), comp("LoopingAnimation", kind="pulse", amplitude=0.08, period=1.2)],
                 position=(0, 80)),
             button("RateNowButton", "btn_rate", (-150, -120), (170, 170), [bind("Manager", "RateUsScript", "rateUsButton")]),
             button("LaterButton", "btn_later", (150, -120), (240, 112), [bind("Manager", "RateUsScript", "WillRateUsLaterButton")]),
         ]),
+        grown_ups_gate(),
     ]
+
+
+GATE = "Canvas/GrownUpsGate"
+
+
+def grown_ups_gate():
+    """The grown-ups' gate before every link out of the game: three dice to
+    join in order with one finger. Every scene whose controls open an address
+    has it (it comes with the rate-us pop-up); keep it the last child of its
+    canvas, so it lies over everything, the rate-us pop-up included."""
+    panel = GATE + "/GatePanel"
+    dice = [obj("GateDie%d" % n, active=True, children=[
+        obj("Glow", [image("gate_glow", (240, 240), raycast=False)], active=False),
+        obj("Face", [image("gate_die_%d" % n, (160, 160), raycast=False)]),
+    ]) for n in (1, 2, 3)]
+    links = [obj(name, [image("gate_link", (200, 34), raycast=False)], active=False)
+             for name in ("GateLink12", "GateLink23", "GateLinkFinger")]
+    return obj("GrownUpsGate", [comp(
+        "GrownUpsGate", panel=panel,
+        dice=[panel + "/GateDie%d" % n for n in (1, 2, 3)],
+        glows=[panel + "/GateDie%d/Glow" % n for n in (1, 2, 3)],
+        links=[panel + "/" + link["name"] for link in links],
+        # Two rows of three places on the card; the gate only uses layouts
+        # in which the finger has to turn at the second die.
+        spots=[[x, y] for y in (90, -190) for x in (-300, 0, 300)],
+        hitRadius=95, linkWidth=34, maxFingerSpeed=4000)], children=[
+        obj("GatePanel", [], active=False, children=[
+            # Over the whole screen at every shape from 21:9 to 4:3: nothing behind takes a touch.
+            obj("GateBackdrop", screen_layer(INK + "b3")),
+            obj("GateBoard", [image("panel", (1000, 720))]),
+            obj("GateGrownUp", [image("icon_parent", (130, 130), raycast=False)], position=(-400, 290)),
+            obj("GateHint", [image("gate_hint", (400, 100), raycast=False)], position=(0, 290)),
+            *links,
+            *dice,
+            button("GateCloseButton", "btn_close", (440, 310), (130, 130), [bind(GATE, "GrownUpsGate", "Cancel")]),
+        ]),
+    ])
 
 
 def rate_us_script():
     return comp("RateUsScript", blackTexture="Canvas/RateBlack", rateUsPopUp="Canvas/RateUsPopUp",
                 isCounterBased=True, afterHowMuchIteration=2, storePageUrl=STORE_PAGE)
+
+
+def stage_canvas(extra=()):
+    """A stage's interface: its own pieces, then the settings button and
+    panel and the rate-us pop-up, which lie in front of them."""
+    return obj("Canvas", [comp("Canvas")], children=[
+        *extra,
+        settings_button(),
+        settings_panel(),
+        *rate_us_pieces(),
+    ])
+
+
+# --- pieces of the tool stages (bars, bursts, Next) -----------------------
+
+def box(size, offset=(0, 0), trigger=True):
+    """A box collider (touch area, tool face, car body)."""
+    return comp("BoxCollider2D", size=list(size), offset=list(offset), isTrigger=trigger)
+
+
+def burst(name, position, count=40, speed=5.0, size=0.45, lifetime=1.1, sprite_name="sparkle"):
+    """A one-shot celebration of sparkles (played by the manager)."""
+    return obj(name, [comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.2, burstCount=count, rateOverTime=0,
+                           startLifetime=lifetime, startSpeed=speed, direction=90, spreadAngle=360, gravity=3,
+                           startSize=size, endSize=0.1, startColor="#ffffff", endColor="#ffffff00",
+                           sprite=sprite_name, sortingLayer="Effects", maxParticles=count)],
+               position=position)
+
+
+def hose_on(anchor, tool_end, template, colour, width=0.2):
+    """The hose a hand tool trails: from ANCHOR (an object path) to TOOL_END, a point that moves with the tool."""
+    return comp("AttacherObjects", startingStaticPoint=anchor, endingMovingPoint=tool_end, ThreadPrefab=template,
+                threadColor=colour, threadWidth=width)
+
+
+def progress_bar(name, icon):
+    """A bar at the top of the screen with the tool's picture at its left; hidden until its tool is in reach."""
+    return obj(name, [], position=(60, 430), active=False, children=[
+        obj("Frame", [image("bar_frame", (700, 63), raycast=False)]),
+        obj("Fill", [image("bar_fill", (686, 49), raycast=False, fillMethod="Horizontal", fillAmount=0)]),
+        obj("Icon", [image(icon, (130, 130), raycast=False)], position=(-400, 0)),
+    ])
+
+
+# Where the corner controls are, for the managers that show and hide them.
+SETTINGS_BUTTON = "Canvas/TopLeftCorner/SettingsButton"
+NEXT_BUTTON = "Canvas/BottomRightCorner/NextButton"
+
+
+def next_button(manager_class, method="NextBtnPressed"):
+    """The Next arrow, in the screen's bottom-right corner (at NEXT_BUTTON)."""
+    return corner("BottomRight", [
+        button("NextButton", "btn_next", (760, -380), (220, 220), [bind("Manager", manager_class, method)],
+               active=False, extra=[comp("LoopingAnimation", kind="pulse", amplitude=0.08, period=1.0)])])
 
 
 CAR_PARTS = {

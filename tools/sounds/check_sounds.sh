@@ -57,5 +57,20 @@ for s in "${sounds[@]}"; do
     echo "$s.ogg: peak $peak_db dBFS is too hot"; bad=1
   fi
 done
+# Sounds whose impact must land on a picture's impact: name, and the time (s)
+# the picture shows it. The first 10 ms window that reaches half the file's
+# peak must start within 40 ms of it.
+impacts=("car_accident 1.5")   # the car reaches the pole (content/animations/accident_drive.json)
+for entry in "${impacts[@]}"; do
+  read -r s at <<<"$entry"
+  f="$dir/$s.ogg"
+  [ -f "$f" ] || continue
+  onset=$(sox "$f" -t dat - | awk '!/^;/ { v = $2 < 0 ? -$2 : $2; w = int($1 * 100); if (v > m[w]) m[w] = v; if (v > peak) peak = v; if (w > last) last = w }
+    END { for (i = 0; i <= last; i++) if (m[i] >= peak / 2) { printf "%.2f", i / 100; exit } }')
+  echo "$s.ogg: impact at ${onset} s (the picture's at ${at} s)"
+  if awk -v o="$onset" -v a="$at" 'BEGIN { d = o - a; if (d < 0) d = -d; exit !(d > 0.04) }'; then
+    echo "$s.ogg: the impact lands at $onset s, not with the picture's at $at s"; bad=1
+  fi
+done
 echo "total: $(du -cb "$dir"/*.ogg | tail -1 | cut -f1) bytes"
 exit $bad

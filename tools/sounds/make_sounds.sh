@@ -251,10 +251,23 @@ place "$w/vr.wav" "$w/vr2.wav" 0.48 0.8
 mix "$w/m.wav" "$w/h.wav" "$w/h2.wav" "$w/vr2.wav"
 finish main_menu "$w/m.wav" -4
 
-# Car Accident: a soft cartoon bump, a little rattle of bits, and a boing.
+# Car Accident: the car rolls in (a soft engine purr rising as it speeds up,
+# a short tyre squeal just before the pole), then a soft cartoon bump, a
+# little rattle of bits and a boing. The sound starts on the accident scene's
+# first frame and the car reaches the pole 1.5 s later (the accident_drive
+# animation), so the bump is placed to land on that very frame.
+IMPACT=$(calc "1.5 - $LEAD")
+tone "$w/eng.wav" "$IMPACT" triangle 55:95 0.35 0.06 tremolo 22 45 lowpass 650 vol 0.22
+tone "$w/engn.wav" "$IMPACT" brownnoise - 0.35 0.06 lowpass 260 tremolo 22 50 vol 0.14
+tone "$w/sq.wav" 0.32 sine 980:760 0.04 0.05 tremolo 38 25 vol 0.12
+tone "$w/sqn.wav" 0.32 whitenoise - 0.04 0.05 bandpass 1700 2q vol 0.1
+mix "$w/sqm.wav" "$w/sq.wav" "$w/sqn.wav"
+place "$w/sqm.wav" "$w/sq2.wav" "$(calc "$IMPACT - 0.34")"
 tone "$w/thud.wav" 0.40 sine 120:40 0.003 0.37
 tone "$w/bump.wav" 0.30 brownnoise - 0.003 0.28 lowpass 350 vol 0.8
-parts=("$w/thud.wav" "$w/bump.wav")
+mix "$w/hit.wav" "$w/thud.wav" "$w/bump.wav"
+place "$w/hit.wav" "$w/hit2.wav" "$IMPACT"
+parts=("$w/eng.wav" "$w/engn.wav" "$w/sq2.wav" "$w/hit2.wav")
 i=0
 for hit in "0.12 1000 0.35" "0.19 1350 0.30" "0.26 1150 0.27" "0.33 1500 0.22" \
            "0.41 1050 0.20" "0.50 1250 0.15"; do
@@ -264,15 +277,15 @@ for hit in "0.12 1000 0.35" "0.19 1350 0.30" "0.26 1150 0.27" "0.33 1500 0.22" \
   gen "$w/tk.wav" "${n}s triangle $f" lowpass 2800 $(ding_env "$n")
   tone "$w/tn.wav" 0.03 whitenoise - 0.001 0.028 bandpass "$f" 1.5q lowpass 4000 vol 0.4
   mix "$w/t.wav" "$w/tk.wav" "$w/tn.wav"
-  place "$w/t.wav" "$w/t$i.wav" "$at" "$v"
+  place "$w/t.wav" "$w/t$i.wav" "$(calc "$IMPACT + $at")" "$v"
   parts+=("$w/t$i.wav"); i=$((i + 1))
 done
 # The boing: a tone springing upwards, wobbling as it goes.
 tone "$w/boing.wav" 0.45 sine 180/420 0.01 0.30 tremolo 16 60 vol 0.8
-place "$w/boing.wav" "$w/boing2.wav" 0.62
+place "$w/boing.wav" "$w/boing2.wav" "$(calc "$IMPACT + 0.62")"
 parts+=("$w/boing2.wav")
 mix "$w/m.wav" "${parts[@]}"
-finish car_accident "$w/m.wav" -4 1.2
+finish car_accident "$w/m.wav" -4 "$(calc "$IMPACT + 1.2")"
 
 # carJack: ratchet loop, three pumps of four clicks each, every 0.5 s.
 tone "$w/tick.wav" 0.018 triangle 1100 0.001 0.016 lowpass 3000

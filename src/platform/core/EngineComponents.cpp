@@ -13,6 +13,7 @@
 #include "platform/core/DeviceSystem.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
+#include "platform/core/HangingCurve.h"
 #include "platform/core/Image.h"
 #include "platform/core/Input.h"
 #include "platform/core/LineRenderer.h"
@@ -21,6 +22,7 @@
 #include "platform/core/PhysicsSystem.h"
 #include "platform/core/PrefsSystem.h"
 #include "platform/core/RenderSystem.h"
+#include "platform/core/ScreenAnchor.h"
 #include "platform/core/Rigidbody2D.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/core/Text.h"
@@ -45,6 +47,8 @@ void RegisterEngineComponents() {
     ClassRegistry::Register<ParticleSystem>("ParticleSystem");
     ClassRegistry::Register<Animator>("Animator");
     ClassRegistry::Register<LoopingAnimation>("LoopingAnimation");
+    ClassRegistry::Register<ScreenAnchor>("ScreenAnchor");
+    ClassRegistry::Register<HangingCurve>("HangingCurve");
 }
 
 void InstallEngineSystems(Engine& engine) {

@@ -36,11 +36,16 @@ void LoopingAnimation::Update() {
 }
 
 void LoopingAnimation::OnDisable() {
-    if (kind_ == Kind::Unknown) return;
+    // Only what the motion moves goes back: a part that a tween carried
+    // somewhere while it pulsed stays where it was carried.
     Transform& t = transform();
-    t.SetLocalPosition(restPosition_);
-    t.SetLocalRotation(restRotation_);
-    t.SetLocalScale(restScale_);
+    switch (kind_) {
+        case Kind::Bob: t.SetLocalPosition(restPosition_); break;
+        case Kind::Sway:
+        case Kind::Spin: t.SetLocalRotation(restRotation_); break;
+        case Kind::Pulse: t.SetLocalScale(restScale_); break;
+        case Kind::Unknown: break;
+    }
 }
 
 void LoopingAnimation::Apply() {

@@ -1,7 +1,8 @@
 // LoopingAnimation: a simple endless motion that needs no clip file, for
 // things that should look alive (a bobbing arrow, a turning wheel, a
 // pulsing button). Runs in game time while enabled, around the pose the
-// object has when it becomes enabled, and puts it back when disabled.
+// object has when it becomes enabled, and puts what it moves (position,
+// rotation or scale) back when disabled; the rest is left as it is.
 //   {"type": "LoopingAnimation", "kind": "bob", "amplitude": 0.2, "period": 1}
 // Kinds: "bob" moves up and down by amplitude (world units), "sway" rocks by
 // amplitude degrees, "pulse" grows and shrinks by amplitude (0.1 = 10 %),

@@ -1,6 +1,11 @@
 // Screen and Camera: the size of the drawing area in pixels, the main
-// camera (orthographic, 10 world units high, landscape) and the interface
-// canvas (a 1920 x 1080 reference, scaled to the screen's height).
+// camera (orthographic, landscape) and the interface canvas.
+//
+// The game is laid out in a 16:9 area: 17.78 x 10 world units centred on the
+// camera, and a 1920 x 1080 reference canvas. Both are always shown whole and
+// as large as the screen allows; a screen of another shape shows more around
+// them (wider on tall phones, higher on tablets), never less. The backend
+// keeps the drawing area between 21:9 and 4:3 (black bars only beyond).
 //
 // Screen points are pixels from the top-left corner, y down.
 // World points: y up, the camera's centre at the middle of the screen.
@@ -15,7 +20,7 @@ class Screen {
 public:
     static int width() { return width_; }
     static int height() { return height_; }
-    // The backend sets the drawing area (already letterboxed to 16:9).
+    // The backend sets the drawing area (kept between 21:9 and 4:3).
     static void SetSize(int width, int height);
 
 private:
@@ -25,12 +30,18 @@ private:
 
 class Camera {
 public:
+    // The 16:9 area the game is laid out in, always fully visible.
     static constexpr float kWorldHeight = 10.0f;  // world units from bottom to top
+    static constexpr float kWorldWidth = kWorldHeight * 16.0f / 9.0f;
     static constexpr float kCanvasWidth = 1920.0f;
     static constexpr float kCanvasHeight = 1080.0f;
 
     // Pixels per world unit at the current screen size.
     static float PixelsPerUnit();
+    // Half the visible width and height, in world units (at least 8.89 x 5).
+    static Vec2 VisibleHalfSize();
+    // Half the visible canvas, in canvas units (at least 960 x 540).
+    static Vec2 CanvasHalfSize();
     static Vec2 ScreenToWorld(Vec2 screen);
     static Vec2 WorldToScreen(Vec2 world);
     // Screen pixels per canvas unit.

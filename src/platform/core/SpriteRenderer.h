@@ -16,10 +16,12 @@
 
 namespace engine {
 
-// The sorting layers, back to front.
+// The sorting layers, back to front. "Drag_Layer" lies over the car and
+// under the tools: a hose lifted onto it while its tool is dragged crosses
+// the car without hiding the tool in the hand.
 struct SortingLayer {
-    static constexpr std::array<const char*, 7> kNames = {"Background", "Default", "Car", "Tools",
-                                                          "Foreground", "Effects", "Top"};
+    static constexpr std::array<const char*, 8> kNames = {"Background", "Default", "Car", "Drag_Layer",
+                                                          "Tools", "Foreground", "Effects", "Top"};
     int index = 1;  // "Default"
     const char* name() const { return kNames[static_cast<std::size_t>(index)]; }
     static int IndexOf(std::string_view name);  // -1 when unknown

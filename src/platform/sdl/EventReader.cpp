@@ -33,29 +33,40 @@ void EventReader::Handle(const SDL_Event& e, InputSystem& input, const EventSpac
         case SDL_MOUSEBUTTONUP:
             // Touches arrive as finger events; skip the mouse copies SDL makes of them.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            input.SetPointer(e.type == SDL_MOUSEBUTTONDOWN, FromWindowPoint(e.button.x, e.button.y, space));
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                const Vec2 p = FromWindowPoint(e.button.x, e.button.y, space);
+                // A press on a black bar reaches nothing (nothing of the game is there).
+                mouseDown_ = space.letterbox.Contains(p);
+                if (mouseDown_) input.SetPointer(true, p);
+            } else if (mouseDown_) {
+                mouseDown_ = false;
+                input.SetPointer(false, space.letterbox.Clamp(FromWindowPoint(e.button.x, e.button.y, space)));
+            }
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            input.SetPointerPosition(FromWindowPoint(e.motion.x, e.motion.y, space));
+            input.SetPointerPosition(space.letterbox.Clamp(FromWindowPoint(e.motion.x, e.motion.y, space)));
             break;
-        case SDL_FINGERDOWN:
-            // Only the first finger down moves the pointer, until it lifts.
+        case SDL_FINGERDOWN: {
+            // Only the first finger down on the drawing area moves the pointer, until it lifts.
             if (fingerDown_) break;
+            const Vec2 p = FromTouch(e.tfinger.x, e.tfinger.y, space);
+            if (!space.letterbox.Contains(p)) break;
             fingerDown_ = true;
             touch_ = e.tfinger.touchId;
             finger_ = e.tfinger.fingerId;
-            input.SetPointer(true, FromTouch(e.tfinger.x, e.tfinger.y, space));
+            input.SetPointer(true, p);
             break;
+        }
         case SDL_FINGERMOTION:
             if (fingerDown_ && e.tfinger.touchId == touch_ && e.tfinger.fingerId == finger_) {
-                input.SetPointerPosition(FromTouch(e.tfinger.x, e.tfinger.y, space));
+                input.SetPointerPosition(space.letterbox.Clamp(FromTouch(e.tfinger.x, e.tfinger.y, space)));
             }
             break;
         case SDL_FINGERUP:
             if (fingerDown_ && e.tfinger.touchId == touch_ && e.tfinger.fingerId == finger_) {
                 fingerDown_ = false;
-                input.SetPointer(false, FromTouch(e.tfinger.x, e.tfinger.y, space));
+                input.SetPointer(false, space.letterbox.Clamp(FromTouch(e.tfinger.x, e.tfinger.y, space)));
             }
             break;
         case SDL_KEYDOWN:

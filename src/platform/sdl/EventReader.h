@@ -1,6 +1,8 @@
 // EventReader: turns SDL's window, mouse, touch and key events into the
 // input system's raw state. The mouse and the first finger down are the
-// primary pointer, in pixels of the letterboxed drawing area; Escape and
+// primary pointer, in pixels of the drawing area (a press on a black bar
+// beyond 21:9 or 4:3 reaches nothing; a drag onto one stops at the area's
+// edge); Escape and
 // the Android back key are the back key. It also notices a closed window
 // and the fullscreen keys (F11, Alt+Enter).
 #pragma once
@@ -34,6 +36,7 @@ public:
     void Handle(const SDL_Event& event, InputSystem& input, const EventSpace& space, Result& result);
 
 private:
+    bool mouseDown_ = false;   // the button went down on the drawing area
     bool fingerDown_ = false;
     std::int64_t touch_ = 0;   // SDL_TouchID of the primary finger
     std::int64_t finger_ = 0;  // its SDL_FingerID

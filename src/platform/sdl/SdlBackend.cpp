@@ -160,17 +160,29 @@ bool SdlBackend::PumpEvents(InputSystem& input) {
     if (!ok()) return true;
     UpdateSpace();
     const EventReader::Result result = events_.ReadAll(input, space_);
-    if (result.toggleFullscreen) ToggleFullscreen();
+    if (result.toggleFullscreen) SetFullscreen(!fullscreen());
     // The game asks the screen to stay awake while it runs.
     if (Device::NeverSleep() && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
     if (!Device::NeverSleep() && !SDL_IsScreenSaverEnabled()) SDL_EnableScreenSaver();
     return !result.quit;
 }
 
-void SdlBackend::ToggleFullscreen() {
-    if (!window_) return;
-    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+bool SdlBackend::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlBackend::SetFullscreen(bool on) {
+    if (!window_ || on == fullscreen()) return;
+    if (on) {
+        SDL_GetWindowSize(window_.get(), &windowedWidth_, &windowedHeight_);
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(window_.get(), 0);
+        // Without a window manager SDL keeps the full-screen size for the
+        // window it leaves; asking for the old size puts it right.
+        if (windowedWidth_ > 0 && windowedHeight_ > 0) SDL_SetWindowSize(window_.get(), windowedWidth_, windowedHeight_);
+    }
+    UpdateSpace();  // the letterbox follows the new size from this frame on
 }
 
 void SdlBackend::Present(const DrawList& frame, const VoiceList& voices) {

@@ -62,6 +62,10 @@ public:
 
     // The drawing area and the output it sits in.
     const EventSpace& space() const { return space_; }
+    // Full screen on or off (F11 and Alt+Enter switch it); leaving it puts
+    // the window back at the size it had before.
+    void SetFullscreen(bool on);
+    bool fullscreen() const;
     const SoundMixer& mixer() const { return *mixer_; }
 
 private:
@@ -78,7 +82,6 @@ private:
     bool CreateOutput(const SdlOptions& options);
     void UpdateSpace();
     void DrawCommands(const DrawList& frame);
-    void ToggleFullscreen();
 
     const bool offscreen_;
     Libraries libraries_;
@@ -87,6 +90,8 @@ private:
     std::string rendererName_;
     TexturePtr frame_;  // windowed: the drawing area, kept for screenshots
     EventSpace space_;
+    int windowedWidth_ = 0;  // the window's size before it went full screen
+    int windowedHeight_ = 0;
     EventReader events_;
     std::unique_ptr<PictureRenderer> pictures_;
     std::unique_ptr<ShapeRenderer> shapes_;

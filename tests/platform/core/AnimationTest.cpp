@@ -4,6 +4,7 @@
 #include "platform/core/Animator.h"
 #include "platform/core/LoopingAnimation.h"
 #include "platform/core/SpriteRenderer.h"
+#include "platform/core/Tween.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,22 @@ TEST_F(AnimationTest, LoopingMotionsMoveAQuarterCycleAndRestWhenDisabled) {
         EXPECT_EQ(t.localRotation(), 10.0f) << c.kind;
         EXPECT_EQ(t.localScale().x, 2.0f) << c.kind;
     }
+}
+
+TEST_F(AnimationTest, StoppingALoopingMotionPutsBackOnlyWhatItMoves) {
+    // A part pulsing on a shelf is carried elsewhere by a tween, then its pulse stops.
+    GameObject* o = engine.CreateObject("Part");
+    o->transform().SetLocalPosition({0, 5, 0});
+    auto motion = std::make_unique<LoopingAnimation>();
+    motion->kind = "pulse";
+    motion->amplitude = 0.1f;
+    auto* m = static_cast<LoopingAnimation*>(o->AddComponent(std::move(motion)));
+    engine::Tween::Move(o, {3, -2, 0}, 0.5f);
+    engine.RunFrames(40);
+    m->SetEnabled(false);
+    EXPECT_EQ(o->transform().localPosition().x, 3.0f);
+    EXPECT_EQ(o->transform().localPosition().y, -2.0f);
+    EXPECT_EQ(o->transform().localScale().x, 1.0f) << "its own property is put back";
 }
 
 TEST_F(AnimationTest, UnknownLoopingKindIsReportedOnceAndHoldsStill) {

@@ -290,7 +290,7 @@ TEST(Text, WithAMissingFontIsReportedOnceAndNotDrawn) {
 
 struct ShotSize {
     int outputWidth, outputHeight;  // the offscreen surface
-    int width, height;              // the 16:9 area a screenshot holds
+    int width, height;              // the drawing area a screenshot holds
 };
 
 void PrintTo(const ShotSize& s, std::ostream* os) { *os << s.outputWidth << "x" << s.outputHeight; }
@@ -315,8 +315,9 @@ TEST_P(ScreenshotTest, HoldsTheDrawingAreaOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenshotTest,
-                         ::testing::Values(ShotSize{640, 360, 640, 360}, ShotSize{800, 360, 640, 360},
-                                           ShotSize{640, 480, 640, 360}));
+                         ::testing::Values(ShotSize{640, 360, 640, 360}, ShotSize{800, 360, 800, 360},
+                                           ShotSize{640, 480, 640, 480}, ShotSize{1000, 360, 840, 360},
+                                           ShotSize{640, 640, 640, 480}));
 
 TEST(Screenshot, ToAnUnwritablePlaceFailsWithOneErrorLine) {
     engine::SdlBackend backend(test::OffscreenOptions());

@@ -1,5 +1,5 @@
 // Mouse, touch and key events reaching the input system through the SDL
-// backend, in pixels of the letterboxed drawing area.
+// backend, in pixels of the drawing area.
 #include "platform/core/Input.h"
 #include "platform/core/Screen.h"
 #include "platform/sdl/ShotReader.h"
@@ -13,8 +13,9 @@
 
 namespace {
 
-// An 800 x 360 output holds a 640 x 360 area with 80 px bars left and right.
-constexpr int kOutputWidth = 800;
+// A 1000 x 360 output (wider than 21:9) holds an 840 x 360 area with 80 px
+// bars left and right.
+constexpr int kOutputWidth = 1000;
 constexpr int kOutputHeight = 360;
 
 SDL_Event MouseButton(bool down, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
@@ -83,22 +84,26 @@ const std::vector<InputCase>& Cases() {
          {MouseButton(true, 180, 50, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), MouseMotion(300, 50, SDL_TOUCH_MOUSEID)},
          false,
          {0.0f, 0.0f}},
-        {"first_finger_is_the_pointer", {Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f)}, true, {320.0f, 180.0f}},
+        {"first_finger_is_the_pointer", {Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f)}, true, {420.0f, 180.0f}},
         {"second_finger_is_ignored",
          {Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f),
           Finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f), Finger(SDL_FINGERUP, 8, 0.2f, 0.2f)},
          true,
-         {320.0f, 180.0f}},
+         {420.0f, 180.0f}},
         {"finger_moves_and_lifts",
          {Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), Finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f),
           Finger(SDL_FINGERUP, 7, 0.25f, 0.25f)},
          false,
-         {120.0f, 90.0f}},
+         {170.0f, 90.0f}},
         {"after_the_first_finger_lifts_a_new_one_counts",
          {Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), Finger(SDL_FINGERUP, 7, 0.5f, 0.5f),
           Finger(SDL_FINGERDOWN, 8, 0.25f, 0.5f)},
          true,
-         {120.0f, 180.0f}},
+         {170.0f, 180.0f}},
+        // The bars beyond 21:9 hold nothing of the game: a press there reaches nothing.
+        {"mouse_down_on_a_bar_reaches_nothing", {MouseButton(true, 40, 50)}, false, {0.0f, 0.0f}},
+        {"finger_down_on_a_bar_reaches_nothing", {Finger(SDL_FINGERDOWN, 7, 0.97f, 0.5f)}, false, {0.0f, 0.0f}},
+        {"a_drag_onto_a_bar_stops_at_the_edge", {MouseButton(true, 180, 50), MouseMotion(990, 60)}, true, {839.0f, 60.0f}},
         {"escape_is_the_back_key", {Key(true, SDL_SCANCODE_ESCAPE)}, false, {}, true},
         {"android_back_is_the_back_key", {Key(true, SDL_SCANCODE_AC_BACK)}, false, {}, true},
         // Pressed and released between two frames: it still counts for one frame.
@@ -124,7 +129,7 @@ TEST_P(InputEventTest, ReachesTheInputSystem) {
     EXPECT_FLOAT_EQ(input.pointerPosition().x, c.position.x);
     EXPECT_FLOAT_EQ(input.pointerPosition().y, c.position.y);
     EXPECT_EQ(engine::Input::GetBackKey(), c.back);
-    EXPECT_EQ(engine::Screen::width(), 640);
+    EXPECT_EQ(engine::Screen::width(), 840);
     EXPECT_EQ(engine::Screen::height(), 360);
 }
 

@@ -1,0 +1,189 @@
+#include "stages/PaintManager.h"
+
+#include "audio/AudioManager.h"
+#include "audio/SettingHandler.h"
+#include "flow/LoadingScene.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Tween.h"
+#include "services/AnalyticsReporter.h"
+#include "stages/ToolDrag.h"
+
+#include <string>
+
+namespace {
+
+constexpr float kPaintStep = 0.001f;  // overlay opacity per painting frame
+constexpr float kPaintFill = 0.0011f;
+constexpr float kPaintDone = 0.9f;    // an overlay past this is painted
+constexpr float kTiltDegrees = 18.0f;
+
+}  // namespace
+
+void PaintManager::Start() {
+    FindParts();
+    AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GamePlayStartWithLevel, "Paint Scene Started");
+    Invoke("CarSound", 0.8f);
+    if (car) engine::Tween::MoveLocal(car.get(), {0.0f, -1.6f, 0.0f}, 2.0f).SetOwner(this).OnComplete([this] { CarArrived(); });
+}
+
+void PaintManager::FindParts() {
+    auto colliderOf = [](const engine::Ref<engine::GameObject>& o) -> engine::Ref<engine::Collider2D> {
+        return o ? o->GetComponent<engine::Collider2D>() : nullptr;
+    };
+    gunBox_ = colliderOf(Gun);
+    nozzle_ = colliderOf(GunColl);
+    carBody_ = colliderOf(carPoly);
+    gunAnimator_ = Gun ? Gun->GetComponent<engine::Animator>() : nullptr;
+    gunIsNamedGun_ = Gun && Gun->name() == "Gun";
+    engine::Transform* part = Gun ? Gun->transform().GetChild(2) : nullptr;
+    gunPart_ = part != nullptr ? &part->gameObject() : nullptr;
+    fill_ = filling ? filling->GetComponent<engine::Image>() : nullptr;
+    overlaySprites_.clear();
+    overlayBoxes_.clear();
+    for (const auto& overlay : cars) {
+        overlaySprites_.emplace_back(overlay ? overlay->GetComponent<engine::SpriteRenderer>() : nullptr);
+        overlayBoxes_.push_back(colliderOf(overlay));
+    }
+}
+
+void PaintManager::CarSound() { AudioManager::instance->Play("Main Menu"); }
+
+void PaintManager::CarArrived() {
+    if (grid) engine::Tween::MoveLocal(grid.get(), {0.0f, -4.35f, 0.0f}, 1.0f).SetOwner(this);
+}
+
+void PaintManager::GridPressed(int index) {
+    const auto i = static_cast<std::size_t>(index);
+    if (index < 0 || i >= colors.size() || i >= cars.size()) {
+        engine::Log::Error("PaintManager: no colour " + std::to_string(index) + " (the booth has " +
+                           std::to_string(std::min(colors.size(), cars.size())) + ")");
+        return;
+    }
+    AudioManager::instance->Play("Click");
+    game::PlayEffect(PS);
+    if (grid) engine::Tween::Move(grid.get(), {0.0f, -6.07f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { GridLeft(); });
+    engine::SetActive(colors[i], true);
+    engine::SetActive(cars[i], true);
+    engine::Transform* spray = colors[i] ? colors[i]->transform().GetChild(0) : nullptr;
+    FoamParticles = spray != nullptr ? spray->gameObject().GetComponent<engine::ParticleSystem>() : nullptr;
+    indexPas = index;
+}
+
+void PaintManager::GridLeft() {
+    if (Gun) engine::Tween::Move(Gun.get(), {3.92f, 1.5f, 0.0f}, 1.0f).SetOwner(this);
+    engine::SetActive(progressBar, true);
+}
+
+// --- the spray drag, every frame ----------------------------------------------
+
+void PaintManager::Update() {
+    if (SettingHandler::isDrag) return;  // no touch is read: a release now is never seen
+    location = game::PointerInWorld();
+    if (engine::Input::GetMouseButtonDown() && game::BoxContains(gunBox_, location)) PickUp();
+    if (engine::Input::GetMouseButton()) Hold();
+    if (engine::Input::GetMouseButtonUp() && DragObject) Release();
+}
+
+void PaintManager::PickUp() {
+    DragObject = Gun;
+    my_pos = Gun->transform().position();
+    if (gunAnimator_) gunAnimator_->SetEnabled(false);
+    engine::SetActive(indicator, true);
+}
+
+void PaintManager::Hold() {
+    location = game::PointerInWorld();
+    if (DragObject && DragObject == Gun && gunIsNamedGun_) {
+        if (game::BoxesTouch(nozzle_, carBody_)) {
+            TiltGunPart(kTiltDegrees, 0.8f);
+            if (!game::SprayRunning(FoamParticles)) {
+                game::PlayEffect(FoamParticles);
+                AudioManager::instance->Play("Spray");
+            }
+            Paint();
+        } else if (game::SprayRunning(FoamParticles)) {
+            // The nozzle left the car: the spray and its sound stop (the nozzle stays dipped).
+            game::StopEffect(FoamParticles);
+            AudioManager::instance->Stop("Spray");
+        }
+    }
+    if (engine::GameObject* o = DragObject.get()) o->transform().SetPosition(location);
+}
+
+void PaintManager::Paint() {
+    const auto i = static_cast<std::size_t>(indexPas);
+    if (indexPas < 0 || i >= overlaySprites_.size() || !overlaySprites_[i]) return;
+    if (!game::BoxesTouch(nozzle_, overlayBoxes_[i])) return;
+    const float alpha = game::StepWhiteAlpha(*overlaySprites_[i], kPaintStep);
+    if (alpha > kPaintDone) {
+        Completion();
+    } else if (alpha < kPaintDone) {
+        game::AddFill(fill_, kPaintFill);
+    }
+}
+
+void PaintManager::Release() {
+    DragObject->transform().SetPosition(my_pos);
+    game::StopEffect(FoamParticles);
+    AudioManager::instance->Stop("Spray");
+    if (gunAnimator_) gunAnimator_->SetEnabled(true);
+    DragObject = nullptr;
+    TiltGunPart(0.0f, 1.0f);
+    engine::SetActive(indicator, false);
+}
+
+void PaintManager::TiltGunPart(float degrees, float seconds) {
+    if (gunPart_) engine::Tween::Rotate(gunPart_.get(), degrees, seconds);
+}
+
+void PaintManager::Completion() {
+    game::StopEffect(FoamParticles);
+    DragObject = nullptr;
+    AudioManager::instance->Stop("Spray");
+    Gun->transform().SetPosition(my_pos);
+    if (gunBox_) gunBox_->SetEnabled(false);
+    if (!game::EffectShowing(PS)) {
+        game::PlayEffect(PS);
+        AudioManager::instance->Play("Scene Completion");
+    }
+    engine::SetActive(progressBar, false);
+    if (gunAnimator_) engine::GameObject::Destroy(gunAnimator_.get());
+    engine::SetActive(indicator, false);
+    Gun->SetActive(false);
+    if (engine::GameObject* hose = engine::GameObject::Find("Thread(Clone)")) engine::GameObject::Destroy(hose);
+    engine::SetActive(nextBtn, true);
+    engine::SetActive(setBtn, false);
+    engine::SetActive(gameBtn, false);
+}
+
+void PaintManager::NextBtnPressed() {
+    if (SettingHandler::isDrag) return;
+    AudioManager::instance->Play("Click");
+    LoadingScene::sceneInd = 6;
+    engine::SceneManager::LoadScene(1);
+    AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted, "Paint Scene Completed");
+}
+
+void PaintManager::Describe(engine::ClassBuilder<PaintManager>& c) {
+    c.Field("car", &PaintManager::car)
+        .Field("Gun", &PaintManager::Gun)
+        .Field("indicator", &PaintManager::indicator)
+        .Field("GunColl", &PaintManager::GunColl)
+        .Field("carPoly", &PaintManager::carPoly)
+        .Field("grid", &PaintManager::grid)
+        .Field("setBtn", &PaintManager::setBtn)
+        .Field("nextBtn", &PaintManager::nextBtn)
+        .Field("gameBtn", &PaintManager::gameBtn)
+        .Field("progressBar", &PaintManager::progressBar)
+        .Field("filling", &PaintManager::filling)
+        .Field("colors", &PaintManager::colors)
+        .Field("cars", &PaintManager::cars)
+        .Field("FoamParticles", &PaintManager::FoamParticles)
+        .Field("PS", &PaintManager::PS)
+        .Method("CarSound", &PaintManager::CarSound)
+        .Method("GridPressed", &PaintManager::GridPressed)
+        .Method("NextBtnPressed", &PaintManager::NextBtnPressed);
+}

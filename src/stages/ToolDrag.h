@@ -1,0 +1,79 @@
+// ToolDrag: the small checks the tool stages (wash bay, paint booth) share
+// while the child drags a hand tool over the car. A tool is picked up when
+// the finger lands inside the box of its collider; it works while the box
+// of its working face touches the box of the car (axis-aligned boxes, edges
+// touching count). A collider that is switched off, or whose object is
+// inactive, takes no part: a finished tool can be neither picked up nor
+// worked with.
+//
+// Everything here runs on the per-frame path: no lookups by name, no casts,
+// no allocation.
+#pragma once
+
+#include "platform/core/Collider2D.h"
+#include "platform/core/Image.h"
+#include "platform/core/Input.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/core/ParticleSystem.h"
+#include "platform/core/Screen.h"
+#include "platform/core/SpriteRenderer.h"
+
+namespace game {
+
+inline bool TakesPart(const engine::Ref<engine::Collider2D>& collider) {
+    const engine::Collider2D* c = collider.get();
+    return c != nullptr && c->isActiveAndEnabled();
+}
+
+// Whether a world point lies in the collider's box.
+inline bool BoxContains(const engine::Ref<engine::Collider2D>& collider, engine::Vec3 point) {
+    return TakesPart(collider) && collider->bounds().Contains(point);
+}
+
+// Whether the two colliders' boxes touch or overlap.
+inline bool BoxesTouch(const engine::Ref<engine::Collider2D>& a, const engine::Ref<engine::Collider2D>& b) {
+    return TakesPart(a) && TakesPart(b) && a->bounds().Intersects(b->bounds());
+}
+
+// The primary pointer in world units, with z = 0.
+inline engine::Vec3 PointerInWorld() {
+    const engine::Vec2 world = engine::Camera::ScreenToWorld(engine::Input::mousePosition());
+    return {world.x, world.y, 0.0f};
+}
+
+// Resets the sprite's tint to white and moves its alpha by `step` (0..1 per
+// call, no clamping: the stages compare the raw value); returns the new alpha.
+inline float StepWhiteAlpha(engine::SpriteRenderer& sprite, float step) {
+    sprite.color = {1.0f, 1.0f, 1.0f, sprite.color.a + step};
+    return sprite.color.a;
+}
+
+// Adds to an image's fill amount (kept within 0..1).
+inline void AddFill(const engine::Ref<engine::Image>& image, float amount) {
+    if (engine::Image* i = image.get()) i->SetFillAmount(i->fillAmount + amount);
+}
+
+// Whether a spray effect is spraying. Stopped, a spray still shows its last
+// drops for a moment; a finger coming back onto the car must start it again
+// at once, so "running" means emitting, not "drops still in the air".
+inline bool SprayRunning(const engine::Ref<engine::ParticleSystem>& spray) {
+    const engine::ParticleSystem* s = spray.get();
+    return s != nullptr && s->isEmitting();
+}
+
+// Whether a one-shot effect is still showing (emitting or drops alive).
+inline bool EffectShowing(const engine::Ref<engine::ParticleSystem>& effect) {
+    const engine::ParticleSystem* e = effect.get();
+    return e != nullptr && e->isPlaying();
+}
+
+inline void PlayEffect(const engine::Ref<engine::ParticleSystem>& effect) {
+    if (engine::ParticleSystem* e = effect.get()) e->Play();
+}
+
+inline void StopEffect(const engine::Ref<engine::ParticleSystem>& effect) {
+    if (engine::ParticleSystem* e = effect.get()) e->Stop();
+}
+
+}  // namespace game

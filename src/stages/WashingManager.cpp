@@ -1,0 +1,371 @@
+#include "stages/WashingManager.h"
+
+#include "audio/AudioManager.h"
+#include "audio/SettingHandler.h"
+#include "flow/LoadingScene.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Tween.h"
+#include "services/AnalyticsReporter.h"
+#include "stages/ToolDrag.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The brush runs along this line, between these two x.
+constexpr float kRollerY = 0.0f;
+constexpr float kRollerMinX = -7.81f;
+constexpr float kRollerMaxX = 7.54f;
+
+// Per held frame over the current patch.
+constexpr float kFoamStep = 0.01f;     // opacity added by the foam gun
+constexpr float kFoamFill = 0.0025f;
+constexpr float kFoamDone = 0.6f;      // a patch passing this is foamed
+constexpr float kWipeStep = 0.005f;    // opacity taken by the brush
+constexpr float kWipeFill = 0.0018f;
+constexpr float kWipeDone = 0.2f;
+constexpr float kRinseStep = 0.005f;   // opacity taken by the shower
+constexpr float kRinseFill = 0.004f;
+constexpr int kLastPatch = 6;
+
+constexpr float kTiltDegrees = 18.0f;
+
+engine::Ref<engine::Collider2D> ColliderOf(const engine::Ref<engine::GameObject>& object) {
+    return object ? object->GetComponent<engine::Collider2D>() : nullptr;
+}
+
+engine::Ref<engine::Image> ImageOf(const engine::Ref<engine::GameObject>& object) {
+    return object ? object->GetComponent<engine::Image>() : nullptr;
+}
+
+void MoveTo(engine::GameObject& object, engine::Vec3 world) { object.transform().SetPosition(world); }
+
+void DestroyNamed(const char* name) {
+    if (engine::GameObject* o = engine::GameObject::Find(name)) engine::GameObject::Destroy(o);
+}
+
+void SetEffectObjectActive(const engine::Ref<engine::ParticleSystem>& effect, bool active) {
+    if (engine::ParticleSystem* e = effect.get()) e->gameObject()->SetActive(active);
+}
+
+}  // namespace
+
+void WashingManager::Start() {
+    FindParts();
+    AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GamePlayStartWithLevel, "Wash Scene Started");
+    if (!jack) return;
+    engine::Tween::Move(jack.get(), {0.05f, -3.08f, 0.0f}, 1.0f)
+        .SetOwner(this)
+        .OnStart([this] { Invoke("DelayJackSound", 0.3f); })
+        .OnComplete([this] {
+            if (Gun) {
+                engine::Tween::Move(Gun.get(), {4.93f, 2.31f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { GunArrived(); });
+            }
+            AudioManager::instance->Stop("carJack");
+        });
+}
+
+void WashingManager::FindParts() {
+    // Which work a held tool does is decided by its name, once.
+    auto tool = [](const engine::Ref<engine::GameObject>& object) {
+        Tool t;
+        t.object = object;
+        t.collider = ColliderOf(object);
+        t.animation = object ? object->GetComponent<engine::Animator>() : nullptr;
+        if (object) {
+            const std::string& name = object->name();
+            t.work = name == "Gun" ? Work::Foaming : name == "Roller" ? Work::Wiping : name == "Shower" ? Work::Rinsing : Work::None;
+        }
+        return t;
+    };
+    tools_ = {tool(Gun), tool(roller), tool(shower)};
+    gunNozzle_ = ColliderOf(GunColl);
+    showerHead_ = ColliderOf(showerColl);
+    carBody_ = ColliderOf(carPoly);
+    rollerFace_ = ColliderOf(rollerColl);
+    if (surfParticles.size() < kPatches) {
+        engine::Log::Error("WashingManager: surfParticles needs 7 patches, the scene gives " + std::to_string(surfParticles.size()));
+    }
+    for (std::size_t i = 0; i < kPatches && i < surfParticles.size(); ++i) {
+        patchBoxes_[i] = ColliderOf(surfParticles[i]);
+        patchSprites_[i] = surfParticles[i] ? surfParticles[i]->GetComponent<engine::SpriteRenderer>() : nullptr;
+    }
+    foamFill_ = ImageOf(filling);
+    dryFill_ = ImageOf(dryFilling);
+    showerFill_ = ImageOf(showerFilling);
+    engine::Transform* part = Gun ? Gun->transform().GetChild(4) : nullptr;
+    gunPart_ = part != nullptr ? &part->gameObject() : nullptr;
+}
+
+void WashingManager::GunArrived() { engine::SetActive(progressBar, true); }
+
+void WashingManager::DelayJackSound() { AudioManager::instance->Play("carJack"); }
+
+// --- the pointer, every frame -----------------------------------------------
+
+void WashingManager::Update() {
+    if (SettingHandler::isDrag) return;  // a release while blocked is not seen: the tool stays held
+    location = game::PointerInWorld();
+    if (engine::Input::GetMouseButtonDown()) {
+        Press();
+    } else if (engine::Input::GetMouseButton()) {
+        Hold();
+    } else if (engine::Input::GetMouseButtonUp() && DragObject) {
+        Release();
+    }
+}
+
+void WashingManager::Press() {
+    // The gun, the brush, the shower, in this order; the first hit only.
+    for (std::size_t i = 0; i < tools_.size(); ++i) {
+        Tool& t = tools_[i];
+        if (!game::BoxContains(t.collider, location)) continue;
+        const bool isBrush = i == 1, isShower = i == 2;
+        if (isBrush) AudioManager::instance->Play("Dryer");
+        DragObject = t.object;
+        my_pos = t.object->transform().position();
+        if (isBrush) {
+            engine::SetActive(arrowIndi, false);
+        } else {
+            if (t.animation) t.animation->SetEnabled(false);
+            engine::SetActive(indicator, true);
+        }
+        if (isShower) {
+            SetEffectObjectActive(ShowerWater, true);
+            AudioManager::instance->Play("Shower");
+            engine::Log::Info("inside mousedown");
+        }
+        return;
+    }
+}
+
+WashingManager::Tool* WashingManager::Held() {
+    for (Tool& t : tools_) {
+        if (DragObject && t.object == DragObject) return &t;
+    }
+    return nullptr;
+}
+
+void WashingManager::Hold() {
+    location = game::PointerInWorld();
+    if (!DragObject) return;
+    const Tool* held = Held();
+    switch (held != nullptr ? held->work : Work::None) {
+        case Work::Foaming: Foaming(); break;
+        case Work::Wiping: Wiping(); break;
+        case Work::Rinsing: Rinsing(); break;
+        case Work::None: break;
+    }
+    if (engine::GameObject* o = DragObject.get()) MoveTo(*o, location);
+}
+
+void WashingManager::Release() {
+    const Tool* held = Held();
+    MoveTo(*DragObject, my_pos);
+    game::StopEffect(FoamParticles);
+    AudioManager::instance->Stop("Shower");
+    AudioManager::instance->Stop("Dryer");
+    SetEffectObjectActive(ShowerWater, false);
+    engine::Log::Info("shower Up");
+    if (held != nullptr && held->animation) held->animation->SetEnabled(true);
+    DragObject = nullptr;
+    TiltGunPart(0.0f, 1.0f);
+    engine::SetActive(indicator, false);
+    // A brush let go before its work is done: point at it again.
+    if (held == &tools_[1] && spongCount <= kLastPatch) engine::SetActive(arrowIndi, true);
+}
+
+void WashingManager::TiltGunPart(float degrees, float seconds) {
+    if (gunPart_) engine::Tween::Rotate(gunPart_.get(), degrees, seconds);
+}
+
+void WashingManager::FadeDirt(float alpha, float seconds) {
+    for (const auto& dirt : dustParticles) {
+        if (dirt) engine::Tween::Alpha(dirt.get(), alpha, seconds);
+    }
+}
+
+// --- the three tools ----------------------------------------------------------
+
+void WashingManager::Foaming() {
+    if (bubbleCount > kLastPatch) {
+        GunDone();
+        return;
+    }
+    if (!game::BoxesTouch(gunNozzle_, carBody_)) {
+        // The nozzle left the car: the foam and its sound stop until it is back.
+        if (game::SprayRunning(FoamParticles)) {
+            game::StopEffect(FoamParticles);
+            AudioManager::instance->Stop("Shower");
+        }
+        return;
+    }
+    TiltGunPart(kTiltDegrees, 0.8f);
+    if (!game::SprayRunning(FoamParticles)) {
+        game::PlayEffect(FoamParticles);
+        AudioManager::instance->Play("Shower");
+    }
+    const auto i = static_cast<std::size_t>(bubbleCount);
+    if (!game::BoxesTouch(gunNozzle_, patchBoxes_[i]) || !patchSprites_[i]) return;
+    game::PlayEffect(bubble);
+    if (game::StepWhiteAlpha(*patchSprites_[i], kFoamStep) > kFoamDone) {
+        ++bubbleCount;
+    } else {
+        game::AddFill(foamFill_, kFoamFill);
+    }
+}
+
+void WashingManager::Wiping() {
+    location = {std::clamp(location.x, kRollerMinX, kRollerMaxX), kRollerY, 0.0f};
+    if (spongCount > kLastPatch) {
+        RollerDone();
+        return;
+    }
+    const auto i = static_cast<std::size_t>(spongCount);
+    if (!game::BoxesTouch(rollerFace_, carBody_) || !game::BoxesTouch(rollerFace_, patchBoxes_[i]) || !patchSprites_[i]) return;
+    if (game::StepWhiteAlpha(*patchSprites_[i], -kWipeStep) <= kWipeDone) {
+        ++spongCount;
+        if (spongCount <= kLastPatch) FadeDirt(0.5f, 2.0f);
+    } else {
+        game::AddFill(dryFill_, kWipeFill);
+    }
+}
+
+void WashingManager::Rinsing() {
+    if (showerCount > kLastPatch) {
+        ShowerDone();
+        return;
+    }
+    const auto i = static_cast<std::size_t>(showerCount);
+    if (!game::BoxesTouch(showerHead_, carBody_) || !game::BoxesTouch(showerHead_, patchBoxes_[i]) || !patchSprites_[i]) return;
+    if (game::StepWhiteAlpha(*patchSprites_[i], -kRinseStep) <= 0.0f) {
+        ++showerCount;
+        if (showerCount <= 4) FadeDirt(0.0f, 4.0f);
+    } else {
+        game::AddFill(showerFill_, kRinseFill);
+    }
+}
+
+// --- completions --------------------------------------------------------------
+
+void WashingManager::GunDone() {
+    Tool& gun = tools_[0];
+    DragObject = nullptr;
+    AudioManager::instance->Stop("Shower");
+    MoveTo(*Gun, my_pos);
+    engine::SetActive(progressBar, false);
+    engine::SetActive(dryBar, true);
+    if (gun.collider) gun.collider->SetEnabled(false);
+    if (!game::EffectShowing(show)) game::PlayEffect(show);
+    if (gun.animation) engine::GameObject::Destroy(gun.animation.get());
+    if (roller) {
+        engine::Tween::Move(roller.get(), {5.71f, 0.0f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] {
+            game::StopEffect(show);
+            SetEffectObjectActive(show, false);
+        });
+    }
+    if (!isCompleted) engine::SetActive(arrowIndi, true);
+    engine::SetActive(indicator, false);
+    Gun->SetActive(false);
+    DestroyNamed("Thread(Clone)");
+    engine::SetActive(progressBar, false);
+}
+
+void WashingManager::RollerDone() {
+    const Tool& brush = tools_[1];
+    DragObject = nullptr;
+    if (!game::EffectShowing(coll)) game::PlayEffect(coll);
+    MoveTo(*roller, my_pos);
+    if (brush.collider) brush.collider->SetEnabled(false);
+    AudioManager::instance->Stop("Dryer");
+    isCompleted = true;
+    engine::Log::Info("Completed");
+    if (arrowIndi) engine::GameObject::Destroy(arrowIndi.get());
+    engine::SetActive(dryBar, false);
+    engine::Tween::Move(roller.get(), {-7.62f, 0.0f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { RollerLeft(); });
+    roller->SetActive(false);  // its move still runs
+}
+
+void WashingManager::RollerLeft() {
+    if (shower) engine::Tween::Move(shower.get(), {4.9f, 2.41f, 0.0f}, 1.0f).SetOwner(this);
+    engine::SetActive(showerBar, true);
+    game::StopEffect(show);
+    SetEffectObjectActive(show, false);
+}
+
+void WashingManager::ShowerDone() {
+    const Tool& head = tools_[2];
+    DragObject = nullptr;
+    if (!game::EffectShowing(endTask)) {
+        game::PlayEffect(endTask);
+        AudioManager::instance->Stop("Shower");
+    }
+    MoveTo(*shower, my_pos);
+    if (head.collider) head.collider->SetEnabled(false);
+    shower->SetActive(false);
+    DestroyNamed("Shower Thread(Clone)");
+    game::StopEffect(bubble);
+    engine::SetActive(indicator, false);
+    AudioManager::instance->Play("carJack");
+    if (jack) engine::Tween::Move(jack.get(), {0.05f, -4.18f, 0.0f}, 5.0f).SetOwner(this).OnComplete([this] { JackLowered(); });
+}
+
+void WashingManager::JackLowered() {
+    Invoke("NextBtnCallimg", 1.0f);
+    AudioManager::instance->Stop("carJack");
+}
+
+void WashingManager::NextBtnCallimg() {
+    AudioManager::instance->Play("Scene Completion");
+    engine::SetActive(next, true);
+    engine::SetActive(setBtn, false);
+    engine::SetActive(gameBtn, false);
+}
+
+void WashingManager::NextBtnPressed() {
+    if (SettingHandler::isDrag) return;
+    AudioManager::instance->Play("Click");
+    LoadingScene::sceneInd = 5;
+    engine::SceneManager::LoadScene(1);
+    AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted, "Wash Scene Completed");
+}
+
+void WashingManager::Describe(engine::ClassBuilder<WashingManager>& c) {
+    c.Field("jack", &WashingManager::jack)
+        .Field("Gun", &WashingManager::Gun)
+        .Field("shower", &WashingManager::shower)
+        .Field("GunColl", &WashingManager::GunColl)
+        .Field("showerColl", &WashingManager::showerColl)
+        .Field("carPoly", &WashingManager::carPoly)
+        .Field("roller", &WashingManager::roller)
+        .Field("rollerColl", &WashingManager::rollerColl)
+        .Field("next", &WashingManager::next)
+        .Field("setBtn", &WashingManager::setBtn)
+        .Field("indicator", &WashingManager::indicator)
+        .Field("arrowIndi", &WashingManager::arrowIndi)
+        .Field("gameBtn", &WashingManager::gameBtn)
+        .Field("dustParticles", &WashingManager::dustParticles)
+        .Field("surfParticles", &WashingManager::surfParticles)
+        .Field("progressBar", &WashingManager::progressBar)
+        .Field("filling", &WashingManager::filling)
+        .Field("dryBar", &WashingManager::dryBar)
+        .Field("dryFilling", &WashingManager::dryFilling)
+        .Field("showerBar", &WashingManager::showerBar)
+        .Field("showerFilling", &WashingManager::showerFilling)
+        .Field("FoamParticles", &WashingManager::FoamParticles)
+        .Field("ShowerWater", &WashingManager::ShowerWater)
+        .Field("bubble", &WashingManager::bubble)
+        .Field("bubbleCount", &WashingManager::bubbleCount)
+        .Field("spongCount", &WashingManager::spongCount)
+        .Field("showerCount", &WashingManager::showerCount)
+        .Field("endTask", &WashingManager::endTask)
+        .Field("show", &WashingManager::show)
+        .Field("coll", &WashingManager::coll)
+        .Method("DelayJackSound", &WashingManager::DelayJackSound)
+        .Method("NextBtnCallimg", &WashingManager::NextBtnCallimg)
+        .Method("NextBtnPressed", &WashingManager::NextBtnPressed);
+}

@@ -1,0 +1,115 @@
+// WashingManager: the wash bay. The lift raises the car, then the child
+// works three hand tools over it one after the other: the foam gun covers
+// the car's seven surface patches with foam, the brush ("Roller", which
+// runs only along y = 0) wipes the foam off patch by patch, and the shower
+// rinses the last of it away. Each tool fills its own progress bar and the
+// dirt fades as the brush and the shower work. When the car is rinsed the
+// lift lowers, the Next button shows, and it hands off to the paint booth.
+//
+// The order of the tools rests only on bringing each tool within reach
+// when the previous one is done and on switching a finished tool's
+// collider off; the three counters (the current patch of each tool) are
+// never reset. Rates are per frame, not per second.
+//
+// Choices made for the child: the foam spray and its sound stop while the
+// gun's nozzle is off the car (as in the paint booth), and the arrow hint
+// comes back when the brush is let go before its work is done.
+#pragma once
+
+#include "platform/core/Animator.h"
+#include "platform/core/Collider2D.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Image.h"
+#include "platform/core/Math.h"
+#include "platform/core/ParticleSystem.h"
+#include "platform/core/SpriteRenderer.h"
+
+#include <array>
+#include <vector>
+
+class WashingManager : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> jack;
+    engine::Ref<engine::GameObject> Gun;          // named "Gun"; its fifth child tilts while foaming
+    engine::Ref<engine::GameObject> shower;       // named "Shower"
+    engine::Ref<engine::GameObject> GunColl;      // the gun's nozzle
+    engine::Ref<engine::GameObject> showerColl;   // the shower head
+    engine::Ref<engine::GameObject> carPoly;      // the car body
+    engine::Ref<engine::GameObject> roller;       // named "Roller"
+    engine::Ref<engine::GameObject> rollerColl;   // the brush's working face
+    engine::Ref<engine::GameObject> next;
+    engine::Ref<engine::GameObject> setBtn;
+    engine::Ref<engine::GameObject> indicator;    // shown while the gun or the shower is held
+    engine::Ref<engine::GameObject> arrowIndi;    // points at the brush
+    engine::Ref<engine::GameObject> gameBtn;      // the mini-game menu button (may be empty)
+    std::vector<engine::Ref<engine::GameObject>> dustParticles;  // the dirt, each with a sprite
+    std::vector<engine::Ref<engine::GameObject>> surfParticles;  // the seven patches, each with a collider and a sprite
+    engine::Ref<engine::GameObject> progressBar;
+    engine::Ref<engine::GameObject> filling;
+    engine::Ref<engine::GameObject> dryBar;
+    engine::Ref<engine::GameObject> dryFilling;
+    engine::Ref<engine::GameObject> showerBar;
+    engine::Ref<engine::GameObject> showerFilling;
+    engine::Ref<engine::ParticleSystem> FoamParticles;
+    engine::Ref<engine::ParticleSystem> ShowerWater;  // its object is on while the shower is held
+    engine::Ref<engine::ParticleSystem> bubble;
+    // The current patch of each tool; a tool is done once its counter passes 6.
+    int bubbleCount = 0;
+    int spongCount = 0;
+    int showerCount = 0;
+    engine::Ref<engine::ParticleSystem> endTask;  // the shower is done
+    engine::Ref<engine::ParticleSystem> show;     // the foam gun is done
+    engine::Ref<engine::ParticleSystem> coll;     // the brush is done
+
+    void Start() override;
+    void Update() override;
+    // 0.3 s after the lift starts rising.
+    void DelayJackSound();
+    // 1 s after the lift has lowered: the Next button.
+    void NextBtnCallimg();
+    // The Next button: on to the paint booth (ignored while input is blocked).
+    void NextBtnPressed();
+
+    static void Describe(engine::ClassBuilder<WashingManager>& c);
+
+private:
+    enum class Work { None, Foaming, Wiping, Rinsing };
+    // A hand tool and what the per-frame step needs of it, found once.
+    struct Tool {
+        engine::Ref<engine::GameObject> object;
+        engine::Ref<engine::Collider2D> collider;
+        engine::Ref<engine::Animator> animation;
+        Work work = Work::None;
+    };
+    static constexpr int kPatches = 7;
+
+    void FindParts();
+    void GunArrived();
+    void Press();
+    void Hold();
+    void Release();
+    void Foaming();
+    void Wiping();
+    void Rinsing();
+    void GunDone();
+    void RollerDone();
+    void RollerLeft();
+    void ShowerDone();
+    void JackLowered();
+    Tool* Held();
+    void TiltGunPart(float degrees, float seconds);
+    void FadeDirt(float alpha, float seconds);
+
+    engine::Vec3 location;
+    engine::Vec3 my_pos;
+    engine::Ref<engine::GameObject> DragObject;
+    bool isCompleted = false;
+
+    std::array<Tool, 3> tools_;  // the gun, the brush, the shower: the order of the press test
+    engine::Ref<engine::Collider2D> gunNozzle_, showerHead_, carBody_, rollerFace_;
+    std::array<engine::Ref<engine::Collider2D>, kPatches> patchBoxes_;
+    std::array<engine::Ref<engine::SpriteRenderer>, kPatches> patchSprites_;
+    engine::Ref<engine::Image> foamFill_, dryFill_, showerFill_;
+    engine::Ref<engine::GameObject> gunPart_;  // the gun's fifth child
+};

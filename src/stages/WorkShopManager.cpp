@@ -1,0 +1,497 @@
+#include "stages/WorkShopManager.h"
+
+#include "audio/AudioManager.h"
+#include "audio/SettingHandler.h"
+#include "flow/LoadingScene.h"
+#include "platform/core/Animator.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/LoopingAnimation.h"
+#include "platform/core/Random.h"
+#include "platform/core/Screen.h"
+#include "platform/core/SpriteRenderer.h"
+#include "platform/core/Tween.h"
+#include "services/AnalyticsReporter.h"
+
+using engine::GameObject;
+using engine::Tween;
+using engine::Vec3;
+
+namespace {
+
+// Scaling "to 1": the parts are placed at their full size.
+constexpr Vec3 kFullSize{1.0f, 1.0f, 0.0f};
+// Welding: what one frame over the seam takes off a mark and adds to the bar.
+constexpr float kMarkFadePerFrame = 0.005f;
+constexpr float kFillPerFrame = 0.0018f;
+
+void Play(const char* sound) { AudioManager::instance->Play(sound); }
+void StopSound(const char* sound) { AudioManager::instance->Stop(sound); }
+
+engine::Collider2D* ColliderOf(const GameObject* object) {
+    return object != nullptr ? object->GetComponent<engine::Collider2D>() : nullptr;
+}
+
+void SetCollider(const WorkShopManager::ObjectRef& object, bool on) {
+    if (engine::Collider2D* c = ColliderOf(object.get())) c->SetEnabled(on);
+}
+
+// An object's animation: its own clip player or looping motion, else the
+// first one among its children (a grinder's spinning disc, a jack's handle).
+engine::Component* AnimationOf(const GameObject* object) {
+    if (object == nullptr) return nullptr;
+    if (auto* clip = object->GetComponent<engine::Animator>()) return clip;
+    if (auto* loop = object->GetComponent<engine::LoopingAnimation>()) return loop;
+    for (const engine::Transform* child : object->transform().children()) {
+        if (engine::Component* found = AnimationOf(&child->gameObject())) return found;
+    }
+    return nullptr;
+}
+
+void SetAnimation(const WorkShopManager::ObjectRef& object, bool on) {
+    if (engine::Component* animation = AnimationOf(object.get())) animation->SetEnabled(on);
+}
+
+bool Touching(const engine::Ref<engine::Collider2D>& a, const engine::Ref<engine::Collider2D>& b) {
+    return a && b && a->bounds().Intersects(b->bounds());
+}
+
+// Turns an object to a world angle (its parent may be turned itself).
+engine::TweenRef RotateTo(GameObject* object, float worldDegrees, float seconds) {
+    const engine::Transform* parent = object->transform().parent();
+    const float local = worldDegrees - (parent != nullptr ? parent->rotation() : 0.0f);
+    return Tween::Rotate(object, local, seconds);
+}
+
+void Reparent(GameObject* object, const WorkShopManager::ObjectRef& newParent) {
+    object->transform().SetParent(newParent ? &newParent->transform() : nullptr, true);
+}
+
+}  // namespace
+
+// --- the jack, the wheel and the handles ---------------------------------
+
+void WorkShopManager::Start() {
+    pickables_.clear();
+    for (const ObjectRef* object : {&grinder, &newFront, &newTyre, &welder, &newDoor}) {
+        pickables_.push_back({*object, ColliderOf(object->get()), KindOf(object->get())});
+    }
+    colliders_ = {ColliderOf(grinderColl.get()), ColliderOf(cutArea.get()),     ColliderOf(newFront.get()),
+                  ColliderOf(newFrontColl.get()), ColliderOf(newTyre.get()),   ColliderOf(newTyreColl.get()),
+                  ColliderOf(newDoor.get()),     ColliderOf(newDoorColl.get()), ColliderOf(welderColl.get()),
+                  ColliderOf(weldingArea.get())};
+    weldColliders_.clear();
+    for (const ObjectRef& point : weldingPoints) weldColliders_.emplace_back(ColliderOf(point.get()));
+    weldMarks_.clear();
+    for (const ObjectRef& mark : weldingImages) weldMarks_.emplace_back(mark ? mark->GetComponent<engine::Image>() : nullptr);
+
+    AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GamePlayStartWithLevel,
+                                   "WorkShop Scene Started");
+    Tween::Move(jack.get(), {0.19f, -4.19f, 0.0f}, 0.3f).SetOwner(this).OnComplete([this] { JackArrived(); });
+}
+
+void WorkShopManager::JackArrived() {
+    engine::SetActive(indicator, true);
+    SetAnimation(jack, true);
+    for (const ObjectRef& part : jackArr) {
+        if (part) Reparent(part.get(), empty);
+    }
+    Reparent(car.get(), jack);  // from now on the car follows the jack's rotation
+    SetCollider(handle, true);
+}
+
+void WorkShopManager::handlePresed() {
+    Play("Click");
+    engine::SetActive(indicator, false);
+    SetCollider(handle, false);
+    SetAnimation(jack, false);
+    Play("carJack");
+    Tween::Rotate(jack.get(), -2.0f, 1.0f).SetOwner(this).OnComplete([this] { Lifted(); });
+}
+
+void WorkShopManager::Lifted() {
+    Burst();
+    Play("Tasl Complete");
+    StopSound("carJack");
+    Reparent(damageTyre.get(), nullptr);
+    Tween::Move(indicator.get(), {-4.5f, -3.1f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { WheelLevelled(); });
+}
+
+void WorkShopManager::WheelLevelled() {
+    SetCollider(damageTyre, true);
+    RotateTo(damageTyre.get(), 0.0f, 1.0f).SetOwner(this);
+    engine::SetActive(indicator, true);
+}
+
+void WorkShopManager::TyrePressed() {
+    Play("Wheel");
+    RotateTo(damageTyre.get(), -180.0f, 0.5f).SetOwner(this).OnComplete([this] { WheelSpun(); });
+    engine::SetActive(indicator, false);
+    Tween::Move(indicator.get(), {-2.86f, -1.62f, 0.0f}, 1.0f).SetOwner(this);
+}
+
+void WorkShopManager::WheelSpun() {
+    Burst();
+    Play("Tasl Complete");
+    RotateTo(damageTyre.get(), 0.0f, 1.0f).SetOwner(this);
+    SetCollider(damageTyre, false);
+    Tween::Move(damageTyre.get(), {-5.08f, -4.12f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { WheelGone(); });
+}
+
+void WorkShopManager::WheelGone() {
+    SetAnimation(damageTyre, true);
+    Invoke("DelayGrinder", 3.0f);
+}
+
+void WorkShopManager::DelayGrinder() { Tween::Move(grinder.get(), {4.29f, 2.42f, 0.0f}, 1.0f).SetOwner(this); }
+
+void WorkShopManager::DelaySecond() {
+    engine::SetActive(indicator, true);
+    SetCollider(secondHandle, true);
+}
+
+void WorkShopManager::SecondHandlePressed() {
+    Play("Click");
+    Play("carJack");
+    engine::SetActive(indicator, false);
+    SetCollider(secondHandle, false);
+    Tween::Rotate(jack.get(), 0.0f, 1.0f).SetOwner(this).OnComplete([this] { Lowered(); });
+}
+
+void WorkShopManager::Lowered() {
+    StopSound("carJack");
+    Burst();
+    Play("Tasl Complete");
+    Reparent(car.get(), nullptr);
+    Reparent(jack.get(), empty);
+    Invoke("DelayJack", 1.0f);
+}
+
+void WorkShopManager::DelayJack() {
+    Tween::Move(empty.get(), {0.22f, -8.15f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { JackGone(); });
+}
+
+void WorkShopManager::JackGone() {
+    Play("Scene Completion");
+    engine::SetActive(setBtn, false);
+    engine::SetActive(nextBtn, true);
+    engine::SetActive(gameBtn, false);
+}
+
+void WorkShopManager::NextButtonPressed() {
+    // No look at the input block: the button hands off even behind an open panel.
+    Play("Click");
+    AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted,
+                                   "WorkShop Scene Completed");
+    LoadingScene::sceneInd = 4;
+    engine::SceneManager::LoadScene(1);
+}
+
+// --- the drags --------------------------------------------------------------
+
+void WorkShopManager::Update() {
+    if (!SettingHandler::isDrag) {
+        const engine::Vec2 world = engine::Camera::ScreenToWorld(engine::Input::mousePosition());
+        location = {world.x, world.y, 0.0f};
+        if (engine::Input::GetMouseButtonDown()) PickUp();
+        if (engine::Input::GetMouseButton()) Drag();
+    }
+    if (engine::Input::GetMouseButtonUp()) Release();
+}
+
+void WorkShopManager::PickUp() {
+    // Every test runs; when several contain the point the last one is dragged.
+    for (const Pickable& p : pickables_) {
+        GameObject* object = p.object.get();
+        const engine::Collider2D* collider = p.collider.get();
+        if (object == nullptr || collider == nullptr || !collider->isActiveAndEnabled()) continue;
+        if (!collider->bounds().Contains(location)) continue;
+        DragObject = p.object;
+        dragKind_ = p.kind;
+        my_pos = object->transform().position();
+        if (object == grinder.get()) {
+            engine::SetActive(indicator, true);
+        } else if (object == newFront.get()) {
+            SetAnimation(newFront, false);
+            engine::SetActive(indicator, true);
+        } else if (object == newTyre.get()) {
+            SetAnimation(newTyre, false);
+            engine::SetActive(newTyreIndi, true);
+        } else if (object == welder.get()) {
+            for (const ObjectRef& mark : weldingImages) engine::SetActive(mark, true);
+        } else if (object == newDoor.get()) {
+            SetAnimation(newDoor, false);
+            engine::SetActive(newTyreIndi, true);
+        }
+    }
+}
+
+void WorkShopManager::Drag() {
+    const engine::Vec2 world = engine::Camera::ScreenToWorld(engine::Input::mousePosition());
+    location = {world.x, world.y, 0.0f};
+    GameObject* object = DragObject.get();
+    if (object == nullptr) return;
+    object->transform().SetPosition(location);
+    switch (dragKind_) {
+        case Draggable::Grinder:
+            if (Touching(colliders_.grinderEdge, colliders_.cut)) PlaceGrinder();
+            break;
+        case Draggable::NewFront:
+            if (Touching(colliders_.newFront, colliders_.newFrontTarget)) PlaceNewFront();
+            break;
+        case Draggable::NewTyre:
+            if (Touching(colliders_.newTyre, colliders_.newTyreTarget)) PlaceNewTyre();
+            break;
+        case Draggable::NewDoor:
+            if (Touching(colliders_.newDoor, colliders_.newDoorTarget)) PlaceNewDoor();
+            break;
+        case Draggable::Welder: WeldingStep(); break;
+        case Draggable::Other: break;
+    }
+}
+
+void WorkShopManager::Release() {
+    GameObject* object = DragObject.get();
+    if (object == nullptr) return;
+    if (dragKind_ == Draggable::Welder) {
+        for (const ObjectRef& mark : weldingImages) engine::SetActive(mark, false);
+    }
+    if (dragKind_ == Draggable::NewFront) {
+        SetAnimation(newFront, true);
+        engine::SetActive(indicator, false);
+    }
+    if (dragKind_ == Draggable::NewTyre) {
+        SetAnimation(newTyre, true);
+        engine::SetActive(newTyreIndi, false);
+    } else if (dragKind_ == Draggable::NewDoor) {
+        SetAnimation(newDoor, true);
+        engine::SetActive(newTyreIndi, false);
+    }
+    object->transform().SetPosition(my_pos);
+    if (fire) fire->Stop();
+    StopSound("Welding");
+    DragObject = nullptr;
+    engine::SetActive(indicator, false);
+}
+
+WorkShopManager::Draggable WorkShopManager::KindOf(const GameObject* object) const {
+    if (object == nullptr) return Draggable::Other;
+    const std::string& name = object->name();
+    if (name == "Grinder") return Draggable::Grinder;
+    if (name == "front new") return Draggable::NewFront;
+    if (name == "new tyre") return Draggable::NewTyre;
+    if (name == "Welder") return Draggable::Welder;
+    if (name == "New Door") return Draggable::NewDoor;
+    return Draggable::Other;
+}
+
+// --- the grinder ------------------------------------------------------------
+
+void WorkShopManager::PlaceGrinder() {
+    DragObject = nullptr;
+    engine::SetActive(indicator, false);
+    SetCollider(grinder, false);
+    SetCollider(cutArea, false);
+    Tween::Scale(grinder.get(), kFullSize, 1.0f).SetOwner(this);
+    SetAnimation(grinder, true);
+    Tween::Move(grinder.get(), {-3.02f, -0.98f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { GrinderAtCut(); });
+}
+
+void WorkShopManager::GrinderAtCut() {
+    if (auto* sprite = damagedFront ? damagedFront->GetComponent<engine::SpriteRenderer>() : nullptr) sprite->sortingOrder = 37;
+    if (spark) spark->Play();
+    Tween::Move(grinder.get(), {-3.08f, -3.95f, 0.0f}, 7.0f)
+        .SetOwner(this)
+        .OnStart([this] {
+            Play("Iron Cutter");
+            // Pulled slowly away while it is cut; nothing stops this move.
+            Tween::MoveLocal(damagedFront.get(), {-6.73f, -0.2f, 0.0f}, 11.0f).SetOwner(this);
+        })
+        .OnComplete([this] { GrinderCutDone(); });
+}
+
+void WorkShopManager::GrinderCutDone() {
+    if (spark) spark->Stop();
+    grinder->transform().SetPosition(my_pos);
+    Tween::Move(grinder.get(), {15.33f, 2.6f, 0.0f}, 3.0f).SetOwner(this);
+    Burst();
+    Play("Tasl Complete");
+    Play("Wheel");
+    Tween::MoveLocal(damagedFront.get(), {-6.73f, -2.11f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { FrontDropped(); });
+}
+
+void WorkShopManager::FrontDropped() {
+    SetAnimation(damagedFront, true);
+    Tween::Move(newFront.get(), {-4.85f, 2.35f, 0.0f}, 1.0f).SetOwner(this);
+}
+
+// --- the new front, tyre and door ----------------------------------------
+
+void WorkShopManager::PlaceNewFront() {
+    DragObject = nullptr;
+    engine::SetActive(indicator, false);
+    SetCollider(newFront, false);
+    Tween::Scale(newFront.get(), kFullSize, 1.0f).SetOwner(this);
+    SetAnimation(newFront, false);
+    FitPart(newFront.get(), {-5.31f, -1.9f, 0.0f}, &WorkShopManager::NewFrontFitted);
+}
+
+void WorkShopManager::FitPart(GameObject* part, Vec3 at, void (WorkShopManager::*fitted)()) {
+    Tween::Move(part, at, 3.0f)
+        .SetOwner(this)
+        .OnStart([this] {
+            Burst();
+            Play("Tasl Complete");
+        })
+        .OnComplete([this, fitted] { (this->*fitted)(); });
+}
+
+void WorkShopManager::NewFrontFitted() {
+    Play("Wheel");
+    Tween::Move(newTyre.get(), {-5.31f, 1.06f, 0.0f}, 1.0f).SetOwner(this);
+    Reparent(newFront.get(), car);
+}
+
+void WorkShopManager::PlaceNewTyre() {
+    DragObject = nullptr;
+    SetCollider(newTyre, false);
+    engine::SetActive(newTyreIndi, false);
+    Tween::Scale(newTyre.get(), kFullSize, 1.0f).SetOwner(this);
+    SetAnimation(newTyre, false);
+    FitPart(newTyre.get(), {-5.23f, -2.61f, 0.0f}, &WorkShopManager::NewTyreFitted);
+}
+
+void WorkShopManager::NewTyreFitted() {
+    Play("Wheel");
+    Reparent(newTyre.get(), car);
+    Tween::Move(welder.get(), {3.9f, 2.64f, 0.0f}, 3.0f).SetOwner(this).OnComplete([this] {
+        engine::SetActive(progressBar, true);
+    });
+    Tween::Move(newTyreIndi.get(), {-1.16f, -2.91f, 0.0f}, 1.0f).SetOwner(this);
+}
+
+void WorkShopManager::PlaceNewDoor() {
+    DragObject = nullptr;
+    SetCollider(newDoor, false);
+    Tween::Scale(newDoor.get(), kFullSize, 1.0f).SetOwner(this);
+    engine::SetActive(newTyreIndi, false);
+    SetAnimation(newDoor, false);
+    Reparent(newDoor.get(), car);
+    RotateTo(newDoor.get(), -2.0f, 1.0f).SetOwner(this);
+    FitPart(newDoor.get(), {-2.379f, -1.6f, 0.0f}, &WorkShopManager::NewDoorFitted);
+}
+
+void WorkShopManager::NewDoorFitted() {
+    Play("Wheel");
+    Invoke("DelaySecond", 1.0f);
+}
+
+// --- the welder -------------------------------------------------------------
+
+void WorkShopManager::WeldingStep() {
+    const int remaining = static_cast<int>(weldingPoints.size());
+    randomPoints = engine::Random::Range(0, remaining);
+    if (remaining == 0) {
+        WeldingDone();
+        return;
+    }
+    if (!Touching(colliders_.welderTip, colliders_.seam)) {
+        StopWelding();
+        return;
+    }
+    // A stopped flame has stopped emitting even while its last sparks fly.
+    if (fire && !fire->isEmitting()) {
+        fire->Play();
+        Play("Welding");
+    }
+    const auto index = static_cast<std::size_t>(randomPoints);
+    if (Touching(colliders_.welderTip, weldColliders_[index])) engine::Log::Info("inside ");
+    float alpha = 0.0f;
+    if (engine::Image* mark = weldMarks_[index].get()) {
+        alpha = mark->color.a - kMarkFadePerFrame;
+        mark->color = {1.0f, 1.0f, 1.0f, alpha};
+    }
+    if (alpha <= 0.0f) {
+        if (filling) filling->SetFillAmount(1.0f);
+        const auto at = static_cast<std::ptrdiff_t>(index);
+        weldingPoints.erase(weldingPoints.begin() + at);
+        weldingImages.erase(weldingImages.begin() + at);
+        weldColliders_.erase(weldColliders_.begin() + at);
+        weldMarks_.erase(weldMarks_.begin() + at);
+    } else if (filling) {
+        filling->SetFillAmount(filling->fillAmount + kFillPerFrame);
+    }
+    Tween::Move(indicator.get(), {1.32f, -3.59f, 0.0f}, 1.0f).SetOwner(this);
+}
+
+void WorkShopManager::StopWelding() {
+    // Both run together: a flame that is out means the sound is off too.
+    if (!fire || !fire->isEmitting()) return;
+    fire->Stop();
+    StopSound("Welding");
+}
+
+void WorkShopManager::WeldingDone() {
+    Burst();
+    Play("Tasl Complete");
+    welder->transform().SetPosition(my_pos);
+    SetCollider(welder, false);
+    welder->SetActive(false);
+    GameObject::Destroy(GameObject::Find("Thread 1(Clone)"));
+    if (fire) fire->Stop();
+    StopSound("Welding");
+    DragObject = nullptr;
+    SetAnimation(damagedDoor, true);
+    Tween::Move(newDoor.get(), {-4.95f, 2.53f, 0.0f}, 1.0f).SetOwner(this);
+    engine::SetActive(progressBar, false);
+}
+
+void WorkShopManager::Burst() {
+    if (PS) PS->Play();
+}
+
+void WorkShopManager::Describe(engine::ClassBuilder<WorkShopManager>& c) {
+    c.Field("jack", &WorkShopManager::jack)
+        .Field("car", &WorkShopManager::car)
+        .Field("handle", &WorkShopManager::handle)
+        .Field("indicator", &WorkShopManager::indicator)
+        .Field("newTyreIndi", &WorkShopManager::newTyreIndi)
+        .Field("damageTyre", &WorkShopManager::damageTyre)
+        .Field("grinder", &WorkShopManager::grinder)
+        .Field("grinderColl", &WorkShopManager::grinderColl)
+        .Field("cutArea", &WorkShopManager::cutArea)
+        .Field("damagedFront", &WorkShopManager::damagedFront)
+        .Field("newFront", &WorkShopManager::newFront)
+        .Field("newFrontColl", &WorkShopManager::newFrontColl)
+        .Field("newTyre", &WorkShopManager::newTyre)
+        .Field("newTyreColl", &WorkShopManager::newTyreColl)
+        .Field("welder", &WorkShopManager::welder)
+        .Field("welderColl", &WorkShopManager::welderColl)
+        .Field("weldingArea", &WorkShopManager::weldingArea)
+        .Field("damagedDoor", &WorkShopManager::damagedDoor)
+        .Field("newDoor", &WorkShopManager::newDoor)
+        .Field("newDoorColl", &WorkShopManager::newDoorColl)
+        .Field("secondHandle", &WorkShopManager::secondHandle)
+        .Field("empty", &WorkShopManager::empty)
+        .Field("nextBtn", &WorkShopManager::nextBtn)
+        .Field("setBtn", &WorkShopManager::setBtn)
+        .Field("gameBtn", &WorkShopManager::gameBtn)
+        .Field("progressBar", &WorkShopManager::progressBar)
+        .Field("filling", &WorkShopManager::filling)
+        .Field("jackArr", &WorkShopManager::jackArr)
+        .Field("weldingPoints", &WorkShopManager::weldingPoints)
+        .Field("weldingImages", &WorkShopManager::weldingImages)
+        .Field("spark", &WorkShopManager::spark)
+        .Field("fire", &WorkShopManager::fire)
+        .Field("PS", &WorkShopManager::PS)
+        .Field("randomPoints", &WorkShopManager::randomPoints)
+        .Method("handlePresed", &WorkShopManager::handlePresed)
+        .Method("TyrePressed", &WorkShopManager::TyrePressed)
+        .Method("DelayGrinder", &WorkShopManager::DelayGrinder)
+        .Method("DelaySecond", &WorkShopManager::DelaySecond)
+        .Method("SecondHandlePressed", &WorkShopManager::SecondHandlePressed)
+        .Method("DelayJack", &WorkShopManager::DelayJack)
+        .Method("NextButtonPressed", &WorkShopManager::NextButtonPressed);
+}

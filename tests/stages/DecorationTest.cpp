@@ -1,0 +1,150 @@
+// The decoration stage on its real scene: the car in the painted colour,
+// the first tray, the sets one after the other, the finale and Next.
+#include "audio/SettingHandler.h"
+#include "flow/GameFixture.h"
+#include "flow/LoadingScene.h"
+#include "platform/core/Collider2D.h"
+#include "platform/core/Screen.h"
+#include "stages/CollisionStickers.h"
+#include "stages/DecorationManager.h"
+#include "stages/PaintManager.h"
+
+#include <array>
+
+using engine::Vec2;
+
+namespace {
+
+// The cars in the paint booth's colour order.
+const std::array<const char*, 6> kCars = {"CarYellow", "CarGreen", "CarOrange", "CarRed", "CarBlue", "CarPurple"};
+
+class DecorationTest : public test::GameTest {
+protected:
+    // Opens the stage as the paint booth's hand-off would, with that colour chosen.
+    void Open(int colour) {
+        PaintManager::indexPas = colour;
+        ClearTrace();
+        ASSERT_TRUE(engine->LoadSceneNow(6));
+        Frames(1);
+    }
+    void Place(const std::string& sticker) {
+        const Vec2 from = Object(sticker + "Sticker")->transform().position().xy();
+        const Vec2 to = Object(sticker + "Place")->transform().position().xy();
+        input->SetPointer(true, engine::Camera::WorldToScreen(from));
+        Frames(1);
+        for (int step = 1; step <= 20; ++step) {
+            const float k = static_cast<float>(step) / 20.0f;
+            input->SetPointer(true, engine::Camera::WorldToScreen(from + (to - from) * k));
+            Frames(1);
+        }
+        input->SetPointer(false, engine::Camera::WorldToScreen(to));
+        Frames(1);
+    }
+    bool Touchable(const std::string& sticker) const {
+        const auto* c = Object(sticker + "Sticker")->GetComponent<engine::Collider2D>();
+        return c != nullptr && c->enabled();
+    }
+    DecorationManager* Manager() const { return Object("Manager")->GetComponent<DecorationManager>(); }
+    int Errors() const {
+        int n = 0;
+        for (const auto& e : Of("log")) n += e["level"] == "error";
+        return n;
+    }
+};
+
+TEST_F(DecorationTest, TheCarArrivesInThePaintedColour) {
+    struct Case {
+        int colour;
+        const char* shown;
+        int errors;
+    };
+    const Case cases[] = {{0, "CarYellow", 0}, {3, "CarRed", 0}, {5, "CarPurple", 0},
+                          {6, "CarYellow", 1}, {-1, "CarYellow", 1}};
+    for (const Case& c : cases) {
+        Launch();  // a new run each time: no rate-us pop-up pausing the game on a third visit
+        Open(c.colour);
+        for (const char* car : kCars) EXPECT_EQ(Active(car), std::string(car) == c.shown) << c.colour << " " << car;
+        EXPECT_EQ(Errors(), c.errors) << c.colour;
+        Seconds(2.0);
+        const auto p = Object(c.shown)->transform().localPosition();
+        EXPECT_NEAR(p.x, 0.0f, 1e-4f) << c.colour;
+        EXPECT_NEAR(p.y, -1.6f, 1e-4f) << c.colour;
+    }
+    EXPECT_EQ(static_cast<int>(Manager()->cars.size()), 6);
+}
+
+TEST_F(DecorationTest, TheFirstTrayWakesAfterTheCarAndTheSetsFollowToTheFinale) {
+    Launch();
+    Open(4);
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{"GamePlay/GamePlayStartWithLevel/Decoaration Scene Started"}));
+    Seconds(2.9);
+    EXPECT_FALSE(Touchable("Star"));
+    Seconds(0.15);
+    EXPECT_TRUE(Touchable("Star") && Touchable("Flame") && Touchable("Bolt"));
+    EXPECT_FALSE(Touchable("Cat"));
+    EXPECT_NEAR(Object("Tray1")->transform().localPosition().y, -4.35f, 1e-4f);
+
+    for (const char* s : {"Star", "Flame", "Bolt"}) Place(s);
+    Seconds(2.1);
+    EXPECT_TRUE(Touchable("Cat") && Touchable("Ladybird") && Touchable("Puppy"));
+    for (const char* s : {"Cat", "Ladybird", "Puppy"}) Place(s);
+    Seconds(2.1);
+    EXPECT_TRUE(Touchable("Number"));
+    EXPECT_TRUE(Active("SettingsButton"));
+    EXPECT_FALSE(Active("Finale"));
+    Place("Number");
+    Seconds(1.0);
+    EXPECT_TRUE(Active("Finale"));
+    EXPECT_TRUE(Active("NextButton"));
+    EXPECT_FALSE(Active("SettingsButton"));
+    Seconds(1.0);
+    EXPECT_NEAR(Object("Tray3")->transform().localPosition().y, -6.5f, 1e-4f);
+    for (const char* s : {"Star", "Cat", "Number", "Puppy"}) {
+        const auto* parent = Object(std::string(s) + "Sticker")->transform().parent();
+        ASSERT_NE(parent, nullptr);
+        EXPECT_EQ(parent->gameObject().name(), std::string(s) + "Place");
+    }
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(DecorationTest, ALeftoverCountFromAnEarlierVisitCarriesOver) {
+    Launch();
+    Open(0);
+    Seconds(3.1);
+    Place("Star");
+    Place("Flame");
+    EXPECT_EQ(CollisionStickers::completedTask, 2);
+    Open(0);  // back in the stage later in the same run
+    Seconds(3.1);
+    Place("Bolt");
+    Seconds(2.1);
+    EXPECT_TRUE(Touchable("Cat")) << "the first placement of the new visit ended set 1";
+    EXPECT_NEAR(Object("Tray1")->transform().position().y, -6.6f, 1e-4f) << "set 1's tray left with its other stickers";
+}
+
+TEST_F(DecorationTest, NextWaitsForTheSettingsPanelAndReportsWithTheHandOff) {
+    Launch();
+    Open(0);
+    Frames(1);
+    Click("SettingsButton");
+    ASSERT_TRUE(SettingHandler::isDrag);
+    ClearTrace();
+    Manager()->NextBtnPressed();
+    Frames(1);
+    EXPECT_EQ(engine->activeSceneIndex(), 6);
+    EXPECT_TRUE(Analytics().empty());
+    EXPECT_TRUE(SoundsPlayed().empty());
+
+    Click("CloseButton");
+    ASSERT_FALSE(SettingHandler::isDrag);
+    LoadingScene::sceneInd = 4;
+    ClearTrace();
+    Manager()->NextBtnPressed();
+    EXPECT_EQ(LoadingScene::sceneInd, 0);
+    EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Click"}));
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{"GamePlay/LevelCompleted/Decoration Manager Completed"}));
+    Frames(1);
+    EXPECT_EQ(engine->activeSceneIndex(), 1);
+}
+
+}  // namespace

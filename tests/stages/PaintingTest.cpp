@@ -1,0 +1,269 @@
+// The paint booth on its real scene: the car and the pots arriving, a
+// colour chosen by touch, the per-frame paint and fill rates and the 0.9
+// threshold, the spray over and off the car, the release, several colour
+// presses, the completion burst and sound, the input block and the
+// hand-off to the decoration stage.
+#include "audio/SettingHandler.h"
+#include "flow/LoadingScene.h"
+#include "platform/core/Animator.h"
+#include "platform/core/ParticleSystem.h"
+#include "stages/PaintManager.h"
+#include "stages/ToolStageTest.h"
+
+#include <string>
+
+using test::ToolStageTest;
+
+namespace {
+
+const char* const kColours[] = {"yellow", "green", "orange", "red", "blue", "purple"};
+
+class PaintTest : public ToolStageTest {
+protected:
+    PaintManager* Manager() const { return Find("Manager")->GetComponent<PaintManager>(); }
+    static std::string Overlay(int i) { return std::string("Car/Overlays/Paint_") + kColours[i]; }
+    static std::string Spray(int i) { return std::string("Gun/Paint_") + kColours[i] + "/Spray"; }
+
+    // The scene with the pots in place.
+    void Arrive() {
+        Launch(5);
+        Seconds(3.05);
+    }
+    // A tap on pot i.
+    void TapPot(int i) {
+        Down(BoxCenter(std::string("Grid/Pot_") + kColours[i]));
+        Up();
+    }
+    // Colour i chosen and the gun in reach.
+    void Ready(int i) {
+        Arrive();
+        TapPot(i);
+        Seconds(2.05);
+    }
+    // Picks the gun up and brings its nozzle over a world point (the first
+    // held frame at the target still works where the nozzle was).
+    void AimAt(engine::Vec2 target) {
+        Grab("Gun");
+        Move(AimPoint("Gun", "Gun/NozzleTip", target));
+    }
+    void AimAtOverlay(int i) { AimAt(BoxCenter(Overlay(i))); }
+    // The body's top edge, above the paintable area: over the body, off the overlay.
+    engine::Vec2 AboveThePaint() const { return {0.0f, -0.1f}; }
+};
+
+void ExpectAt(engine::Vec2 actual, engine::Vec2 expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
+}
+
+TEST_F(PaintTest, TheCarSlidesInThenThePotsRise) {
+    Launch(5);
+    ClearTrace();
+    Frames(1);
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{"GamePlay/GamePlayStartWithLevel/Paint Scene Started"}));
+    Seconds(0.75);
+    EXPECT_EQ(Plays("Main Menu"), 0);
+    Seconds(0.1);
+    EXPECT_EQ(Plays("Main Menu"), 1);
+    Seconds(1.2);
+    ExpectAt(Find("Car")->transform().localPosition().xy(), {0.0f, -1.6f}, "the car");
+    Seconds(1.0);
+    ExpectAt(Find("Grid")->transform().localPosition().xy(), {0.0f, -4.35f}, "the pots");
+    ExpectAt(Position("Gun"), {13.0f, 1.5f}, "the gun waits out of sight");
+    EXPECT_FALSE(Shown("Canvas/PaintBar"));
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(Shown(Overlay(i))) << i;
+}
+
+TEST_F(PaintTest, ATappedPotChoosesItsColourThenThePotsLeaveAndTheGunComes) {
+    Arrive();
+    ClearTrace();
+    TapPot(4);
+    EXPECT_EQ(PaintManager::indexPas, 4);
+    EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Click"}));
+    EXPECT_TRUE(Emitting("Burst"));
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(Shown(Overlay(i)), i == 4) << i;
+        EXPECT_EQ(Shown(std::string("Gun/Paint_") + kColours[i]), i == 4) << i;
+    }
+    Seconds(1.0);
+    ExpectAt(Position("Grid"), {0.0f, -6.07f}, "the pots leave");
+    EXPECT_TRUE(Shown("Canvas/PaintBar"));
+    Seconds(1.0);
+    ExpectAt(Position("Gun"), {3.92f, 1.5f}, "the gun in reach");
+    EXPECT_NE(Object("Thread(Clone)"), nullptr) << "its hose";
+}
+
+TEST_F(PaintTest, SeveralPressesLeaveSeveralOverlaysAndTheLastDecides) {
+    Arrive();
+    TapPot(1);
+    TapPot(3);
+    EXPECT_TRUE(Shown(Overlay(1)));
+    EXPECT_TRUE(Shown(Overlay(3)));
+    EXPECT_EQ(PaintManager::indexPas, 3);
+    Seconds(2.05);
+    AimAtOverlay(3);
+    HoldFrames(10);
+    EXPECT_NEAR(Alpha(Overlay(3)), 0.01f, 1e-4f);
+    EXPECT_EQ(Alpha(Overlay(1)), 0.0f);
+    EXPECT_TRUE(Emitting(Spray(3)));
+    EXPECT_FALSE(Emitting(Spray(1)));
+}
+
+TEST_F(PaintTest, AColourTheBoothDoesNotHaveIsReportedAndChangesNothing) {
+    Arrive();
+    ClearTrace();
+    for (const int index : {-1, 6}) {
+        engine::Engine::CallMethod(*Manager(), "GridPressed", index);
+        EXPECT_TRUE(Logged("PaintManager: no colour " + std::to_string(index) + " (the booth has 6)")) << index;
+    }
+    EXPECT_EQ(PaintManager::indexPas, 0);
+    EXPECT_TRUE(SoundsPlayed().empty());
+    Seconds(1.0);
+    ExpectAt(Position("Grid"), {0.0f, -4.35f}, "the pots stay");
+}
+
+TEST_F(PaintTest, AClearOverlayTakes901PaintingFramesAndTheGunAndHoseGo) {
+    Ready(0);
+    AimAtOverlay(0);
+    int frames = 0;
+    while (Shown("Gun") && frames < 2000) {
+        HoldFrames(1);
+        ++frames;
+        if (frames == 900) {
+            EXPECT_LE(Alpha(Overlay(0)), 0.9f);
+            EXPECT_NEAR(Fill("Canvas/PaintBar/Fill"), 900 * 0.0011f, 1e-3f);
+        }
+    }
+    EXPECT_EQ(frames, 901);
+    EXPECT_GT(Alpha(Overlay(0)), 0.9f);
+    EXPECT_FALSE(ColliderOn("Gun"));
+    ExpectAt(Position("Gun"), {3.92f, 1.5f}, "put back where it was picked up");
+    EXPECT_FALSE(Shown("Canvas/PaintBar"));
+    EXPECT_FALSE(Shown("Car/Glow"));
+    EXPECT_FALSE(Playing("Spray"));
+    EXPECT_TRUE(Shown("NextButton"));
+    EXPECT_FALSE(Shown("SettingsButton"));
+    EXPECT_EQ(Plays("Scene Completion"), 1);
+    Frames(1);
+    EXPECT_EQ(Object("Thread(Clone)"), nullptr);
+    EXPECT_EQ(Find("Gun")->GetComponent<engine::Animator>(), nullptr) << "its animation is gone for good";
+}
+
+TEST_F(PaintTest, AnOverlayLandingOnExactly09NeitherFillsNorCompletes) {
+    Ready(2);
+    AimAtOverlay(2);
+    SetAlpha(Overlay(2), 0.899f);
+    const float fill = Fill("Canvas/PaintBar/Fill");
+    HoldFrames(1);
+    ASSERT_EQ(Alpha(Overlay(2)), 0.9f);
+    EXPECT_EQ(Fill("Canvas/PaintBar/Fill"), fill);
+    EXPECT_TRUE(Shown("Gun"));
+    HoldFrames(1);
+    EXPECT_FALSE(Shown("Gun"));
+    EXPECT_TRUE(Shown("NextButton"));
+}
+
+TEST_F(PaintTest, TheCompletionSoundWaitsForNoBurstAlreadyShowing) {
+    for (const bool burstShowing : {false, true}) {
+        Ready(5);
+        AimAtOverlay(5);
+        SetAlpha(Overlay(5), 0.95f);
+        if (burstShowing) Find("Burst")->GetComponent<engine::ParticleSystem>()->Play();
+        ClearTrace();
+        HoldFrames(1);
+        EXPECT_FALSE(Shown("Gun")) << burstShowing;
+        EXPECT_EQ(Plays("Scene Completion"), burstShowing ? 0 : 1) << burstShowing;
+    }
+}
+
+TEST_F(PaintTest, OverTheBodyOffThePaintTheGunSpraysButPaintsNothingAndOffTheCarItStops) {
+    Ready(1);
+    ClearTrace();
+    AimAt(AboveThePaint());
+    HoldFrames(20);
+    EXPECT_TRUE(Emitting(Spray(1)));
+    EXPECT_TRUE(Playing("Spray"));
+    EXPECT_GT(Rotation("Gun/Nozzle"), 5.0f) << "the nozzle dips";
+    EXPECT_EQ(Alpha(Overlay(1)), 0.0f);
+    EXPECT_EQ(Fill("Canvas/PaintBar/Fill"), 0.0f);
+
+    Move(AimPoint("Gun", "Gun/NozzleTip", {0.0f, 4.0f}));
+    Move(AimPoint("Gun", "Gun/NozzleTip", {0.0f, 4.0f}));
+    EXPECT_FALSE(Emitting(Spray(1)));
+    EXPECT_FALSE(Playing("Spray"));
+    const float dipped = Rotation("Gun/Nozzle");
+    HoldFrames(30);
+    EXPECT_GE(Rotation("Gun/Nozzle"), dipped) << "not turned back while held (the dips already started go on)";
+
+    Move(AimPoint("Gun", "Gun/NozzleTip", BoxCenter(Overlay(1))));
+    HoldFrames(1);
+    EXPECT_TRUE(Emitting(Spray(1)));
+    EXPECT_EQ(Plays("Spray"), 2) << "the sound starts again with the spray";
+}
+
+TEST_F(PaintTest, ALetGoPutsTheGunBackAndTheOverlayKeepsItsPaint) {
+    Ready(3);
+    AimAtOverlay(3);
+    HoldFrames(100);
+    const float painted = Alpha(Overlay(3));
+    EXPECT_NEAR(painted, 0.1f, 1e-3f);
+    EXPECT_FALSE(Find("Gun")->GetComponent<engine::Animator>()->enabled());
+    EXPECT_TRUE(Shown("Car/Glow"));
+    Up();
+    ExpectAt(Position("Gun"), {3.92f, 1.5f}, "back at once");
+    EXPECT_FALSE(Emitting(Spray(3)));
+    EXPECT_FALSE(Playing("Spray"));
+    EXPECT_TRUE(Find("Gun")->GetComponent<engine::Animator>()->enabled());
+    EXPECT_FALSE(Shown("Car/Glow"));
+    Seconds(1.0);
+    EXPECT_NEAR(Rotation("Gun/Nozzle"), 0.0f, 0.5f);
+    EXPECT_EQ(Alpha(Overlay(3)), painted);
+}
+
+TEST_F(PaintTest, ATouchBesideTheGunPicksNothingUp) {
+    Ready(0);
+    Down({-6.0f, 3.0f});
+    Move({-5.0f, -2.0f});
+    HoldFrames(10);
+    Up();
+    ExpectAt(Position("Gun"), {3.92f, 1.5f}, "untouched");
+    EXPECT_FALSE(Playing("Spray"));
+}
+
+TEST_F(PaintTest, WhileInputIsBlockedALetGoIsNotSeenAndTheGunStaysHeld) {
+    Ready(0);
+    Grab("Gun");
+    Move({-2.0f, 3.0f});
+    SettingHandler::isDrag = true;
+    Up();
+    Frames(5);
+    ExpectAt(Position("Gun"), {-2.0f, 3.0f}, "not put back");
+    SettingHandler::isDrag = false;
+    Down({-6.0f, 3.5f});  // anywhere: the held gun jumps to the finger
+    ExpectAt(Position("Gun"), {-6.0f, 3.5f}, "follows the new touch");
+    Up();
+    ExpectAt(Position("Gun"), {3.92f, 1.5f}, "put back on the next seen release");
+}
+
+TEST_F(PaintTest, NextWaitsForTheInputBlockThenHandsOffWithTheColourKept) {
+    Ready(2);
+    AimAtOverlay(2);
+    SetAlpha(Overlay(2), 0.95f);
+    HoldFrames(1);
+    Up();
+    ASSERT_TRUE(Shown("NextButton"));
+    ClearTrace();
+    SettingHandler::isDrag = true;
+    Manager()->NextBtnPressed();
+    Frames(1);
+    EXPECT_EQ(engine->activeSceneIndex(), 5);
+    EXPECT_TRUE(SoundsPlayed().empty());
+    SettingHandler::isDrag = false;
+    Click("NextButton");
+    EXPECT_EQ(engine->activeSceneIndex(), 1);
+    EXPECT_EQ(LoadingScene::sceneInd, 6);
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{"GamePlay/LevelCompleted/Paint Scene Completed"}));
+    EXPECT_EQ(PaintManager::indexPas, 2) << "the decoration stage reads it";
+}
+
+}  // namespace

@@ -1,0 +1,415 @@
+// The workshop on its real scene, played by pointer input: the jack and the
+// handles, the wheel, each tool drag with its placement and chain, releases
+// that put things back (also while input is blocked), welding, and the Next
+// button that hands off even while input is blocked.
+#include "audio/SettingHandler.h"
+#include "flow/GameFixture.h"
+#include "flow/LoadingScene.h"
+#include "platform/core/Animator.h"
+#include "platform/core/Collider2D.h"
+#include "platform/core/Image.h"
+#include "platform/core/LineRenderer.h"
+#include "platform/core/LoopingAnimation.h"
+#include "platform/core/ParticleSystem.h"
+#include "platform/core/Screen.h"
+#include "platform/core/SpriteRenderer.h"
+#include "stages/WorkShopManager.h"
+
+#include <algorithm>
+
+using engine::GameObject;
+using engine::Vec3;
+using test::GameTest;
+
+namespace {
+
+class WorkShopTest : public GameTest {
+protected:
+    void Start() {
+        Launch(3);
+        manager = engine->FindComponent<WorkShopManager>();
+        ASSERT_NE(manager, nullptr);
+    }
+
+    // --- the finger, in world units ---
+    void Down(Vec3 at) {
+        input->SetPointer(true, engine::Camera::WorldToScreen(at.xy()));
+        Frames(1);
+    }
+    void MoveTo(Vec3 at, int frames = 1) {
+        const engine::Vec2 from = input->pointerPosition();
+        const engine::Vec2 to = engine::Camera::WorldToScreen(at.xy());
+        for (int i = 1; i <= frames; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(frames);
+            input->SetPointer(true, from + (to - from) * t);
+            Frames(1);
+        }
+    }
+    void Up() {
+        input->SetPointer(false, input->pointerPosition());
+        Frames(1);
+    }
+    void Tap(Vec3 at) {
+        Down(at);
+        Up();
+    }
+    // Picks an object up where it is and drags it to a point over a few frames (still held).
+    void DragTo(GameObject* object, Vec3 to) {
+        Down(object->transform().position());
+        MoveTo(to, 12);
+    }
+
+    static Vec3 At(const GameObject* o) { return o->transform().position(); }
+    static bool Near(Vec3 a, Vec3 b, float within = 1e-3f) {
+        return std::fabs(a.x - b.x) <= within && std::fabs(a.y - b.y) <= within;
+    }
+    static bool ColliderOn(const engine::Ref<GameObject>& o) { return o->GetComponent<engine::Collider2D>()->enabled(); }
+    int Count(const std::string& sound) const {
+        const auto played = SoundsPlayed();
+        return static_cast<int>(std::count(played.begin(), played.end(), sound));
+    }
+
+    // --- getting to a step by playing the ones before it ---
+    void Lifted() {
+        Start();
+        Seconds(0.4);
+        Tap(At(manager->handle.get()) + Vec3{0.45f, 0.55f, 0});
+        Seconds(3.1);  // lift 1 s, hint to the wheel 1 s, the wheel levels 1 s
+    }
+    void GrinderInReach() {
+        Lifted();
+        Tap(At(manager->damageTyre.get()));
+        Seconds(5.6);  // spin 0.5 s, roll 1 s, 3 s, grinder 1 s
+    }
+    // The grinder dragged until its edge touches the cut.
+    void GrindAndWait() {
+        GrinderInReach();
+        DragTo(manager->grinder.get(), {-2.9f, -1.0f, 0});
+        Up();
+        Seconds(10.2);  // settle 1 s, cut 7 s, drop 1 s, new front in 1 s
+    }
+    void WelderInReach() {
+        GrindAndWait();
+        DragTo(manager->newFront.get(), At(manager->newFrontColl.get()));
+        Up();
+        Seconds(4.1);
+        DragTo(manager->newTyre.get(), At(manager->newTyreColl.get()));
+        Up();
+        Seconds(6.1);
+    }
+    static constexpr Vec3 kOverSeam{0.25f, -1.2f, 0};  // the welder's tip then lies on the seam
+
+    WorkShopManager* manager = nullptr;
+};
+
+TEST_F(WorkShopTest, TheJackRollsInAndItsHandleLiftsTheCarThatFollowsItOnlyAsItsChild) {
+    Start();
+    Frames(1);
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{"GamePlay/GamePlayStartWithLevel/WorkShop Scene Started"}));
+    EXPECT_FALSE(ColliderOn(manager->handle)) << "no press before the jack is there";
+    EXPECT_FALSE(Active("Indicator"));
+    Seconds(0.3);
+    EXPECT_TRUE(Near(At(manager->jack.get()), {0.19f, -4.19f, 0}));
+    EXPECT_TRUE(Active("Indicator"));
+    EXPECT_TRUE(ColliderOn(manager->handle));
+    EXPECT_EQ(manager->car->transform().parent(), &manager->jack->transform());
+    EXPECT_EQ(Object("JackBase")->transform().parent(), &manager->empty->transform()) << "loose parts stay behind";
+    EXPECT_TRUE(Object("Handle")->GetComponent<engine::LoopingAnimation>()->enabled()) << "the jack's animation";
+
+    ClearTrace();
+    const Vec3 grip = At(manager->handle.get()) + Vec3{0.45f, 0.55f, 0};
+    Tap(grip);
+    EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Click", "carJack"}));
+    EXPECT_FALSE(Active("Indicator"));
+    EXPECT_FALSE(ColliderOn(manager->handle));
+    EXPECT_FALSE(Object("Handle")->GetComponent<engine::LoopingAnimation>()->enabled());
+    Tap(grip);  // a second press: its collider is already off
+    EXPECT_EQ(Count("Click"), 1);
+
+    Seconds(1.0);
+    EXPECT_FLOAT_EQ(manager->jack->transform().rotation(), -2.0f);
+    EXPECT_FLOAT_EQ(manager->car->transform().rotation(), -2.0f) << "the car turns with the jack";
+    EXPECT_EQ(Count("Tasl Complete"), 1);
+    EXPECT_FALSE(Playing("carJack"));
+    EXPECT_EQ(manager->damageTyre->transform().parent(), nullptr) << "the wheel is detached, still tilted";
+    EXPECT_FLOAT_EQ(manager->damageTyre->transform().rotation(), -2.0f);
+    EXPECT_FALSE(ColliderOn(manager->damageTyre));
+    Seconds(1.0);
+    EXPECT_TRUE(Near(At(manager->indicator.get()), {-4.5f, -3.1f, 0}));
+    EXPECT_TRUE(Active("Indicator"));
+    EXPECT_TRUE(ColliderOn(manager->damageTyre));
+    Seconds(1.0);
+    EXPECT_FLOAT_EQ(manager->damageTyre->transform().rotation(), 0.0f) << "the wheel levels out";
+}
+
+TEST_F(WorkShopTest, TheWheelComesOffOnceOrTwiceWithADoubleTapAndTheGrinderComesIn) {
+    for (const int taps : {1, 2}) {
+        Lifted();
+        ClearTrace();
+        const Vec3 wheel = At(manager->damageTyre.get());
+        Tap(wheel);
+        if (taps == 2) Tap(wheel);  // within the half-second spin: its collider is still on
+        EXPECT_EQ(Count("Wheel"), taps);
+        EXPECT_FALSE(Active("Indicator"));
+        Seconds(0.5);
+        EXPECT_EQ(Count("Tasl Complete"), taps) << "one spin completion per tap";
+        EXPECT_FALSE(ColliderOn(manager->damageTyre));
+        Seconds(1.0);
+        // (After a double tap the first roll's end starts the wheel's animation while the second still runs.)
+        EXPECT_TRUE(Near(At(manager->damageTyre.get()), {-5.08f, -4.12f, 0}, 0.01f)) << taps;
+        EXPECT_TRUE(Near(At(manager->indicator.get()), {-2.86f, -1.62f, 0}));
+        EXPECT_TRUE(manager->damageTyre->GetComponent<engine::Animator>()->enabled()) << "it rolls away";
+        Seconds(2.9);
+        EXPECT_GT(At(manager->grinder.get()).x, 12.0f) << "still out of reach before 3 s";
+        Seconds(1.2);
+        EXPECT_TRUE(Near(At(manager->grinder.get()), {4.29f, 2.42f, 0})) << taps;
+    }
+}
+
+TEST_F(WorkShopTest, AReleaseWithoutPlacementPutsTheToolBackAndHidesTheHintAlsoWhileInputIsBlocked) {
+    GrinderInReach();
+    GameObject* grinder = manager->grinder.get();
+    const Vec3 home = At(grinder);
+    for (const bool blockedBeforeRelease : {false, true}) {
+        DragTo(grinder, {0, 3, 0});
+        EXPECT_EQ(manager->dragged(), grinder);
+        EXPECT_TRUE(Near(At(grinder), {0, 3, 0}, 0.01f));
+        EXPECT_TRUE(Active("Indicator")) << "the hint shows the cut while the grinder is held";
+        if (blockedBeforeRelease) {
+            SettingHandler::isDrag = true;  // the settings panel opens under the finger
+            MoveTo({-2, 2, 0}, 5);
+            EXPECT_TRUE(Near(At(grinder), {0, 3, 0}, 0.01f)) << "drags are ignored";
+        }
+        Up();
+        EXPECT_TRUE(Near(At(grinder), home)) << blockedBeforeRelease;
+        EXPECT_EQ(manager->dragged(), nullptr);
+        EXPECT_FALSE(Active("Indicator"));
+        SettingHandler::isDrag = false;
+    }
+    // While input is blocked a press picks nothing up.
+    SettingHandler::isDrag = true;
+    Down(home);
+    MoveTo({0, 0, 0}, 3);
+    EXPECT_EQ(manager->dragged(), nullptr);
+    EXPECT_TRUE(Near(At(grinder), home));
+    Up();
+    SettingHandler::isDrag = false;
+}
+
+TEST_F(WorkShopTest, TheGrinderSettlesCutsForSevenSecondsAndLeavesWhileTheFrontIsPulledAndDrops) {
+    GrinderInReach();
+    GameObject* grinder = manager->grinder.get();
+    GameObject* front = manager->damagedFront.get();
+    const Vec3 home = At(grinder);
+    const Vec3 frontStart = front->transform().localPosition();
+    ClearTrace();
+    DragTo(grinder, {-2.9f, -1.0f, 0});
+    EXPECT_EQ(manager->dragged(), nullptr) << "placed: the drag is over";
+    EXPECT_FALSE(ColliderOn(manager->grinder));
+    EXPECT_FALSE(ColliderOn(manager->cutArea));
+    EXPECT_FALSE(Active("Indicator"));
+    EXPECT_TRUE(Object("Disc")->GetComponent<engine::LoopingAnimation>()->enabled()) << "the disc runs";
+    Up();  // a release after the placement leaves the grinder where it goes
+    Seconds(1.0);
+    EXPECT_TRUE(Near(At(grinder), {-3.02f, -0.98f, 0}, 0.1f)) << "settled, the cut beginning";
+    EXPECT_FLOAT_EQ(grinder->transform().localScale().x, 1.0f);
+    EXPECT_EQ(front->GetComponent<engine::SpriteRenderer>()->sortingOrder, 37);
+    EXPECT_TRUE(manager->spark->isEmitting());
+    EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Iron Cutter"}));
+    Seconds(3.5);
+    const Vec3 pulled = front->transform().localPosition();
+    EXPECT_LT(pulled.x, frontStart.x) << "the front is pulled while it is cut";
+    EXPECT_GT(At(grinder).y, -3.95f);
+    Seconds(3.55);  // the 7 s cut is over
+    EXPECT_FALSE(manager->spark->isEmitting());
+    EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Iron Cutter", "Tasl Complete", "Wheel"}));
+    EXPECT_GT(At(grinder).x, home.x) << "put back at its pick-up place, then on its way out";
+    // Both moves of the front act on it now: the drop and the rest of the 11 s pull.
+    Seconds(0.5);
+    const Vec3 dropping = front->transform().localPosition();
+    EXPECT_LT(dropping.y, -0.25f);
+    EXPECT_GT(dropping.y, -2.11f);
+    Seconds(0.55);
+    EXPECT_TRUE(front->GetComponent<engine::Animator>()->enabled()) << "the dropped front's animation";
+    Seconds(1.0);
+    EXPECT_TRUE(Near(At(manager->newFront.get()), {-4.85f, 2.35f, 0})) << "the new front within reach";
+    Seconds(2.5);
+    EXPECT_TRUE(Near(front->transform().localPosition(), {-6.73f, -0.2f, 0})) << "the 11 s pull ends last";
+    EXPECT_TRUE(Near(At(grinder), {15.33f, 2.6f, 0})) << "the grinder has left";
+}
+
+TEST_F(WorkShopTest, TheNewFrontAndTheNewTyreAreFittedAndJoinTheCar) {
+    GrindAndWait();
+    GameObject* front = manager->newFront.get();
+    ClearTrace();
+    DragTo(front, {0, 1, 0});  // nowhere near: back to the shelf, its pulse on again
+    EXPECT_FALSE(front->GetComponent<engine::LoopingAnimation>()->enabled());
+    EXPECT_TRUE(Active("Indicator"));
+    Up();
+    EXPECT_TRUE(Near(At(front), {-4.85f, 2.35f, 0}));
+    EXPECT_TRUE(front->GetComponent<engine::LoopingAnimation>()->enabled());
+    EXPECT_FALSE(Active("Indicator"));
+
+    DragTo(front, At(manager->newFrontColl.get()));
+    EXPECT_FALSE(ColliderOn(manager->newFront));
+    Up();
+    Frames(1);
+    EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Tasl Complete"})) << "the burst and sound at the move's start";
+    Seconds(3.0);
+    EXPECT_TRUE(Near(At(front), {-5.31f, -1.9f, 0}));
+    EXPECT_EQ(front->transform().parent(), &manager->car->transform());
+    EXPECT_FLOAT_EQ(front->transform().localScale().x, 1.0f);
+    EXPECT_EQ(Count("Wheel"), 1);
+    Seconds(1.0);
+    GameObject* tyre = manager->newTyre.get();
+    EXPECT_TRUE(Near(At(tyre), {-5.31f, 1.06f, 0})) << "the new tyre within reach";
+
+    DragTo(tyre, {-3, 0, 0});
+    EXPECT_TRUE(Active("TyreHint"));
+    Up();
+    EXPECT_FALSE(Active("TyreHint"));
+    DragTo(tyre, At(manager->newTyreColl.get()));
+    EXPECT_FALSE(ColliderOn(manager->newTyre));
+    EXPECT_FALSE(Active("TyreHint"));
+    Up();
+    Seconds(3.0);
+    EXPECT_TRUE(Near(At(tyre), {-5.23f, -2.61f, 0}));
+    EXPECT_EQ(tyre->transform().parent(), &manager->car->transform());
+    Seconds(1.0);
+    EXPECT_TRUE(Near(At(manager->newTyreIndi.get()), {-1.16f, -2.91f, 0}));
+    EXPECT_FALSE(Active("WeldProgress"));
+    Seconds(2.0);
+    EXPECT_TRUE(Near(At(manager->welder.get()), {3.9f, 2.64f, 0}));
+    EXPECT_TRUE(Active("WeldProgress"));
+}
+
+TEST_F(WorkShopTest, WeldingFadesOneRandomMarkAFrameOnlyOverTheSeamAndFinishesOnTheNextHeldFrame) {
+    WelderInReach();
+    GameObject* welder = manager->welder.get();
+    const Vec3 home = At(welder);
+    ASSERT_NE(Object("Thread 1(Clone)"), nullptr) << "the welder trails its hose";
+    const std::size_t marks = manager->weldingImages.size();
+    ASSERT_GE(marks, 2u);
+    auto alphaSum = [&] {
+        float sum = 0.0f;
+        for (const auto& mark : manager->weldingImages) sum += mark->GetComponent<engine::Image>()->color.a;
+        return sum;
+    };
+    const float startAlpha = alphaSum();
+
+    ClearTrace();
+    DragTo(welder, {2, 0, 0});  // held away from the seam
+    for (const auto& mark : manager->weldingImages) EXPECT_TRUE(mark->activeInHierarchy());
+    EXPECT_EQ(Object("Thread 1(Clone)")->GetComponent<engine::LineRenderer>()->sortingLayer.index,
+              engine::SortingLayer::IndexOf("Drag_Layer"));
+    EXPECT_FALSE(manager->fire->isEmitting());
+    EXPECT_EQ(Count("Welding"), 0);
+    EXPECT_FLOAT_EQ(alphaSum(), startAlpha);
+
+    MoveTo(kOverSeam, 1);
+    EXPECT_TRUE(manager->fire->isEmitting());
+    EXPECT_EQ(Count("Welding"), 1);
+    Frames(99);
+    EXPECT_NEAR(alphaSum(), startAlpha - 100 * 0.005f, 1e-3f) << "one mark by 0.005 each frame";
+    int faded = 0;
+    for (const auto& mark : manager->weldingImages) faded += mark->GetComponent<engine::Image>()->color.a < 0.69f;
+    EXPECT_GE(faded, 2) << "spread over the marks";
+    const float fill = manager->filling->fillAmount;
+    EXPECT_NEAR(fill, 100 * 0.0018f, 1e-3f);
+    EXPECT_TRUE(Logged("inside "));
+
+    MoveTo({2, 0, 0}, 1);  // out of the seam: flame and sound stop, and they restart on the way back
+    EXPECT_FALSE(manager->fire->isEmitting());
+    EXPECT_FALSE(Playing("Welding"));
+    MoveTo(kOverSeam, 1);
+    EXPECT_TRUE(manager->fire->isEmitting());
+    EXPECT_EQ(Count("Welding"), 2);
+
+    Up();
+    EXPECT_TRUE(Near(At(welder), home));
+    for (const auto& mark : manager->weldingImages) EXPECT_FALSE(mark->activeInHierarchy());
+    EXPECT_FALSE(Playing("Welding"));
+
+    // Weld until the last mark is gone, then let go before another held frame.
+    DragTo(welder, kOverSeam);
+    for (int i = 0; i < 2000 && !manager->weldingPoints.empty(); ++i) Frames(1);
+    ASSERT_TRUE(manager->weldingPoints.empty());
+    EXPECT_TRUE(manager->weldingImages.empty());
+    EXPECT_FLOAT_EQ(manager->filling->fillAmount, 1.0f);
+    Up();
+    EXPECT_TRUE(welder->activeSelf()) << "not finished without a further held frame";
+    EXPECT_TRUE(Active("WeldProgress"));
+
+    ClearTrace();
+    Down(At(welder));  // picked up again and held one frame
+    EXPECT_FALSE(welder->activeSelf());
+    EXPECT_TRUE(Near(At(welder), home));
+    EXPECT_EQ(manager->dragged(), nullptr);
+    EXPECT_FALSE(Active("WeldProgress"));
+    EXPECT_EQ(Count("Tasl Complete"), 1);
+    EXPECT_TRUE(manager->damagedDoor->GetComponent<engine::Animator>()->enabled());
+    Frames(1);
+    EXPECT_EQ(Object("Thread 1(Clone)"), nullptr) << "its hose is destroyed";
+    Up();
+    Seconds(1.0);
+    EXPECT_TRUE(Near(At(manager->newDoor.get()), {-4.95f, 2.53f, 0})) << "the new door within reach";
+}
+
+TEST_F(WorkShopTest, TheNewDoorThenTheSecondHandleLowersTheCarTheJackLeavesAndNextHandsOffWhileBlocked) {
+    WelderInReach();
+    DragTo(manager->welder.get(), kOverSeam);
+    for (int i = 0; i < 2000 && manager->welder->activeSelf(); ++i) Frames(1);
+    Up();
+    Seconds(1.1);
+
+    GameObject* door = manager->newDoor.get();
+    ClearTrace();
+    DragTo(door, At(manager->newDoorColl.get()));
+    EXPECT_EQ(door->transform().parent(), &manager->car->transform()) << "it joins the car at once";
+    EXPECT_FALSE(ColliderOn(manager->newDoor));
+    Up();
+    Seconds(3.0);
+    EXPECT_TRUE(Near(At(door), {-2.379f, -1.6f, 0}));
+    EXPECT_NEAR(door->transform().rotation(), -2.0f, 1e-3f);
+    EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Tasl Complete", "Wheel"}));
+    EXPECT_FALSE(ColliderOn(manager->secondHandle));
+    Seconds(1.0);
+    EXPECT_TRUE(ColliderOn(manager->secondHandle));
+    EXPECT_TRUE(Active("Indicator"));
+    EXPECT_TRUE(Near(At(manager->indicator.get()), {1.32f, -3.59f, 0})) << "the welding left the hint at the knob";
+
+    ClearTrace();
+    const Vec3 knob = At(manager->secondHandle.get());
+    Tap(knob);
+    Tap(knob);  // a second press: nothing
+    EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Click", "carJack"}));
+    EXPECT_FALSE(Active("Indicator"));
+    Seconds(1.0);
+    EXPECT_FLOAT_EQ(manager->car->transform().rotation(), 0.0f);
+    EXPECT_EQ(manager->car->transform().parent(), nullptr);
+    EXPECT_EQ(manager->jack->transform().parent(), &manager->empty->transform());
+    EXPECT_EQ(door->transform().parent(), &manager->car->transform()) << "the new parts stay on the car";
+    EXPECT_FALSE(Playing("carJack"));
+    const Vec3 carAt = At(manager->car.get());
+    Seconds(1.0);
+    EXPECT_FALSE(Active("NextButton"));
+    Seconds(1.05);
+    EXPECT_TRUE(Near(At(manager->empty.get()), {0.22f, -8.15f, 0}));
+    EXPECT_LT(At(manager->jack.get()).y, -12.0f) << "the jack has gone with its holder";
+    EXPECT_TRUE(Near(At(manager->car.get()), carAt)) << "the car stays";
+    EXPECT_EQ(SoundsPlayed().back(), "Scene Completion");
+    EXPECT_TRUE(Active("NextButton"));
+    EXPECT_FALSE(Active("SettingsButton"));
+
+    // The settings panel's input block does not hold the Next button back.
+    SettingHandler::isDrag = true;
+    ClearTrace();
+    engine::Engine::CallMethod(*manager, "NextButtonPressed");
+    Frames(1);
+    EXPECT_EQ(SoundsPlayed().front(), "Click");
+    EXPECT_EQ(Analytics().front(), "GamePlay/LevelCompleted/WorkShop Scene Completed");
+    EXPECT_EQ(LoadingScene::sceneInd, 4);
+    EXPECT_EQ(engine->activeSceneIndex(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# Runs every command that README.md and docs/ show, as a reader would type
+# them from the repository's folder, and checks what each is said to do. The
+# test command runs it last, so a command in the docs cannot break unseen.
+#
+#   bash tools/check_docs.sh
+#
+# It also reads the docs for commands (indented or fenced code lines, and
+# inline code that reads as a command rather than a file named in passing,
+# starting with bash, ./, python3, cmake or tools/): a command
+# shown there that this script does not know fails the check, so a new one
+# gets a check here when it is written down.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+run_dir=/tmp/carmakeover-run   # where the documented commands write
+export SDL_AUDIODRIVER=dummy
+
+fail() { echo "check_docs: $*" >&2; exit 1; }
+
+# --- what the docs show --------------------------------------------------
+
+# The commands as the docs write them, each with the check that runs it.
+declare -A checks=(
+  ["bash tools/run.sh"]=check_window
+  ["bash tools/test.sh"]=check_self
+  ["bash tools/run.sh --headless --script docs/examples/first_run.txt --data-dir /tmp/carmakeover-run/data"]=check_first_run
+  ["bash tools/run.sh --offscreen --script docs/examples/first_run.txt --trace /tmp/carmakeover-run/trace.jsonl --data-dir /tmp/carmakeover-run/data"]=check_first_run_screenshot
+  ["./build/release/carmakeover --headless --script docs/examples/first_run.txt --trace /tmp/carmakeover-run/trace.jsonl --data-dir /tmp/carmakeover-run/data"]=check_first_run_traced
+  ["cmake --preset release && cmake --build build/release"]=check_builds
+  ["./build/release/bench/benchmarks"]=check_benchmarks
+  ["python3 tools/scenes/make_scenes.py"]=check_generator
+  ["python3 tools/art/gen.py"]=check_generator
+  ["bash tools/sounds/make_sounds.sh"]=check_sounds
+  ["tools/window_click_check.sh BINARY"]=check_ctest_runs_it
+)
+
+# Every command-like line the docs show, one a line.
+shown_commands() {
+  python3 - README.md docs/*.md <<'EOF'
+import re, sys
+starts = ("bash ", "./", "python3 ", "cmake ", "tools/")
+for path in sys.argv[1:]:
+    fenced = False
+    for line in open(path, encoding="utf-8"):
+        raw = line.rstrip("\n")
+        if raw.strip().startswith("```"):
+            fenced = not fenced
+            continue
+        if fenced or raw.startswith("    "):
+            c = raw.split("  #")[0].strip()
+            if c.startswith(starts):
+                print(c)
+            continue
+        # Inline code: a command, not a file named in passing.
+        for c in re.findall(r"`([^`]+)`", raw):
+            c = c.strip()
+            if c.startswith(("bash ", "python3 ", "cmake ", "./build/")) or (c.startswith("tools/") and " " in c):
+                print(c)
+EOF
+}
+
+# The example script the runner's contract shows is the very file that runs.
+check_example_shown() {
+  python3 - <<'EOF' || fail "docs/headless.md does not show docs/examples/first_run.txt as it is"
+import sys
+page = open("docs/headless.md", encoding="utf-8").read()
+script = open("docs/examples/first_run.txt", encoding="utf-8").read()
+sys.exit(0 if "```\n" + script + "```\n" in page else 1)
+EOF
+}
+
+# --- the checks ------------------------------------------------------------
+
+fresh_run_dir() { rm -rf "$run_dir"; }
+
+reached_accident() {  # TRACE
+  grep -q '"index":2,"kind":"scene","name":"Accident Scene"' "$1" ||
+    fail "the first-run example did not reach the accident scene (trace $1)"
+}
+
+check_first_run() {  # the README's run command, headless, on a fresh data folder
+  fresh_run_dir
+  bash -c "$1 --trace $work/first_run.jsonl" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }
+  reached_accident "$work/first_run.jsonl"
+}
+
+check_first_run_traced() {
+  fresh_run_dir
+  bash -c "$1" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }
+  reached_accident "$run_dir/trace.jsonl"
+}
+
+check_first_run_screenshot() {
+  check_first_run_traced "$1"
+  [ -s "$run_dir/accident.png" ] || fail "'$1' wrote no screenshot"
+}
+
+check_window() {  # the game in a window on a virtual display, until it is told to stop
+  fresh_run_dir
+  local rc=0
+  timeout -s INT 25 xvfb-run -a -s "-screen 0 1280x720x24" bash -c "$1 --data-dir $run_dir/data --trace $work/window.jsonl" \
+    >"$work/out.log" 2>&1 || rc=$?
+  [ "$rc" -eq 124 ] || { cat "$work/out.log" >&2; fail "'$1' stopped by itself (exit $rc) instead of running"; }
+  grep -q '"kind":"scene","name":"Main Menu"' "$work/window.jsonl" || fail "'$1' showed no main menu"
+  grep -q 'drawing with the' "$work/out.log" || fail "'$1' drew nothing"
+}
+
+check_self() { :; }  # the test command itself: it is what runs this script
+
+check_builds() { bash -c "$1" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }; }
+
+check_benchmarks() {  # every benchmark, briefly
+  bash -c "$1 --benchmark_min_time=0.01" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }
+  grep -q '^BM_' "$work/out.log" || fail "'$1' ran no benchmark"
+}
+
+content_sum() { find content -type f -print0 | sort -z | xargs -0 sha1sum | sha1sum; }
+
+check_generator() {  # a generator writes exactly the committed content
+  local before
+  before="$(content_sum)"
+  bash -c "$1" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }
+  [ "$before" = "$(content_sum)" ] ||
+    fail "'$1' changed content/: the committed files are not what the generator writes (see git status)"
+}
+
+check_sounds() {  # the sound recipe rebuilds the committed sounds, and they pass their checks
+  bash -c "$1 $work/sounds" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }
+  local f
+  for f in "$work"/sounds/*.ogg; do
+    cmp -s "$f" "content/sounds/$(basename "$f")" || fail "'$1' makes $(basename "$f") differently from content/sounds"
+  done
+  bash tools/sounds/check_sounds.sh >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "the sounds fail their checks"; }
+}
+
+check_ctest_runs_it() { grep -q 'window_click_check' tests/CMakeLists.txt || fail "CTest no longer runs window_click_check"; }
+
+# --- run -------------------------------------------------------------------
+
+check_example_shown
+unknown=0
+while IFS= read -r shown; do
+  if [ -z "${checks[$shown]+x}" ]; then
+    echo "check_docs: the docs show '$shown', which this script does not run (add a check)" >&2
+    unknown=1
+  fi
+done < <(shown_commands | sort -u)
+[ "$unknown" -eq 0 ] || exit 1
+
+# Build once first, so that no check's time limit includes the build.
+(cmake --preset release >/dev/null && cmake --build --preset release) >"$work/build.log" 2>&1 ||
+  { cat "$work/build.log" >&2; fail "the release build failed"; }
+for command in "${!checks[@]}"; do
+  echo "check_docs: $command"
+  "${checks[$command]}" "$command"
+done
+rm -rf "$run_dir"
+echo "check_docs: every documented command works"
