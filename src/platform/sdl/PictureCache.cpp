@@ -1,7 +1,6 @@
 #include "platform/sdl/PictureCache.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Screen.h"
 
 #include <SDL.h>
 
@@ -100,12 +99,7 @@ bool PictureCache::NeedsLoad(const Sprite& sprite, float drawWidth, float drawHe
     // Scale the native size uniformly until it covers the drawn size on both axes.
     const float nx = std::max(picture.nativeSize.x, 1.0f);
     const float ny = std::max(picture.nativeSize.y, 1.0f);
-    float scale = std::max(std::abs(drawWidth) / nx, std::abs(drawHeight) / ny);
-    // The first time, never below the size the art is made for on this
-    // screen (one SVG unit a pixel at 1080 pixels high): a picture that
-    // pops in growing from nothing is then rasterised once, not at every
-    // step of its growth.
-    if (entry == nullptr) scale = std::max(scale, static_cast<float>(Screen::height()) / Camera::kCanvasHeight);
+    const float scale = std::max(std::abs(drawWidth) / nx, std::abs(drawHeight) / ny);
     width = RasterSide(nx * scale);
     height = RasterSide(ny * scale);
     if (entry == nullptr) return true;

@@ -24,13 +24,13 @@ class SoundMixer;
 
 struct SdlOptions {
     bool offscreen = false;  // a hidden window of SDL's offscreen video driver
-    // The SDL renderer to ask for ("opengl", "software"); empty: SDL's
-    // render-driver hint (SDL_RENDER_DRIVER) when set, else "opengl".
-    std::string renderer;
     int width = 1280;  // window (or offscreen surface) size in pixels
     int height = 720;
     std::string contentDir;
     bool audio = true;
+    // The SDL renderer to ask for ("opengl", "software"); empty: SDL's
+    // render-driver hint (SDL_RENDER_DRIVER) when set, else "opengl".
+    std::string renderer = {};
 };
 
 // Null (after an error line) when SDL cannot start.

@@ -2,7 +2,6 @@
 // again only when drawn clearly larger; a frame's new pictures are
 // rasterised together (on several threads) with the same result.
 #include "platform/core/Log.h"
-#include "platform/core/Screen.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/ShotReader.h"
 
@@ -20,7 +19,6 @@ class PictureCacheTest : public ::testing::Test {
 protected:
     // The cache's choices do not depend on the renderer: a software one on a plain surface.
     void SetUp() override {
-        engine::Screen::SetSize(1920, 1080);  // art at its own size: one SVG unit a pixel
         target_.reset(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
         ASSERT_TRUE(target_);
         renderer_.reset(SDL_CreateSoftwareRenderer(target_.get()));
@@ -42,14 +40,6 @@ protected:
     engine::RendererPtr renderer_;
     std::unique_ptr<engine::PictureCache> cache_;
 };
-
-TEST_F(PictureCacheTest, FirstRasterisedAtLeastAtTheArtsOwnSizeForTheScreen) {
-    const engine::Sprite white(test::TestPicture("white.svg"));  // 100 x 100 units
-    engine::Screen::SetSize(1280, 720);
-    EXPECT_EQ(WidthDrawnAt(white, 10.0f), 72) << "drawn tiny (growing from nothing)";
-    EXPECT_EQ(WidthDrawnAt(white, 60.0f), 72) << "grown to its own size: the same texture";
-    EXPECT_EQ(cache_->loads(), 1u);
-}
 
 TEST_F(PictureCacheTest, KeepsOneTextureAtTheLargestSizeDrawn) {
     const engine::Sprite white(test::TestPicture("white.svg"));
@@ -82,8 +72,7 @@ TEST_F(PictureCacheTest, PreparesAFramesPicturesTogetherEachOnceAtItsLargest) {
     }
     ASSERT_EQ(sprites.size(), 12u);
     engine::DrawList frame;
-    // Each picture twice, the second time larger, both larger than the
-    // art's own size (so that is not what sets the raster size).
+    // Each picture twice, the second time larger.
     for (int copy = 0; copy < 2; ++copy) {
         for (const auto& sprite : sprites) {
             auto& p = frame.Add(engine::DrawCommand::Kind::Picture).picture;
