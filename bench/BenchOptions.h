@@ -30,6 +30,10 @@ inline engine::SdlOptions FullHdOffscreen(const std::string& renderer = {}) {
     return options;
 }
 
+// Starts a new peak resident set size for this process (Linux), so that a
+// benchmark's peak is its own and not that of one run before it.
+inline void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 // Peak resident set size (VmHWM) of this process in MiB, 0 when unknown.
 inline double PeakResidentMiB() {
     std::ifstream status("/proc/self/status");

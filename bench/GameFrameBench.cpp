@@ -65,6 +65,7 @@ BENCHMARK(BM_HeadlessSceneFrame)->DenseRange(0, 6)->ArgName("scene")->Iterations
 
 void BM_SdlSceneFrame(benchmark::State& state) {
     const int scene = static_cast<int>(state.range(0));
+    bench::ResetPeakResident();
     const char* renderer = bench::RendererName(state.range(1));
     auto backend = std::make_unique<engine::SdlBackend>(bench::FullHdOffscreen(renderer));
     engine::Engine engine(GameConfig());

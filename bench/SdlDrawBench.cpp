@@ -50,6 +50,7 @@ using bench::FullHdOffscreen;
 // Steady state: every picture already rasterised.
 void BM_SdlPresent200Pictures(benchmark::State& state) {
     engine::Log::SetConsole(false);
+    bench::ResetPeakResident();
     const char* renderer = bench::RendererName(state.range(0));
     engine::SdlBackend backend(FullHdOffscreen(renderer));
     if (!backend.ok() || backend.rendererName() != renderer) {
@@ -82,6 +83,7 @@ BENCHMARK(BM_SdlPresent200Pictures)->Arg(0)->Arg(1)->ArgName("software")->Unit(b
 // The first frame: every picture is rasterised from its SVG, then drawn.
 void BM_SdlFirstPresent200Pictures(benchmark::State& state) {
     engine::Log::SetConsole(false);
+    bench::ResetPeakResident();
     const char* renderer = bench::RendererName(state.range(0));
     const engine::DrawList frame = BusyFrame(200);
     const engine::VoiceList voices;

@@ -1,7 +1,9 @@
 // Start to first frame: the program itself, started as a new process, runs
-// one frame headless, or one frame offscreen and writes its screenshot, and
-// quits. Reports the wall time per run, the child's peak resident memory,
-// and the sizes of the program and of the content folder.
+// one frame headless, or one frame offscreen (OpenGL, or the software
+// renderer) and writes its screenshot, and quits. Reports the wall time per
+// run, the program's peak resident memory (through /usr/bin/time: a child
+// of this large process would report this one's size), and the sizes of
+// the program and of the content folder.
 #include "BenchOptions.h"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +16,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -25,7 +26,6 @@ namespace fs = std::filesystem;
 
 struct Run {
     double seconds = 0.0;
-    double peakMiB = 0.0;
     int status = -1;
 };
 
@@ -42,10 +42,8 @@ Run RunProgram(const std::vector<std::string>& args) {
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
         int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
+        waitpid(pid, &status, 0);
         run.status = status;
-        run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     posix_spawn_file_actions_destroy(&files);
@@ -60,9 +58,18 @@ double FolderMiB(const fs::path& folder) {
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
-// Runs the program with this script; arg 0 headless, 1 offscreen with a screenshot.
+double PeakKiBFrom(const fs::path& file) {
+    std::ifstream in(file);
+    double kib = 0.0;
+    in >> kib;
+    return kib;
+}
+
+// Runs the program with this script; arg 0 headless, 1 offscreen with a
+// screenshot on OpenGL, 2 the same on the software renderer.
 void BM_StartToFirstFrame(benchmark::State& state) {
     const bool offscreen = state.range(0) != 0;
+    const bool software = state.range(0) == 2;
     const fs::path dir = fs::temp_directory_path() / "carmakeover-start-bench";
     fs::create_directories(dir);
     const std::string script = (dir / "script.txt").string();
@@ -72,27 +79,36 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         if (offscreen) out << "screenshot " << (dir / "first.png").string() << "\n";
         out << "quit\n";
     }
+    if (software) setenv("SDL_RENDER_DRIVER", "software", 1);
     bench::FrameTimes times(64);
     double peak = 0.0;
+    const std::vector<std::string> program{CARMAKEOVER_BIN, offscreen ? "--offscreen" : "--headless", "--script", script,
+                                           "--data-dir", (dir / "data").string(), "--content", GAME_CONTENT_DIR};
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(dir / "data");  // a first run every time
         state.ResumeTiming();
-        const Run run = RunProgram({CARMAKEOVER_BIN, offscreen ? "--offscreen" : "--headless", "--script", script,
-                                    "--data-dir", (dir / "data").string(), "--content", GAME_CONTENT_DIR});
+        const Run run = RunProgram(program);
         if (run.status != 0) {
             state.SkipWithError("the program failed");
             break;
         }
         times.Add(run.seconds);
-        peak = std::max(peak, run.peakMiB);
     }
+    // Once more for its memory, measured by /usr/bin/time (when there is one).
+    const fs::path peakFile = dir / "peak.txt";
+    std::vector<std::string> measured{"/usr/bin/time", "-f", "%M", "-o", peakFile.string()};
+    measured.insert(measured.end(), program.begin(), program.end());
+    fs::remove_all(dir / "data");
+    if (fs::exists("/usr/bin/time") && RunProgram(measured).status == 0) peak = PeakKiBFrom(peakFile) / 1024.0;
+    if (software) unsetenv("SDL_RENDER_DRIVER");
     times.Report(state);
     state.counters["peak_rss_MiB"] = peak;
     state.counters["binary_MiB"] = static_cast<double>(fs::file_size(CARMAKEOVER_BIN)) / (1024.0 * 1024.0);
     state.counters["content_MiB"] = FolderMiB(GAME_CONTENT_DIR);
-    state.SetLabel(offscreen ? "offscreen 1280 x 720, screenshot written" : "headless");
+    state.SetLabel(!offscreen ? "headless" : software ? "offscreen 1280 x 720, software, screenshot written"
+                                                      : "offscreen 1280 x 720, opengl, screenshot written");
 }
-BENCHMARK(BM_StartToFirstFrame)->Arg(0)->Arg(1)->ArgName("offscreen")->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstFrame)->DenseRange(0, 2)->ArgName("offscreen")->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,7 +3,8 @@
 // quarter of a first offscreen frame with a screenshot). The file is opened
 // at once, so a place that cannot be written is still reported at once;
 // an encoding failure is reported on the drawing thread at the next call.
-// Files are complete after Finish and when the writer is destroyed.
+// Files are complete after Finish and when the writer is destroyed. The
+// pixels are RGBA (SDL_PIXELFORMAT_RGBA32).
 //   writer.Write(std::move(pixels), "menu.png");   ...   writer.Finish();
 #pragma once
 
