@@ -1,6 +1,6 @@
 // Start to first frame: the program itself, started as a new process, runs
-// one frame headless, or one frame offscreen (OpenGL, or the software
-// renderer) and writes its screenshot, and quits. Reports the wall time per
+// one frame headless, or one frame offscreen at 1920 x 1080 or 1280 x 720
+// (OpenGL, or the software renderer) and writes its screenshot, and quits. Reports the wall time per
 // run, the program's peak resident memory (through /usr/bin/time: a child
 // of this large process would report this one's size), and the sizes of
 // the program and of the content folder.
@@ -65,11 +65,13 @@ double PeakKiBFrom(const fs::path& file) {
     return kib;
 }
 
-// Runs the program with this script; arg 0 headless, 1 offscreen with a
-// screenshot on OpenGL, 2 the same on the software renderer.
+// Runs the program with this script; arg 0 headless, 1 offscreen at
+// 1920 x 1080 with a screenshot on OpenGL, 2 the same on the software
+// renderer, 3 and 4 the same at 1280 x 720.
 void BM_StartToFirstFrame(benchmark::State& state) {
     const bool offscreen = state.range(0) != 0;
-    const bool software = state.range(0) == 2;
+    const bool software = state.range(0) == 2 || state.range(0) == 4;
+    const std::string size = state.range(0) >= 3 ? "1280x720" : "1920x1080";
     const fs::path dir = fs::temp_directory_path() / "carmakeover-start-bench";
     fs::create_directories(dir);
     const std::string script = (dir / "script.txt").string();
@@ -82,8 +84,9 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     if (software) setenv("SDL_RENDER_DRIVER", "software", 1);
     bench::FrameTimes times(64);
     double peak = 0.0;
-    const std::vector<std::string> program{CARMAKEOVER_BIN, offscreen ? "--offscreen" : "--headless", "--script", script,
-                                           "--data-dir", (dir / "data").string(), "--content", GAME_CONTENT_DIR};
+    std::vector<std::string> program{CARMAKEOVER_BIN, offscreen ? "--offscreen" : "--headless", "--script", script,
+                                     "--data-dir", (dir / "data").string(), "--content", GAME_CONTENT_DIR};
+    if (offscreen) program.insert(program.end(), {"--size", size});
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(dir / "data");  // a first run every time
@@ -106,9 +109,9 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     state.counters["peak_rss_MiB"] = peak;
     state.counters["binary_MiB"] = static_cast<double>(fs::file_size(CARMAKEOVER_BIN)) / (1024.0 * 1024.0);
     state.counters["content_MiB"] = FolderMiB(GAME_CONTENT_DIR);
-    state.SetLabel(!offscreen ? "headless" : software ? "offscreen 1280 x 720, software, screenshot written"
-                                                      : "offscreen 1280 x 720, opengl, screenshot written");
+    state.SetLabel(!offscreen ? "headless"
+                              : "offscreen " + size + (software ? ", software" : ", opengl") + ", screenshot written");
 }
-BENCHMARK(BM_StartToFirstFrame)->DenseRange(0, 2)->ArgName("offscreen")->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstFrame)->DenseRange(0, 4)->ArgName("offscreen")->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
