@@ -4,10 +4,17 @@
 #include "audio/SettingHandler.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingScene.h"
+#include "flow/ScreenFader.h"
 #include "flow/StageHandOff.h"
+#include "flow/splash.h"
+#include "menus/DropDownMenuScript.h"
 #include "menus/ExitPopUp.h"
 #include "menus/MainMenuManager.h"
 #include "menus/RateUsScript.h"
+#include "minigames/Blade.h"
+#include "minigames/Fruit.h"
+#include "minigames/TomatoSpawner.h"
+#include "minigames/_6TomatoCutting.h"
 #include "platform/core/ClassInfo.h"
 #include "services/ConcentAndPolicy.h"
 #include "services/ReportEvents.h"
@@ -28,6 +35,13 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<RateUsScript>("RateUsScript");
     engine::ClassRegistry::Register<AccidentManager>("AccidentManager");
     engine::ClassRegistry::Register<StageHandOff>("StageHandOff");
+    engine::ClassRegistry::Register<ScreenFader>("ScreenFader");
+    engine::ClassRegistry::Register<splash>("splash");
+    engine::ClassRegistry::Register<DropDownMenuScript>("DropDownMenuScript");
+    engine::ClassRegistry::Register<_6TomatoCutting>("_6TomatoCutting");
+    engine::ClassRegistry::Register<TomatoSpawner>("TomatoSpawner");
+    engine::ClassRegistry::Register<Fruit>("Fruit");
+    engine::ClassRegistry::Register<Blade>("Blade");
     RegisterServicesComponents();
 }
 

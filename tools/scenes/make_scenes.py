@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pieces import *  # noqa: F401,F403  (the shared builders and pieces)
+import minigames
 
 
 # --- the scenes -----------------------------------------------------------
@@ -61,6 +62,8 @@ def main_menu():
             button("NoButton", "btn_no", (150, -110), (170, 170), [bind("Manager", "ExitPopUp", "NoButton")]),
         ]),
         *rate_us_pieces(),
+        # The opening picture, in front of everything; it fades away in 2 s.
+        obj("Splash", [image("splash_screen", (2600, 1489), raycast=False), comp("splash")]),
     ])
     manager = obj("Manager", [
         comp("MainMenuManager",
@@ -112,15 +115,6 @@ def loading_screen():
         ]),
         obj("Manager", [comp("LoadingScene", fillBar="Canvas/BarFill", loading="Canvas/LoadingPanel",
                              loadingAd="Canvas/LoadingAdPanel")]),
-    ])
-
-
-def stage_canvas(extra=()):
-    return obj("Canvas", [comp("Canvas")], children=[
-        *extra,
-        settings_button(),
-        settings_panel(),
-        *rate_us_pieces(),
     ])
 
 
@@ -180,14 +174,27 @@ SCENES = [
 ]
 
 
+# Scenes loaded by name only (the mini-games), and the templates.
+NAMED_SCENES = minigames.SCENES
+PREFABS = minigames.PREFABS
+
+
+def write_json(file, data):
+    path = os.path.join(CONTENT, file)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
 def main():
-    os.makedirs(os.path.join(CONTENT, "scenes"), exist_ok=True)
-    for _, file, build in SCENES:
-        with open(os.path.join(CONTENT, file), "w") as f:
-            json.dump(build(), f, indent=1)
-            f.write("\n")
+    for file, build in PREFABS:
+        write_json(file, build())
+    for _, file, build in SCENES + NAMED_SCENES:
+        write_json(file, build())
     with open(os.path.join(CONTENT, "build.json"), "w") as f:
-        json.dump({"scenes": [{"name": n, "file": file} for n, file, _ in SCENES], "named": []}, f, indent=2)
+        json.dump({"scenes": [{"name": n, "file": file} for n, file, _ in SCENES],
+                   "named": [{"name": n, "file": file} for n, file, _ in NAMED_SCENES]}, f, indent=2)
         f.write("\n")
 
 

@@ -134,7 +134,14 @@ def ads_manager():
     )])
 
 
-def settings_button(position=(-820, 400), enabled=True):
+# The height of the corner controls (settings, mini-game menu, back).
+CORNER_Y = 400
+
+FRUIT_SCENE = "9. Fruit Cutting Scene"
+PUZZLE_SCENE = "10. Puzzle Scene"
+
+
+def settings_button(position=(-820, CORNER_Y), enabled=True):
     return button("SettingsButton", "btn_settings", position, (170, 170),
                   [bind("Manager", "SettingHandler", "SettingPanel")], enabled=enabled)
 
@@ -185,6 +192,47 @@ def rate_us_pieces():
 def rate_us_script():
     return comp("RateUsScript", blackTexture="Canvas/RateBlack", rateUsPopUp="Canvas/RateUsPopUp",
                 isCounterBased=True, afterHowMuchIteration=2, storePageUrl=STORE_PAGE)
+
+
+def screen_fader():
+    """The cover every stage and mini-game opens under and darkens before a direct scene change."""
+    return obj("ScreenFader", [comp("ScreenFader", FadingTexture="dark_backdrop")])
+
+
+def minigame_menu():
+    """The mini-game button in the top-right corner and the two options it drops down below it."""
+    def option(name, picture, y, scene_name):
+        return obj(name, [image(picture, (170, 170)),
+                          comp("Button", interactable=False,
+                               onClick=[bind("Canvas/MiniGameMenu", "DropDownMenuScript", "OptionButtonPressed", scene_name)])],
+                   position=(0, y), scale=(0, 0))
+
+    return obj("MiniGameMenu", [comp("DropDownMenuScript", content="Canvas/MiniGameMenu/Options",
+                                     minigameButton="Canvas/MiniGameMenu/MiniGameButton",
+                                     minigameSprite=["btn_games_open", "btn_games_closed"], dropDownTime=0.2,
+                                     setBtn="Canvas/SettingsButton", mainBtn="Canvas/MiniGameMenu/MiniGameButton")],
+               position=(820, CORNER_Y), children=[
+                   obj("Options", position=(0, -200), children=[
+                       option("FruitOption", "btn_game_fruit", 0, FRUIT_SCENE),
+                       option("PuzzleOption", "btn_game_puzzle", -185, PUZZLE_SCENE),
+                   ]),
+                   button("MiniGameButton", "btn_games_closed", (0, 0), (180, 180),
+                          [bind("Canvas/MiniGameMenu", "DropDownMenuScript", "MinigameButtonPressed")]),
+               ])
+
+
+def stage_canvas(extra=()):
+    """The interface of every makeover stage: the stage's own controls, then
+    the settings button and panel, the mini-game menu, the rate-us pop-up and
+    the screen fader."""
+    return obj("Canvas", [comp("Canvas")], children=[
+        *extra,
+        settings_button(),
+        minigame_menu(),
+        settings_panel(),
+        *rate_us_pieces(),
+        screen_fader(),
+    ])
 
 
 CAR_PARTS = {

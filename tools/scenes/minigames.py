@@ -1,0 +1,173 @@
+"""The mini-game scenes and their templates: fruit cutting ("9. Fruit
+Cutting Scene") and the jigsaw puzzle. Both are loaded by name from the
+stages' drop-down menu and go back to the stage they were opened from.
+
+Fruit cutting, in world units: fruit and bombs are thrown from behind a
+table along the bottom edge (its front is drawn in front of them, top edge
+at y = -3.9), so they appear from behind it and fall back behind it before
+they are removed 3 s after their throw. The launch impulse is 8 to 13; with
+a mass of 0.9 and gravity a little stronger than the world's (scale 1.08)
+they peak between y = -2.1 and y = 4.0 and are back below y = -5.8 within
+2.75 s.
+"""
+from pieces import *  # noqa: F401,F403
+
+FRUITS = {
+    # name: juice colour (drops), its fade
+    "apple": ("#FF4D5A", "#FF4D5A00"),
+    "orange": ("#FF9F1C", "#FF9F1C00"),
+    "watermelon": ("#FF4D6D", "#FF4D6D00"),
+    "lemon": ("#FFD23F", "#FFD23F00"),
+}
+SPAWN_Y = -5.8
+THROWN_MASS = 0.9
+THROWN_GRAVITY = 1.08
+SPAWN_POINTS = [(-6.0, -13), (-3.2, -7), (-0.6, -2), (1.8, 4), (4.4, 9), (6.6, 14)]  # x, turn (degrees)
+CHEERS = ["Super!", "Yummy!", "Great job!", "Well done!", "Wow!"]
+
+
+# --- templates -------------------------------------------------------------
+
+def fruit_template(kind):
+    return obj(kind.capitalize(), [
+        sprite("fruit_" + kind, (1.5, 1.5), order=5),
+        comp("CircleCollider2D", radius=0.62, isTrigger=True),
+        comp("Rigidbody2D", bodyType="Dynamic", mass=THROWN_MASS, gravityScale=THROWN_GRAVITY,
+             angularVelocity=70 if kind != "lemon" else -90),
+        comp("Fruit", splash="prefabs/splash_%s.json" % kind, SlicedTomato="prefabs/halves_%s.json" % kind),
+    ])
+
+
+def halves_template(kind):
+    def half(name, x, vx, spin, flip):
+        s = sprite("fruit_%s_half" % kind, (0.9, 1.5), order=6)
+        if flip:
+            s["flipX"] = True
+        return obj(name, [s, comp("Rigidbody2D", bodyType="Dynamic", gravityScale=1, velocity=[vx, 2.2],
+                                  angularVelocity=spin)], position=(x, 0))
+    return obj("Halves", children=[half("LeftHalf", -0.35, -2.2, 150, False), half("RightHalf", 0.35, 2.2, -150, True)])
+
+
+def splash_template(kind):
+    juice, fade = FRUITS[kind]
+    return obj("Splash", [sprite("splat_" + kind, (2.2, 2.2), layer="Background", order=5),
+                          comp("Animator", clip="splat_fade")], children=[
+        # two rings of drops, fast small ones and slow big ones, read as one spray
+        *[obj(name, [comp("ParticleSystem", playOnAwake=True, loop=False, duration=0.1, burstCount=count,
+                          rateOverTime=0, startLifetime=0.7, startSpeed=speed, spreadAngle=360, direction=90,
+                          gravity=9, startSize=size, endSize=0.08, startColor=juice, endColor=fade,
+                          sprite="juice_drop", sortingLayer="Effects")])
+          for name, count, speed, size in (("Drops", 14, 4.5, 0.24), ("BigDrops", 8, 2.2, 0.38))],
+    ])
+
+
+def bomb_template():
+    bomb = obj("Bomb", [
+        sprite("bomb", (1.6, 1.6), order=5),
+        comp("CircleCollider2D", radius=0.6, isTrigger=True),
+        comp("Rigidbody2D", bodyType="Dynamic", mass=THROWN_MASS, gravityScale=THROWN_GRAVITY, angularVelocity=40),
+        comp("Fruit"),
+    ], children=[
+        # the lit fuse: a spark that flickers and spits little sparks
+        obj("Spark", [sprite("spark", (0.5, 0.5), order=7, color="#FFD23F"),
+                      comp("LoopingAnimation", kind="pulse", amplitude=0.35, period=0.25),
+                      comp("ParticleSystem", playOnAwake=True, loop=True, duration=1, rateOverTime=30,
+                           startLifetime=0.35, startSpeed=1.6, spreadAngle=360, direction=90, gravity=2,
+                           startSize=0.22, endSize=0.05, startColor="#FFE14D", endColor="#FF5A1F00",
+                           sprite="spark", sortingLayer="Effects")],
+            position=(0.62, 0.58)),
+    ])
+    bomb["tag"] = "bomb"
+    return bomb
+
+
+def trail_template():
+    """The swipe: a wide pale-blue glow with a white core, both fading behind the finger."""
+    return obj("Trail", [
+        comp("TrailRenderer", time=0.24, startWidth=0.5, endWidth=0.05, startColor="#7FE3FFB0",
+             endColor="#7FE3FF00", sortingLayer="Effects", sortingOrder=10),
+        comp("TrailRenderer", time=0.2, startWidth=0.22, endWidth=0.02, startColor="#FFFFFF",
+             endColor="#FFFFFF00", sortingLayer="Effects", sortingOrder=11),
+    ])
+
+
+def fruit_prefabs():
+    out = [("prefabs/fruit_%s.json" % k, lambda k=k: fruit_template(k)) for k in FRUITS]
+    out += [("prefabs/halves_%s.json" % k, lambda k=k: halves_template(k)) for k in FRUITS]
+    out += [("prefabs/splash_%s.json" % k, lambda k=k: splash_template(k)) for k in FRUITS]
+    out += [("prefabs/bomb.json", bomb_template), ("prefabs/blade_trail.json", trail_template)]
+    return out
+
+
+# --- the fruit-cutting scene ---------------------------------------------------
+
+def game_over_pop_up():
+    """Kept active: child 0 (the dimming layer) starts hidden, child 1 (the card) at scale 0."""
+    return obj("GameOverPopUp", children=[
+        obj("Backdrop", [image(None, (2600, 1500), color=INK + "99")], active=False),
+        obj("Card", scale=(0, 0), children=[
+            obj("Board", [image("panel", (900, 650))]),
+            obj("ReplayButton", [image("btn_replay", (240, 240)),
+                                 comp("Button", interactable=False,
+                                      onClick=[bind("Cutting", "_6TomatoCutting", "GameoverPopUpButtonPressed", True)]),
+                                 comp("Animator", enabled=False, clip="pulse")],
+                position=(-170, -150)),
+            obj("LeaveButton", [image("btn_back", (220, 220)),
+                                comp("Button", interactable=False,
+                                     onClick=[bind("Cutting", "_6TomatoCutting", "GameoverPopUpButtonPressed", False)])],
+                position=(170, -150)),
+            obj("Boom", [image("icon_boom", (260, 260), raycast=False)], position=(0, 90)),
+        ]),
+    ])
+
+
+def fruit_scene():
+    points = [obj("Point%d" % (i + 1), position=(x, SPAWN_Y), rotation=turn) for i, (x, turn) in enumerate(SPAWN_POINTS)]
+    # Fruit twice over and one bomb: about one throw in nine is a bomb.
+    throws = ["prefabs/fruit_%s.json" % k for k in FRUITS] * 2 + ["prefabs/bomb.json"]
+    canvas = obj("Canvas", [comp("Canvas")], children=[
+        obj("BarFrame", [image("bar_frame", (1000, 90), raycast=False)], position=(40, CORNER_Y + 20)),
+        obj("BarFill", [image("bar_fill", (980, 70), raycast=False, fillMethod="Horizontal", fillAmount=0)],
+            position=(40, CORNER_Y + 20)),
+        obj("BarFruit", [image("fruit_watermelon", (130, 130), raycast=False),
+                         comp("LoopingAnimation", kind="pulse", amplitude=0.06, period=1.4)], position=(-500, CORNER_Y + 20)),
+        obj("Cheer", [text("", size=150, box=(1400, 220), color="#FF5D8F00")], position=(0, 120)),
+        obj("Coin", [image("coin", (120, 120), raycast=False)], position=(0, 700)),
+        settings_button(),
+        button("BackButton", "btn_back", (820, CORNER_Y), (170, 170), [bind("Cutting", "_6TomatoCutting", "BackButtonPressed")]),
+        game_over_pop_up(),
+        settings_panel(),
+        screen_fader(),
+    ])
+    return scene(FRUIT_SCENE, [
+        obj("Background", [sprite("bg_fruit", (23.4, 13.4), layer="Background")]),
+        obj("TableFront", [sprite("fruit_table", (23.4, 3.6), layer="Foreground")], position=(0, -3.9 - 1.8)),
+        obj("SpawnPoints", children=points),
+        obj("Spawner", [comp("TomatoSpawner", tomato=throws,
+                             spawningPoints=["SpawnPoints/" + p["name"] for p in points], minDelay=0.35, maxDelay=1.1)]),
+        dict(obj("Blade", [comp("Rigidbody2D", bodyType="Kinematic"),
+                           comp("CircleCollider2D", radius=0.32, isTrigger=True, enabled=False),
+                           comp("Blade", trail="prefabs/blade_trail.json")]), tag="Blade"),
+        obj("Explosion", [comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.15, burstCount=36,
+                               rateOverTime=0, startLifetime=0.9, startSpeed=5, spreadAngle=360, direction=90,
+                               gravity=-1, startSize=0.7, endSize=2.0, startColor="#FFB84D", endColor="#6C7A8900",
+                               sprite="smoke_puff", sortingLayer="Effects", sortingOrder=20)]),
+        obj("Celebration", [comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.6, burstCount=50,
+                                 rateOverTime=60, startLifetime=1.8, startSpeed=10, spreadAngle=70, direction=90,
+                                 gravity=7, startSize=0.45, endSize=0.2, startColor="#FFE14D", endColor="#FF5D8F00",
+                                 sprite="spark", sortingLayer="Effects", sortingOrder=20)], position=(0, -4.5)),
+        canvas,
+        obj("Cutting", [
+            comp("_6TomatoCutting", bar="Canvas/BarFill", Blade="Blade", Spawer="Spawner", bombPS="Explosion",
+                 endPS="Celebration", coinObject="Canvas/Coin", cheerText="Canvas/Cheer", cheerTextToShow=CHEERS,
+                 backButton="Canvas/BackButton", setBtn="Canvas/SettingsButton", gameoverPopUp="Canvas/GameOverPopUp"),
+        ]),
+        obj("Manager", [setting_handler()]),
+    ])
+
+
+SCENES = [
+    (FRUIT_SCENE, "scenes/fruit_cutting.json", fruit_scene),
+]
+
+PREFABS = fruit_prefabs()
