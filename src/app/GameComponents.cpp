@@ -20,6 +20,9 @@
 #include "services/ReportEvents.h"
 #include "services/ServicesComponents.h"
 #include "stages/AccidentManager.h"
+#include "stages/CollisionStickers.h"
+#include "stages/DecorationManager.h"
+#include "stages/Drag_Stickers.h"
 
 namespace game {
 
@@ -42,6 +45,9 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<TomatoSpawner>("TomatoSpawner");
     engine::ClassRegistry::Register<Fruit>("Fruit");
     engine::ClassRegistry::Register<Blade>("Blade");
+    engine::ClassRegistry::Register<Drag_Stickers>("Drag_Stickers");
+    engine::ClassRegistry::Register<CollisionStickers>("CollisionStickers");
+    engine::ClassRegistry::Register<DecorationManager>("DecorationManager");
     RegisterServicesComponents();
 }
 

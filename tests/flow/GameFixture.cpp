@@ -12,6 +12,8 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Trace.h"
 #include "services/MobAdsNetwork.h"
+#include "stages/CollisionStickers.h"
+#include "stages/PaintManager.h"
 #include "support/Probe.h"
 
 namespace test {
@@ -23,6 +25,8 @@ void ResetGameState() {
     LoadingScene::sceneInd = 0;
     RateUsScript::instance = nullptr;
     RateUsScript::iterationCounter = 2;
+    CollisionStickers::completedTask = 0;
+    PaintManager::indexPas = 0;
     engine::AudioListener::SetVolume(1.0f);
 }
 

@@ -1,0 +1,71 @@
+#include "stages/CollisionStickers.h"
+
+#include "audio/AudioManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/ParticleSystem.h"
+#include "platform/core/Tween.h"
+#include "stages/DecorationManager.h"
+#include "stages/Drag_Stickers.h"
+
+namespace {
+
+constexpr int kLastSet = 2;
+constexpr engine::Vec3 kLastGridAway{0.0f, -6.5f, 0.0f};  // local
+constexpr float kLastGridSeconds = 1.0f;
+
+const PlacementRules kStickerPlaces{
+    {ItemWorking::sticker1Coll, ItemWorking::sticker2Coll, ItemWorking::sticker3Coll},
+    3,
+    false,
+    &CollisionStickers::completedTask,
+    {0.0f, -6.6f, 0.0f},
+    {0.0f, -4.32f, 0.0f},
+    "drag script ",
+};
+
+}  // namespace
+
+CollisionStickers::CollisionStickers() : PlacementTarget(kStickerPlaces) {}
+
+void CollisionStickers::LookUpManager() {
+    mainScript = engine::Engine::Current().FindComponent<DecorationManager>();
+}
+
+DraggableItem* CollisionStickers::ItemOn(const engine::GameObject& object) const {
+    return object.GetComponent<Drag_Stickers>();
+}
+
+engine::GameObject* CollisionStickers::Grid(int set) const {
+    const DecorationManager* manager = mainScript.get();
+    if (manager == nullptr) return nullptr;
+    const engine::Ref<engine::GameObject>* grids[] = {&manager->grid, &manager->grid2, &manager->grid3};
+    return set >= 0 && set <= kLastSet ? grids[set]->get() : nullptr;
+}
+
+const std::vector<engine::Ref<engine::GameObject>>* CollisionStickers::SetItems(int set) const {
+    const DecorationManager* manager = mainScript.get();
+    if (manager == nullptr) return nullptr;
+    const std::vector<engine::Ref<engine::GameObject>>* items[] = {&manager->coll1, &manager->coll2, &manager->coll3};
+    return set >= 0 && set <= kLastSet ? items[set] : nullptr;
+}
+
+void CollisionStickers::SnapStarted(int set) {
+    if (set == kLastSet) completedTask = 0;
+    AudioManager::instance->Play("Placement");
+    if (const DecorationManager* manager = mainScript.get()) {
+        if (engine::ParticleSystem* burst = manager->taskCOmplete.get()) burst->Play();
+    }
+}
+
+void CollisionStickers::SnapEnded(int set) {
+    if (set != kLastSet) return;
+    DecorationManager* manager = mainScript.get();
+    if (manager == nullptr) return;
+    engine::SetActive(manager->nextBtn, true);
+    engine::SetActive(manager->setBtn, false);
+    engine::SetActive(manager->gameBtn, false);
+    if (engine::GameObject* last = manager->grid3.get()) engine::Tween::MoveLocal(last, kLastGridAway, kLastGridSeconds);
+    AudioManager::instance->Play("Scene Completion");
+}
+
+void CollisionStickers::Describe(engine::ClassBuilder<CollisionStickers>& c) { DescribeTarget(c); }

@@ -1,0 +1,120 @@
+#include "stages/DraggableItem.h"
+
+#include "audio/SettingHandler.h"
+#include "platform/core/Animator.h"
+#include "platform/core/Collider2D.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/LoopingAnimation.h"
+#include "platform/core/Screen.h"
+#include "platform/core/SpriteRenderer.h"
+#include "platform/core/Tween.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kHeldRaise = 50;         // sorting orders an item is raised by while held
+constexpr float kReturnSeconds = 0.5f;  // the flight home
+
+engine::Vec3 TouchPoint() {
+    const engine::Vec2 p = engine::Camera::ScreenToWorld(engine::Input::mousePosition());
+    return {p.x, p.y, 0.0f};
+}
+
+engine::SpriteRenderer* ChildSprite(const engine::Transform* child) {
+    return child->gameObject().GetComponent<engine::SpriteRenderer>();
+}
+
+}  // namespace
+
+void DraggableItem::Start() {
+    LookUpManager();
+    childSortingInd.clear();
+    Location = transform().localPosition();
+    if (const auto* sprite = GetComponent<engine::SpriteRenderer>()) mySortingOrdder = sprite->sortingOrder;
+    for (const engine::Transform* child : transform().children()) {
+        if (const auto* sprite = ChildSprite(child)) childSortingInd.push_back(sprite->sortingOrder);
+    }
+}
+
+void DraggableItem::Update() {
+    if (!printPos) return;
+    const engine::Vec3 p = transform().localPosition();
+    char line[96];
+    std::snprintf(line, sizeof line, "(%.2f, %.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y),
+                  static_cast<double>(p.z));
+    engine::Log::Info(line);
+}
+
+bool DraggableItem::ShowsTarget() const {
+    return myMainObj && std::ranges::find(rules_.kindsShowingTarget, itemType) != rules_.kindsShowingTarget.end();
+}
+
+void DraggableItem::ShowTarget(bool on) const {
+    engine::GameObject* target = myMainObj.get();
+    if (target == nullptr) return;
+    if (auto* collider = target->GetComponent<engine::Collider2D>()) collider->SetEnabled(on);
+    if (auto* sprite = target->GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(on);
+    if (auto* animator = target->GetComponent<engine::Animator>()) animator->SetEnabled(on);
+}
+
+void DraggableItem::RaiseSortingOrders() const {
+    auto* sprite = GetComponent<engine::SpriteRenderer>();
+    if (sprite == nullptr) return;  // children of an item without a sprite stay as they are
+    sprite->sortingOrder += kHeldRaise;
+    for (const engine::Transform* child : transform().children()) {
+        if (auto* childSprite = ChildSprite(child)) childSprite->sortingOrder += kHeldRaise;
+    }
+}
+
+void DraggableItem::OnTouchDown() {
+    stop = false;
+    if (SettingHandler::isDrag) return;
+    offset = transform().position() - TouchPoint();
+    RaiseSortingOrders();
+    if (ShowsTarget()) ShowTarget(true);
+    if (auto* rest = GetComponent<engine::LoopingAnimation>()) rest->SetEnabled(false);
+    ActionDownEvent.Raise();
+    if (!positionSet) {
+        positionSet = true;
+        Location = transform().position();
+    }
+}
+
+void DraggableItem::OnTouchDrag() {
+    if (stop || SettingHandler::isDrag) return;
+    transform().SetPosition(TouchPoint() + offset);
+    ActionMoveEvent.Raise();
+}
+
+void DraggableItem::OnTouchUp() {
+    stop = true;
+    if (SettingHandler::isDrag) return;
+    ActionUpEvent.Raise();
+    auto* collider = GetComponent<engine::Collider2D>();
+    if (collider == nullptr || !collider->enabled()) return;
+    collider->SetEnabled(false);
+    returning_ = true;
+    engine::Tween::Move(gameObject(), Location, kReturnSeconds).SetOwner(this).OnComplete([this] { BackHome(); });
+}
+
+void DraggableItem::BackHome() {
+    returning_ = false;
+    if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetEnabled(true);
+    if (auto* sprite = GetComponent<engine::SpriteRenderer>()) {
+        sprite->sortingOrder = mySortingOrdder;
+        std::size_t i = 0;
+        for (const engine::Transform* child : transform().children()) {
+            auto* childSprite = ChildSprite(child);
+            if (childSprite == nullptr) continue;
+            if (i < childSortingInd.size()) childSprite->sortingOrder = childSortingInd[i];
+            ++i;
+        }
+    }
+    if (ShowsTarget()) ShowTarget(false);
+    if (itemType != rules_.kindStayingStill) {
+        if (auto* rest = GetComponent<engine::LoopingAnimation>()) rest->SetEnabled(true);
+    }
+}

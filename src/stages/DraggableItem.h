@@ -1,0 +1,87 @@
+// DraggableItem: the shared half of drag-and-drop placement, an item the
+// player drags with a finger from its grid panel onto its place (its
+// target, a PlacementTarget). While it is held it is drawn 50 sorting
+// orders higher (its child sprites too) and, for the kinds that show it,
+// its place appears. Let go anywhere but on its place, it flies back to
+// where it was first picked up over 0.5 s and cannot be touched during
+// the flight. While input is blocked (SettingHandler::isDrag) touches,
+// drags and releases do nothing. Taking the item in is the place's work.
+//
+// The stages that use it derive one class each (the sticker, the puzzle
+// piece): they say which stage manager they look up and, through
+// DragRules, which kinds show their place and which kind stays still
+// after a return. Everything else is here, once.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "stages/ItemKinds.h"
+#include "stages/Notification.h"
+
+#include <array>
+#include <vector>
+
+// What differs between the stages' items.
+struct DragRules {
+    // Kinds whose place shows while the item is held and hides after a return.
+    std::array<ItemType, 3> kindsShowingTarget;
+    // The kind whose rest animation is not played again after a return.
+    ItemType kindStayingStill;
+};
+
+class DraggableItem : public engine::Component {
+public:
+    // The item's place: the object that carries its target component.
+    engine::Ref<engine::GameObject> myMainObj;
+    // Raised at touch-down, at each drag move and at release.
+    Notification ActionDownEvent;
+    Notification ActionMoveEvent;
+    Notification ActionUpEvent;
+    ItemType itemType = ItemType::notDefine;  // must equal its place's kind
+    ItemWorking itemWorking = ItemWorking::notDefine;  // the set it belongs to
+    int mySortingOrdder = 0;  // its own sprite's sorting order at the start
+    bool printPos = false;    // debugging: logs the local position every frame
+    // The home it flies back to (world units): the local position on the
+    // first frame, replaced by the world position at the first pick-up.
+    engine::Vec3 Location;
+
+    void Start() override;
+    void Update() override;
+    void OnTouchDown() override;  // Pick-up
+    void OnTouchDrag() override;  // Drag
+    void OnTouchUp() override;    // Release
+
+    // Whether the item is flying back home (not touchable meanwhile).
+    bool returning() const { return returning_; }
+
+protected:
+    explicit DraggableItem(const DragRules& rules) : rules_(rules) {}
+
+    // Looks up the scene's stage manager (the first-frame step's first act).
+    virtual void LookUpManager() = 0;
+
+    // The fields every stage's item declares, in its Describe.
+    template <class T>
+    static void DescribeItem(engine::ClassBuilder<T>& c) {
+        c.Field("myMainObj", &DraggableItem::myMainObj)
+            .Field("itemType", &DraggableItem::itemType)
+            .Field("itemWorking", &DraggableItem::itemWorking)
+            .Field("mySortingOrdder", &DraggableItem::mySortingOrdder)
+            .Field("printPos", &DraggableItem::printPos)
+            .Field("Location", &DraggableItem::Location);
+    }
+
+private:
+    bool ShowsTarget() const;
+    // Switches the place's collider, sprite and animator on or off.
+    void ShowTarget(bool on) const;
+    void RaiseSortingOrders() const;
+    void BackHome();
+
+    DragRules rules_;
+    engine::Vec3 offset;        // item position minus touch point (world units)
+    bool stop = true;           // no touch-down since the last release
+    bool positionSet = false;   // the home was taken at a pick-up
+    std::vector<int> childSortingInd;  // start orders of the child sprites, in child order
+    bool returning_ = false;
+};

@@ -1,0 +1,107 @@
+#include "stages/PlacementTarget.h"
+
+#include "platform/core/Animator.h"
+#include "platform/core/BoxCollider2D.h"
+#include "platform/core/CircleCollider2D.h"
+#include "platform/core/Log.h"
+#include "platform/core/Tween.h"
+#include "stages/DraggableItem.h"
+
+#include <string>
+
+namespace {
+
+constexpr float kSnapSeconds = 1.0f;      // the item's slide into its place, and both growing to scale 1
+constexpr float kLayerDelay = 1.0f;       // then the item takes the place's sorting order
+constexpr float kGridSeconds = 1.0f;      // each grid's move at a set change
+constexpr int kSets = 3;
+
+template <class C>
+void Switch(engine::GameObject& object, bool on) {
+    if (auto* c = object.GetComponent<C>()) c->SetEnabled(on);
+}
+
+}  // namespace
+
+void PlacementTarget::Start() {
+    if (auto* box = GetComponent<engine::BoxCollider2D>()) box->isTrigger = true;
+    if (auto* circle = GetComponent<engine::CircleCollider2D>()) circle->isTrigger = true;
+    LookUpManager();
+}
+
+void PlacementTarget::OnTriggerEnter2D(engine::Collider2D* other) {
+    engine::GameObject& entering = *other->gameObject();
+    if (!rules_.contactLog.empty()) engine::Log::Info(std::string(rules_.contactLog) + entering.name());
+    DraggableItem* item = ItemOn(entering);
+    if (item == nullptr || !item->isActiveAndEnabled()) return;
+    if (item->itemType != itemType) return;
+    for (int set = 0; set < kSets; ++set) {
+        if (item->itemWorking != rules_.sets[static_cast<std::size_t>(set)]) continue;
+        if (item->myMainObj.get() != gameObject()) return;  // another item's place
+        Place(*item, set);
+        return;
+    }
+}
+
+void PlacementTarget::Place(DraggableItem& item, int set) {
+    engine::GameObject* taken = item.gameObject();
+    engine::GameObject* place = gameObject();
+
+    ++completed();
+    engine::Tween::Scale(taken, {1.0f, 1.0f, 1.0f}, kSnapSeconds);
+    engine::Tween::Scale(place, {1.0f, 1.0f, 1.0f}, kSnapSeconds);
+    engine::Log::Info(set == 0 ? std::to_string(completed()) : std::string("Inside Collision"));
+
+    // The item is done with touches and contacts for good.
+    if (auto* collider = taken->GetComponent<engine::Collider2D>()) engine::GameObject::Destroy(collider);
+    engine::GameObject::Destroy(&item);
+
+    Switch<engine::Animator>(*place, false);
+    Switch<engine::Animator>(*taken, false);
+    Switch<engine::Collider2D>(*place, false);
+
+    taken->transform().SetParent(&place->transform(), true);
+    StartRoutine(ChangeLayer(taken->GetComponent<engine::SpriteRenderer>(), kLayerDelay));
+    engine::Tween::MoveLocal(taken, {0.0f, 0.0f, 0.0f}, kSnapSeconds)
+        .SetOwner(this)
+        .OnStart([this, set] { SnapStarted(set); })
+        .OnComplete([this, set] { SnapEnded(set); });
+
+    Switch<engine::SpriteRenderer>(*place, false);
+    Switch<engine::Collider2D>(*place, false);
+
+    if ((set < kSets - 1 || rules_.lastSetCounted) && completed() >= rules_.setSize) {
+        completed() = 0;
+        SetFinished(set);
+    }
+}
+
+void PlacementTarget::SetFinished(int set) {
+    if (set < kSets - 1) ChangeSet(set);
+}
+
+void PlacementTarget::ChangeSet(int set) {
+    engine::GameObject* leaving = Grid(set);
+    if (leaving == nullptr) return;
+    engine::Tween::Move(leaving, rules_.gridAway, kGridSeconds).SetOwner(this).OnComplete([this, set] {
+        engine::GameObject* arriving = Grid(set + 1);
+        if (arriving == nullptr) return;
+        engine::Tween::MoveLocal(arriving, rules_.gridArrive, kGridSeconds).SetOwner(this).OnComplete([this, set] {
+            if (const auto* items = SetItems(set + 1)) SwitchCollidersOn(*items);
+        });
+    });
+}
+
+engine::Routine PlacementTarget::ChangeLayer(engine::Ref<engine::SpriteRenderer> other, float tempTime) {
+    co_await engine::WaitSeconds(tempTime);
+    const auto* own = GetComponent<engine::SpriteRenderer>();
+    if (engine::SpriteRenderer* sprite = other.get(); sprite != nullptr && own != nullptr) {
+        sprite->sortingOrder = own->sortingOrder;
+    }
+}
+
+void PlacementTarget::SwitchCollidersOn(const std::vector<engine::Ref<engine::GameObject>>& objects) {
+    for (const auto& object : objects) {
+        if (engine::GameObject* o = object.get()) Switch<engine::Collider2D>(*o, true);
+    }
+}
