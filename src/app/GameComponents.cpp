@@ -12,7 +12,10 @@
 #include "menus/MainMenuManager.h"
 #include "menus/RateUsScript.h"
 #include "minigames/Blade.h"
+#include "minigames/DragPuzzle1.h"
 #include "minigames/Fruit.h"
+#include "minigames/Puzzle1Collision.h"
+#include "minigames/Puzzle1Manager.h"
 #include "minigames/TomatoSpawner.h"
 #include "minigames/_6TomatoCutting.h"
 #include "platform/core/ClassInfo.h"
@@ -45,6 +48,9 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<TomatoSpawner>("TomatoSpawner");
     engine::ClassRegistry::Register<Fruit>("Fruit");
     engine::ClassRegistry::Register<Blade>("Blade");
+    engine::ClassRegistry::Register<Puzzle1Manager>("Puzzle1Manager");
+    engine::ClassRegistry::Register<DragPuzzle1>("DragPuzzle1");
+    engine::ClassRegistry::Register<Puzzle1Collision>("Puzzle1Collision");
     engine::ClassRegistry::Register<Drag_Stickers>("Drag_Stickers");
     engine::ClassRegistry::Register<CollisionStickers>("CollisionStickers");
     engine::ClassRegistry::Register<DecorationManager>("DecorationManager");

@@ -45,7 +45,7 @@ void Blade::StopCutting() {
     if (engine::GameObject* t = currentTrail.get()) {
         // The trail stays on the blade until it goes; it records no more, so
         // the next swipe's jump to a new place leaves no streak across the screen.
-        if (auto* streak = t->GetComponent<engine::TrailRenderer>()) streak->emitting = false;
+        for (engine::TrailRenderer* streak : t->GetComponents<engine::TrailRenderer>()) streak->emitting = false;
         engine::GameObject::Destroy(t, 2.0f);
     }
 }

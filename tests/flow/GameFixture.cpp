@@ -12,6 +12,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Trace.h"
 #include "services/MobAdsNetwork.h"
+#include "minigames/Puzzle1Collision.h"
 #include "stages/CollisionStickers.h"
 #include "stages/PaintManager.h"
 #include "support/Probe.h"
@@ -26,6 +27,7 @@ void ResetGameState() {
     RateUsScript::instance = nullptr;
     RateUsScript::iterationCounter = 2;
     CollisionStickers::completedTask = 0;
+    Puzzle1Collision::completedTask = 0;
     PaintManager::indexPas = 0;
     engine::AudioListener::SetVolume(1.0f);
 }

@@ -254,6 +254,24 @@ TEST_F(FruitCuttingTest, TheTrailFollowsTheFingerWithoutLagAtBothFrameRates) {
     }
 }
 
+TEST_F(FruitCuttingTest, ANewSwipeLeavesNoStreakFromWhereTheLastOneEnded) {
+    OpenFruitGame();
+    StopThrows();
+    FingerDown({4.0f, 1.0f});
+    FingerTo({5.0f, 1.0f});
+    FingerUp();
+    Seconds(1.0);  // the old trail still hangs on the blade, faded
+    FingerDown({-5.0f, -1.0f});
+    FingerTo({-4.5f, -1.0f});
+    FingerTo({-4.0f, -1.0f});
+    const float middle = engine::Camera::WorldToScreen({0.0f, 0.0f}).x;
+    for (const auto& command : engine->FindSystem<engine::RenderSystem>()->frame()) {
+        if (command.kind != engine::DrawCommand::Kind::Strip) continue;
+        for (const engine::Vec2& p : command.strip.points) EXPECT_LT(p.x, middle);
+    }
+    FingerUp();
+}
+
 TEST_F(FruitCuttingTest, ATapQuickerThanAFrameLeavesATrailThatGoesTwoSecondsLater) {
     OpenFruitGame();
     StopThrows();

@@ -14,6 +14,14 @@ void MiniGameTest::OpenFruitGame(int stage) {
     Frames(1);
 }
 
+void MiniGameTest::OpenPuzzle(int stage) {
+    Launch(stage);
+    Frames(1);
+    GameManager::currentSceneToReturnTo = engine->activeSceneName();
+    ASSERT_TRUE(engine->LoadSceneNow(kPuzzleScene));
+    Frames(1);
+}
+
 _6TomatoCutting& MiniGameTest::Cutting() const {
     _6TomatoCutting* manager = Object("Cutting")->GetComponent<_6TomatoCutting>();
     EXPECT_NE(manager, nullptr);

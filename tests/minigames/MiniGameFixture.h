@@ -1,5 +1,5 @@
-// The fruit-cutting game opened as the drop-down menu opens it: the washing
-// stage first, its name recorded, then the game's scene by name.
+// A mini-game opened as the drop-down menu opens it: a stage first, its
+// name recorded, then the game's scene by name.
 #pragma once
 
 #include "flow/GameFixture.h"
@@ -10,11 +10,14 @@
 namespace test {
 
 inline const std::string kFruitScene = "9. Fruit Cutting Scene";
+inline const std::string kPuzzleScene = "10. Puzzle Scene";
 
 class MiniGameTest : public GameTest {
 protected:
     // The fruit game, one frame in (play has started), opened from `stage`.
     void OpenFruitGame(int stage = 4);
+    // The puzzle, one frame in, opened from `stage`.
+    void OpenPuzzle(int stage = 4);
     _6TomatoCutting& Cutting() const;
     // Stops the throws, so that only what a test creates flies.
     void StopThrows();

@@ -5,8 +5,8 @@ World pictures use 100 units per world unit; interface pictures 1 unit per
 reference pixel."""
 import math, random
 from svglib import *
-from palette import P
-import ui
+from palette import P, PAINTS
+import car, scenes, ui
 
 WHITE = "#FFFFFF"
 
@@ -122,12 +122,17 @@ def half(kind):
 def splat(kind):
     juice = FRUITS[kind][4]
     rng = random.Random(len(kind))
-    out = [path(blob_d(110, 110, 62, rng, n=9, jit=0.22), fill=juice, opacity=0.85)]
+    out = [circle(110, 110, 50, fill=juice, opacity=0.85)]
+    # round lobes all about the middle make the splash's ragged edge
+    for i in range(10):
+        a = i * 0.628 + rng.uniform(-0.2, 0.2)
+        r = rng.uniform(40, 56)
+        out.append(circle(110 + r * math.cos(a), 110 + r * math.sin(a), rng.uniform(16, 26), fill=juice, opacity=0.85))
     for _ in range(9):
         a = rng.uniform(0, 6.28)
-        r = rng.uniform(72, 98)
-        out.append(circle(110 + r * math.cos(a), 110 + r * math.sin(a), rng.uniform(6, 13), fill=juice, opacity=0.85))
-    out.append(path(blob_d(96, 96, 18, rng, n=6, jit=0.2), fill=WHITE, opacity=0.3))
+        r = rng.uniform(80, 100)
+        out.append(circle(110 + r * math.cos(a), 110 + r * math.sin(a), rng.uniform(5, 11), fill=juice, opacity=0.85))
+    out.append(ellipse(92, 90, 16, 10, fill=WHITE, opacity=0.35, transform="rotate(-30 92 90)"))
     return svg(220, 220, out)
 
 
@@ -299,6 +304,95 @@ def splash_screen():
     return svg(W, H, out, defs)
 
 
+# ---------- the jigsaw: a picture of the car, cut into 4 x 3 square pieces ----------
+
+TILE = 240
+COLS, ROWS = 4, 3
+
+
+def split_svg(text):
+    """The defs and the drawing of a whole svg file, to draw it inside another."""
+    inner = text[text.index(">") + 1:text.rindex("</svg>")]
+    if inner.startswith("<defs>"):
+        end = inner.index("</defs>")
+        return inner[len("<defs>"):end], inner[end + len("</defs>"):]
+    return "", inner
+
+
+def puzzle_picture():
+    """The whole picture, 960 x 720: the repaired red car on a sunny road. Returns (defs, body)."""
+    W, H = TILE * COLS, TILE * ROWS
+    cars = car.all_files()
+    paint = next(p for p in PAINTS if p[0] == "red")[0]
+    body_defs, body = split_svg(cars["car_paint_%s.svg" % paint])
+    wheel_defs, wheel = split_svg(cars["wheel_new.svg"])
+    defs = (lin_grad("psky", [(0, P["sky_top"]), (1, P["sky_low"])]) +
+            rad_grad("psun", [(0, "#FFF3B0", 0.9), (1, "#FFF3B0", 0)]) + body_defs + wheel_defs)
+    out = [rect(0, 0, W, H, fill="url(#psky)")]
+    out.append(circle(150, 130, 150, fill="url(#psun)"))
+    out.append(circle(150, 130, 70, **ST(P["sun"], 7, stroke="#F2B53B")))
+    out.append(g(scenes.cloud(560, 110, 0.9)))
+    out.append(g(scenes.cloud(830, 200, 0.6)))
+    out.append(path("M0 430 Q220 330 480 400 Q720 470 960 370 L960 720 L0 720 Z", **ST(P["hill_far"], 6, stroke="#86C97F")))
+    out.append(scenes.tree(90, 470, 0.9))
+    out.append(scenes.tree(880, 440, 0.75))
+    out.append(rect(0, 560, W, 160, fill=P["road"]))
+    out.append(rect(0, 548, W, 18, fill="#E9ECEF"))
+    for x in range(30, W, 200):
+        out.append(rect(x, 650, 110, 16, 8, fill=WHITE))
+    # the car: its 900 x 450 canvas at 0.9, wheels on the road
+    sc, cx, cy = 0.9, 75, 210
+    out.append(g(body, transform=f"translate({cx} {cy}) scale({sc})"))
+    for wx, wy in (car.RW, car.FW):
+        out.append(g(wheel, transform=f"translate({f(cx + (wx - 80) * sc)} {f(cy + (wy - 80) * sc)}) scale({sc})"))
+    return defs, "".join(out)
+
+
+def puzzle_piece(col, row):
+    defs, body = puzzle_picture()
+    sw = 6
+    frame = (rect(sw / 2, sw / 2, TILE - sw, TILE - sw, 18, fill="none", stroke=WHITE, stroke_width=sw * 2, opacity=0.7) +
+             rect(sw / 2, sw / 2, TILE - sw, TILE - sw, 18, **ST("none", sw)))
+    return svg(TILE, TILE, g(body, transform=f"translate({-col * TILE} {-row * TILE})") + frame, defs)
+
+
+def puzzle_place():
+    """Where a piece goes: a dashed white square that glows while its piece is held."""
+    return svg(TILE, TILE, [rect(10, 10, TILE - 20, TILE - 20, 20, fill=WHITE, opacity=0.35),
+                            rect(10, 10, TILE - 20, TILE - 20, 20, fill="none", stroke=WHITE, stroke_width=10,
+                                 stroke_dasharray="28 18", stroke_linecap="round")])
+
+
+def puzzle_board():
+    """The frame the picture is put together in: 1000 x 760 around the 960 x 720 picture."""
+    return svg(1000, 760, [rect(4, 10, 992, 746, 34, fill=INK, opacity=0.25),
+                           rect(4, 4, 992, 742, 34, **ST(P["trunk"], 8)),
+                           rect(20, 20, 960, 710, 16, fill=P["cream_dark"])])
+
+
+def puzzle_panel():
+    """The tray a set of four pieces waits on."""
+    return svg(520, 520, [rect(6, 14, 508, 500, 50, fill=INK, opacity=0.25),
+                          rect(6, 6, 508, 500, 50, **ST(P["cream"], 10)),
+                          rect(36, 36, 448, 440, 32, fill="none", stroke=P["cream_dark"], stroke_width=8)])
+
+
+def bg_puzzle():
+    W, H = 2340, 1340
+    defs = lin_grad("pwall", [(0, "#E6D4FF"), (1, "#FFE3F0")])
+    out = [rect(0, 0, W, H, fill="url(#pwall)")]
+    rng = random.Random(12)
+    colours = [P["sun"], P["button_pink"], P["button_teal"], P["button_blue"], P["go_green"]]
+    for _ in range(60):
+        x, y = rng.uniform(0, W), rng.uniform(0, H)
+        out.append(circle(x, y, rng.uniform(10, 26), fill=rng.choice(colours), opacity=0.25))
+    for _ in range(14):
+        x, y = rng.uniform(0, W), rng.uniform(0, H)
+        out.append(g(path(piece_d(0, 0, 70), fill=rng.choice(colours), opacity=0.18),
+                     transform=f"translate({f(x)} {f(y)}) rotate({f(rng.uniform(0, 360))})"))
+    return svg(W, H, out, defs)
+
+
 def all_files():
     files = {
         "btn_games_closed.svg": btn_games(False),
@@ -320,6 +414,15 @@ def all_files():
         "juice_drop.svg": drop(),
         "splash_screen.svg": splash_screen(),
     }
+    defs, body = puzzle_picture()
+    files["puzzle_picture.svg"] = svg(TILE * COLS, TILE * ROWS, body, defs)
+    for row in range(ROWS):
+        for col in range(COLS):
+            files[f"puzzle_piece_r{row}c{col}.svg"] = puzzle_piece(col, row)
+    files["puzzle_place.svg"] = puzzle_place()
+    files["puzzle_board.svg"] = puzzle_board()
+    files["puzzle_panel.svg"] = puzzle_panel()
+    files["bg_puzzle.svg"] = bg_puzzle()
     for kind in FRUITS:
         files[f"fruit_{kind}_half.svg"] = half(kind)
         files[f"splat_{kind}.svg"] = splat(kind)
@@ -346,6 +449,16 @@ ABOUT = {
     "juice_drop.svg": "white round drop (tinted by the particle colour)",
     "splash_screen.svg": "main menu splash: warm sunburst with a cream badge holding a big smiling star",
 }
+ABOUT.update({
+    "puzzle_picture.svg": "the jigsaw's whole picture (960 x 720): the red car on a sunny road with hills, trees and clouds",
+    "puzzle_place.svg": "a piece's place: light square with a dashed white outline (240, one piece)",
+    "puzzle_board.svg": "wooden frame round the jigsaw's picture (1000 x 760)",
+    "puzzle_panel.svg": "cream tray a set of four pieces waits on (520)",
+    "bg_puzzle.svg": "jigsaw background: lavender to pink wall with faint confetti dots and puzzle pieces",
+})
+for _r in range(ROWS):
+    for _c in range(COLS):
+        ABOUT[f"puzzle_piece_r{_r}c{_c}.svg"] = f"jigsaw piece: row {_r + 1}, column {_c + 1} of the picture (240 square, white inner edge, ink outline)"
 for _k in FRUITS:
     ABOUT[f"fruit_{_k}_half.svg"] = f"the left half of a cut {_k}: skin round the left, flesh on the cut face (mirror it for the right half)"
     ABOUT[f"splat_{_k}.svg"] = f"{_k} juice splat with drops"

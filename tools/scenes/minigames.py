@@ -171,3 +171,97 @@ SCENES = [
 ]
 
 PREFABS = fruit_prefabs()
+
+
+# --- the jigsaw puzzle ------------------------------------------------------------
+#
+# The picture (9.6 x 7.2 world units, 4 x 3 pieces of 2.4) is put together in
+# a frame on the right; its pieces come in three sets of four on a tray that
+# rises from below the screen to (-5.44, -0.7) on the left, and leaves to the
+# far left (-16.8, 0) when its set is done.
+
+TILE = 2.4
+BOARD = (3.2, -0.8)
+TRAY_START = (-5.44, -12.0)
+PIECE_SCALE = 0.85
+# The pieces of each set, as (row, column) of the picture, in their places on the tray.
+PUZZLE_SETS = [
+    [(0, 0), (1, 2), (2, 1), (0, 3)],
+    [(1, 0), (2, 3), (0, 1), (1, 3)],
+    [(2, 0), (0, 2), (1, 1), (2, 2)],
+]
+SET_KINDS = [("place", "PlaceItems"), ("grid2", "grid2Coll"), ("grid3", "grid3Coll")]
+TRAY_SLOTS = [(-1.12, 1.12), (1.12, 1.12), (-1.12, -1.12), (1.12, -1.12)]
+
+
+def piece_name(row, col):
+    return "PieceR%dC%d" % (row + 1, col + 1)
+
+
+def place_name(row, col):
+    return "PlaceR%dC%d" % (row + 1, col + 1)
+
+
+def kind_of(row, col):
+    return next(SET_KINDS[i] for i, s in enumerate(PUZZLE_SETS) if (row, col) in s)
+
+
+def puzzle_places():
+    """Hidden until their piece is held: sprite, collider and animator start off."""
+    children = []
+    for row in range(3):
+        for col in range(4):
+            children.append(obj(place_name(row, col), [
+                dict(sprite("puzzle_place", (TILE, TILE), order=5), enabled=False),
+                comp("BoxCollider2D", size=[1.2, 1.2], isTrigger=True, enabled=False),
+                comp("Animator", clip="pulse", enabled=False),
+                comp("Puzzle1Collision", itemType=kind_of(row, col)[0]),
+            ], position=((col - 1.5) * TILE, (1 - row) * TILE)))
+    return obj("Places", position=BOARD, children=children)
+
+
+def puzzle_tray(number):
+    kind, working = SET_KINDS[number - 1]
+    pieces = []
+    for i, ((row, col), (x, y)) in enumerate(zip(PUZZLE_SETS[number - 1], TRAY_SLOTS)):
+        pieces.append(obj(piece_name(row, col), [
+            sprite("puzzle_piece_r%dc%d" % (row, col), (TILE, TILE), order=10),
+            comp("BoxCollider2D", size=[TILE, TILE], enabled=False),
+            comp("Animator", clip="pulse", enabled=False),
+            comp("LoopingAnimation", kind="sway", amplitude=4, period=1.6 + 0.2 * i),
+            comp("DragPuzzle1", myMainObj="Places/" + place_name(row, col), itemType=kind, itemWorking=working),
+        ], position=(x, y), scale=(PIECE_SCALE, PIECE_SCALE)))
+    return obj("Tray%d" % number, [sprite("puzzle_panel", (5.2, 5.2), order=2)], position=TRAY_START, children=pieces)
+
+
+def puzzle_scene():
+    canvas = obj("Canvas", [comp("Canvas")], children=[
+        settings_button(),
+        button("BackButton", "btn_back", (820, CORNER_Y), (170, 170), [bind("Manager", "Puzzle1Manager", "BackButtonPressed")]),
+        button("NextButton", "btn_next", (760, -380), (220, 220), [bind("Manager", "Puzzle1Manager", "NextBtnPressed")],
+               active=False, extra=[comp("LoopingAnimation", kind="pulse", amplitude=0.08, period=1.0)]),
+        settings_panel(),
+        screen_fader(),
+    ])
+    tray_paths = lambda n: ["Tray%d/%s" % (n, piece_name(r, c)) for r, c in PUZZLE_SETS[n - 1]]
+    return scene(PUZZLE_SCENE, [
+        obj("Background", [sprite("bg_puzzle", (23.4, 13.4), layer="Background")]),
+        obj("Board", [sprite("puzzle_board", (10.0, 7.6), order=0)], position=BOARD),
+        obj("Ghost", [sprite("puzzle_picture", (TILE * 4, TILE * 3), order=1, color="#FFFFFF59")], position=BOARD),
+        puzzle_places(),
+        puzzle_tray(1), puzzle_tray(2), puzzle_tray(3),
+        obj("SetDone", [comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.2, burstCount=40, rateOverTime=0,
+                             startLifetime=1.2, startSpeed=6, spreadAngle=360, direction=90, gravity=4, startSize=0.5,
+                             endSize=0.15, startColor="#FFE14D", endColor="#FF5D8F00", sprite="spark",
+                             sortingLayer="Effects")], position=BOARD),
+        canvas,
+        obj("Manager", [
+            comp("Puzzle1Manager", grid="Tray1", grid2="Tray2", grid3="Tray3", backButton="Canvas/BackButton",
+                 setBtn="Canvas/SettingsButton", nextBtn="Canvas/NextButton", CPS="SetDone",
+                 coll1=tray_paths(1), coll2=tray_paths(2), coll3=tray_paths(3)),
+            setting_handler(),
+        ]),
+    ])
+
+
+SCENES.append((PUZZLE_SCENE, "scenes/puzzle.json", puzzle_scene))
