@@ -7,6 +7,7 @@
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Image.h"
+#include "platform/core/Log.h"
 #include "platform/core/Tween.h"
 
 namespace {
@@ -18,7 +19,13 @@ void SetInteractable(engine::GameObject* object, bool on) {
 
 }  // namespace
 
-void DropDownMenuScript::Start() { isOptionShown = false; }
+void DropDownMenuScript::Start() {
+    isOptionShown = false;
+    // The animation grows children 0 and 1 and shows pictures 0 and 1; without them the menu cannot open.
+    if (!content || content->transform().childCount() < 2 || minigameSprite.size() < 2) {
+        engine::Log::Error("DropDownMenuScript: the menu needs two option children and two button pictures");
+    }
+}
 
 engine::GameObject* DropDownMenuScript::Option(std::size_t index) const {
     if (!content) return nullptr;
