@@ -159,6 +159,12 @@ def spark():
                         circle(30, 30, 9, fill=WHITE)])
 
 
+def boom_puff():
+    """One puff of the bomb's explosion: a hot white-yellow core in an orange ball."""
+    defs = rad_grad("boom", [(0, WHITE), (0.35, "#FFE14D"), (0.75, "#FF8C1A"), (1, "#F0424F", 0.0)])
+    return svg(120, 120, [circle(60, 60, 58, fill="url(#boom)")], defs)
+
+
 def drop():
     return svg(40, 40, [circle(20, 20, 18, fill=WHITE)])
 
@@ -412,6 +418,7 @@ def all_files():
         "bomb.svg": bomb(),
         "spark.svg": spark(),
         "juice_drop.svg": drop(),
+        "boom_puff.svg": boom_puff(),
         "splash_screen.svg": splash_screen(),
     }
     defs, body = puzzle_picture()
@@ -447,6 +454,7 @@ ABOUT = {
     "bomb.svg": "black round bomb with a metal cap, a lit fuse and a spark",
     "spark.svg": "white four-point sparkle (tinted by the particle colour)",
     "juice_drop.svg": "white round drop (tinted by the particle colour)",
+    "boom_puff.svg": "one puff of the bomb's explosion: white-yellow core, orange ball, soft red edge",
     "splash_screen.svg": "main menu splash: warm sunburst with a cream badge holding a big smiling star",
 }
 ABOUT.update({

@@ -148,10 +148,11 @@ def fruit_scene():
         dict(obj("Blade", [comp("Rigidbody2D", bodyType="Kinematic"),
                            comp("CircleCollider2D", radius=0.32, isTrigger=True, enabled=False),
                            comp("Blade", trail="prefabs/blade_trail.json")]), tag="Blade"),
-        obj("Explosion", [comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.15, burstCount=36,
-                               rateOverTime=0, startLifetime=0.9, startSpeed=5, spreadAngle=360, direction=90,
-                               gravity=-1, startSize=0.7, endSize=2.0, startColor="#FFB84D", endColor="#6C7A8900",
-                               sprite="smoke_puff", sortingLayer="Effects", sortingOrder=20)]),
+        # the bomb's bang: a burst of hot puffs that swell and cool to smoke
+        obj("Explosion", [comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.25, burstCount=24,
+                               rateOverTime=60, startLifetime=0.8, startSpeed=2.6, spreadAngle=360, direction=90,
+                               gravity=-1.5, startSize=1.2, endSize=2.8, startColor="#FFFFFF", endColor="#6C7A8900",
+                               sprite="boom_puff", sortingLayer="Effects", sortingOrder=20)]),
         # a fountain of stars from the table when the bar is full
         obj("Celebration", [comp("ParticleSystem", playOnAwake=False, loop=False, duration=1.0, burstCount=40,
                                  rateOverTime=50, startLifetime=2.2, startSpeed=10, spreadAngle=60, direction=90,
