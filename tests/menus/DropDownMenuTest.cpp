@@ -22,6 +22,23 @@ protected:
     }
 };
 
+TEST_F(DropDownMenuTest, EveryStageCarriesTheMenuWithBothGamesAndAFader) {
+    for (int stage = 2; stage <= 6; ++stage) {
+        SCOPED_TRACE(stage);
+        Launch(stage);
+        EXPECT_NE(ScreenFader::instance, nullptr);
+        for (const char* option : {"FruitOption", "PuzzleOption"}) {
+            ASSERT_NE(Object(option), nullptr) << option;
+            const auto& bound = Object(option)->GetComponent<engine::Button>()->onClick;
+            ASSERT_EQ(bound.size(), 1u);
+            EXPECT_EQ(bound[0].method, "OptionButtonPressed");
+            const auto* scene = std::get_if<std::string>(&bound[0].arg);
+            ASSERT_NE(scene, nullptr);
+            EXPECT_TRUE(engine->IndexOfScene(*scene).has_value()) << *scene << " is in the build";
+        }
+    }
+}
+
 TEST_F(DropDownMenuTest, OpeningTakesTwoTweensAndWakesTheOptionsOnlyAtItsEnd) {
     OpenWashingStage();
     EXPECT_EQ(Scale("FruitOption"), 0.0f);
