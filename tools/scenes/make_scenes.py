@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's scene files and build order (content/scenes/*.json,
-content/build.json).
+content/build.json), and the templates (content/prefabs/*.json). The
+mini-games' scenes, loaded by name, and their templates are in minigames.py.
 
 The scenes share pieces (the settings panel, the rate-us pop-up, the sound
 registry): they live in pieces.py, and each stage that has grown past a few

@@ -162,7 +162,7 @@ def fruit_scene():
         obj("Cutting", [
             comp("_6TomatoCutting", bar="Canvas/BarFill", Blade="Blade", Spawer="Spawner", bombPS="Explosion",
                  endPS="Celebration", coinObject="Canvas/Coin", cheerText="Canvas/Cheer", cheerTextToShow=CHEERS,
-                 backButton="Canvas/BackButton", setBtn="Canvas/SettingsButton", gameoverPopUp="Canvas/GameOverPopUp"),
+                 backButton="Canvas/BackButton", setBtn=SETTINGS_BUTTON, gameoverPopUp="Canvas/GameOverPopUp"),
         ]),
         obj("Manager", [setting_handler()]),
     ])
@@ -259,7 +259,7 @@ def puzzle_scene():
         canvas,
         obj("Manager", [
             comp("Puzzle1Manager", grid="Tray1", grid2="Tray2", grid3="Tray3", backButton="Canvas/BackButton",
-                 setBtn="Canvas/SettingsButton", nextBtn="Canvas/NextButton", CPS="SetDone",
+                 setBtn=SETTINGS_BUTTON, nextBtn="Canvas/NextButton", CPS="SetDone",
                  coll1=tray_paths(1), coll2=tray_paths(2), coll3=tray_paths(3)),
             setting_handler(),
         ]),

@@ -136,6 +136,9 @@ def ads_manager():
 
 # The height of the corner controls (settings, mini-game menu, back).
 CORNER_Y = 400
+# Where the shared corner controls lie in a scene, for the components that name them.
+SETTINGS_BUTTON = "Canvas/SettingsButton"
+MINIGAME_MENU = "Canvas/MiniGameMenu"
 
 FRUIT_SCENE = "9. Fruit Cutting Scene"
 PUZZLE_SCENE = "10. Puzzle Scene"
@@ -204,27 +207,27 @@ def minigame_menu():
     def option(name, picture, y, scene_name):
         return obj(name, [image(picture, (170, 170)),
                           comp("Button", interactable=False,
-                               onClick=[bind("Canvas/MiniGameMenu", "DropDownMenuScript", "OptionButtonPressed", scene_name)])],
+                               onClick=[bind(MINIGAME_MENU, "DropDownMenuScript", "OptionButtonPressed", scene_name)])],
                    position=(0, y), scale=(0, 0))
 
-    return obj("MiniGameMenu", [comp("DropDownMenuScript", content="Canvas/MiniGameMenu/Options",
-                                     minigameButton="Canvas/MiniGameMenu/MiniGameButton",
+    return obj("MiniGameMenu", [comp("DropDownMenuScript", content=MINIGAME_MENU + "/Options",
+                                     minigameButton=MINIGAME_MENU + "/MiniGameButton",
                                      minigameSprite=["btn_games_open", "btn_games_closed"], dropDownTime=0.2,
-                                     setBtn="Canvas/SettingsButton", mainBtn="Canvas/MiniGameMenu/MiniGameButton")],
+                                     setBtn=SETTINGS_BUTTON, mainBtn=MINIGAME_MENU + "/MiniGameButton")],
                position=(820, CORNER_Y), children=[
                    obj("Options", position=(0, -200), children=[
                        option("FruitOption", "btn_game_fruit", 0, FRUIT_SCENE),
                        option("PuzzleOption", "btn_game_puzzle", -185, PUZZLE_SCENE),
                    ]),
                    button("MiniGameButton", "btn_games_closed", (0, 0), (180, 180),
-                          [bind("Canvas/MiniGameMenu", "DropDownMenuScript", "MinigameButtonPressed")]),
+                          [bind(MINIGAME_MENU, "DropDownMenuScript", "MinigameButtonPressed")]),
                ])
 
 
 def stage_canvas(extra=()):
-    """The interface of every makeover stage: the stage's own controls, then
-    the settings button and panel, the mini-game menu, the rate-us pop-up and
-    the screen fader."""
+    """The interface of every makeover stage: the stage's own controls, the
+    settings button and the mini-game menu, then in front of them the settings
+    panel, the rate-us pop-up and the screen fader."""
     return obj("Canvas", [comp("Canvas")], children=[
         *extra,
         settings_button(),
