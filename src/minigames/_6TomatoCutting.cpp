@@ -57,11 +57,7 @@ void _6TomatoCutting::CompletionCheck() {
     if (amount < 1.0f || isCalled) return;
     isCalled = true;
     amount = 0.0f;
-    if (Spawer) {
-        Spawer->isStopped = false;
-        Spawer->StopRoutine();
-    }
-    if (Blade) Blade->IsStopped = true;
+    StopPlay();
     HideButtons();
     if (!cheerText) return;
     if (!cheerTextToShow.empty()) {

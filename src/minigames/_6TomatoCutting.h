@@ -65,6 +65,7 @@ public:
 
 private:
     void CompletionCheck();
+    // The spawner and the blade stop; items in the air keep flying.
     void StopPlay();
     void HideButtons();
     engine::Routine ChangeCheerText();

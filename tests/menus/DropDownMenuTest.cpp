@@ -3,6 +3,7 @@
 #include "flow/GameFixture.h"
 #include "flow/GameManager.h"
 #include "flow/ScreenFader.h"
+#include "menus/DropDownMenuScript.h"
 #include "platform/core/Button.h"
 #include "platform/core/Image.h"
 #include "platform/core/Time.h"
@@ -37,6 +38,15 @@ TEST_F(DropDownMenuTest, EveryStageCarriesTheMenuWithBothGamesAndAFader) {
             EXPECT_TRUE(engine->IndexOfScene(*scene).has_value()) << *scene << " is in the build";
         }
     }
+}
+
+TEST_F(DropDownMenuTest, AMenuWithoutItsOptionsOrPicturesSaysSo) {
+    Launch(4);
+    Frames(1);
+    ClearTrace();
+    engine->CreateObject("EmptyMenu")->AddComponent<DropDownMenuScript>();
+    Frames(1);
+    EXPECT_EQ(Logs(), (std::vector<std::string>{"DropDownMenuScript: the menu needs two option children and two button pictures"}));
 }
 
 TEST_F(DropDownMenuTest, OpeningTakesTwoTweensAndWakesTheOptionsOnlyAtItsEnd) {

@@ -325,6 +325,14 @@ TEST_F(FruitCuttingTest, ItemsFlyUpFromTheSpawnPointsAndGoThreeSecondsLater) {
     EXPECT_TRUE(engine->FindComponents<Fruit>().empty());
 }
 
+TEST_F(FruitCuttingTest, ASpawnerWithNothingToThrowSaysSoAndThrowsNothing) {
+    OpenFruitGame();
+    ClearTrace();
+    engine->CreateObject("EmptySpawner")->AddComponent<TomatoSpawner>()->generating();
+    Frames(1);
+    EXPECT_EQ(Logs(), (std::vector<std::string>{"TomatoSpawner: no item templates or no spawn points in the scene: nothing is thrown"}));
+}
+
 TEST_F(FruitCuttingTest, TheBackButtonLetsAThrowAlreadyWaitedForComeOnce) {
     OpenFruitGame();
     Seconds(2.0);
