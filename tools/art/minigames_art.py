@@ -181,12 +181,14 @@ def ic_replay():
 
 
 def ic_fruit_slice():
-    """A watermelon slice with a cut line: the fruit game."""
+    """A watermelon slice with a blade's swoosh arcing over it: the fruit game.
+    (A straight line across the slice read as "not allowed".)"""
     return (path("M30 80 A70 70 0 0 0 170 80 Z", **ST("#4CAF6A", 8)) +
             path("M42 84 A58 58 0 0 0 158 84 Z", fill="#E8F7D0") +
             path("M50 86 A50 50 0 0 0 150 86 Z", fill="#FF5D73") +
             g([ellipse(x, y, 4, 7, fill=INK) for x, y in ((80, 104), (100, 116), (120, 104), (100, 96))]) +
-            ui.outlined([("line", lambda s: line(40, 150, 170, 40, **s), 10)], WHITE, 5))
+            ui.outlined([("swoosh", lambda s: path("M26 62 Q96 8 176 40", **s), 11)],
+                        WHITE, 5))
 
 
 def piece_d(x, y, s):
