@@ -9,7 +9,7 @@
 //      (creation and activation steps ran when they happened)
 //   3. touch steps on colliders; interface buttons first (systems' DispatchTouches)
 //   4. per-frame steps of every active, enabled component, in creation order
-//   5. delayed calls and timed routines that are due
+//   5. delayed calls, timed destructions and timed routines that are due
 //   6. tweens advance, then their start and completion steps run
 //   7. physics: bodies move, trigger overlaps notify (systems' StepPhysics)
 //   8. drawing steps (the interface pass), then rendering (systems' Render)
@@ -81,6 +81,9 @@ public:
     GameObject* Instantiate(const Prefab& prefab, Vec3 position, GameObject* parent = nullptr);
     void Destroy(GameObject* object);
     void Destroy(Component* component);
+    // Destroys the object (with its children) once this many seconds of game
+    // time have passed; nothing when it is gone by then.
+    void Destroy(GameObject* object, float delaySeconds);
     void DontDestroyOnLoad(GameObject* object);
 
     GameObject* Find(std::string_view name) const;
@@ -148,6 +151,7 @@ private:
     void QueueStart(Component& c);
     void RunStarts();
     void RunInvokes();
+    void RunTimedDestroys();
     void EndOfFrame();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);
@@ -170,6 +174,11 @@ private:
     std::vector<GameObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
     std::vector<PendingInvoke> invokes_;
+    struct PendingDestroy {
+        Handle object;
+        double due;
+    };
+    std::vector<PendingDestroy> timedDestroys_;
     std::uint64_t invokeOrder_ = 0;
     std::vector<EngineSystem*> systems_;
     struct OwnedSystem {

@@ -66,6 +66,8 @@ public:
     // Destroys the object (with its children) or one component at the end of the frame.
     static void Destroy(GameObject* object);
     static void Destroy(Component* component);
+    // Destroys the object after this many seconds of game time.
+    static void Destroy(GameObject* object, float delaySeconds);
     // Marks a root object (and its children) to survive scene loads.
     static void DontDestroyOnLoad(GameObject* object);
 

@@ -131,6 +131,7 @@ void RenderSystem::DrawGui() {
         return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
     });
     for (const GuiDraw& g : pending) {
+        if (g.color.a <= 0.0f) continue;  // a fully clear cover shows nothing and costs a full-screen blend
         const Vec2 center{g.rect.x + g.rect.width * 0.5f, g.rect.y + g.rect.height * 0.5f};
         if (!g.texture) {
             DrawRect& r = frame_.Add(DrawCommand::Kind::Rect).rect;
