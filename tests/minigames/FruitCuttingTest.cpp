@@ -202,6 +202,7 @@ TEST_F(FruitCuttingTest, TheBladeCutsWhenSpeedTimesTheSquaredFrameLengthPassesTh
         SCOPED_TRACE(std::to_string(fps) + " fps, " + std::to_string(speed) + " units/s");
         OpenFruitGame();
         StopThrows();
+        engine->FindSystem<engine::RenderSystem>()->KeepDrawList();  // the trail is read from it
         engine->SetFrameSeconds(1.0 / fps);
         ClearTrace();
         engine::Vec2 at{-4.0f, 0.0f};
@@ -224,6 +225,7 @@ TEST_F(FruitCuttingTest, TheTrailFollowsTheFingerWithoutLagAtBothFrameRates) {
         SCOPED_TRACE(fps);
         OpenFruitGame();
         StopThrows();
+        engine->FindSystem<engine::RenderSystem>()->KeepDrawList();  // the trail is read from it
         engine->SetFrameSeconds(1.0 / fps);
         engine::Vec2 at{-6.0f, -1.0f};
         FingerDown(at);
@@ -257,6 +259,7 @@ TEST_F(FruitCuttingTest, TheTrailFollowsTheFingerWithoutLagAtBothFrameRates) {
 TEST_F(FruitCuttingTest, ANewSwipeLeavesNoStreakFromWhereTheLastOneEnded) {
     OpenFruitGame();
     StopThrows();
+    engine->FindSystem<engine::RenderSystem>()->KeepDrawList();  // the trail is read from it
     FingerDown({4.0f, 1.0f});
     FingerTo({5.0f, 1.0f});
     FingerUp();

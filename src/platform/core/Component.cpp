@@ -44,6 +44,21 @@ bool Component::Learn(TypeId id, bool answer) const {
     return answer;
 }
 
+ColorTarget* Component::colorTarget() {
+    const ClassInfo* info = componentClass().info;
+    return info != nullptr && info->asColorTarget != nullptr ? info->asColorTarget(*this) : nullptr;
+}
+
+FillTarget* Component::fillTarget() {
+    const ClassInfo* info = componentClass().info;
+    return info != nullptr && info->asFillTarget != nullptr ? info->asFillTarget(*this) : nullptr;
+}
+
+const WorldDrawer* Component::worldDrawer() const {
+    const ClassInfo* info = componentClass().info;
+    return info != nullptr && info->asWorldDrawer != nullptr ? info->asWorldDrawer(*this) : nullptr;
+}
+
 const ClassInfo& Component::classInfo() const {
     const ClassInfo* info = componentClass().info;
     return info != nullptr ? *info : Unregistered();

@@ -115,12 +115,13 @@ public:
     };
     unsigned roles() const { return roles_; }
 
-    // The engine interfaces this component implements; a class that
-    // implements one returns itself here, so tweens, animations and the
-    // render step reach it without a cross-cast.
-    virtual ColorTarget* colorTarget() { return nullptr; }
-    virtual FillTarget* fillTarget() { return nullptr; }
-    virtual const WorldDrawer* worldDrawer() const { return nullptr; }
+    // The engine interfaces this component implements, so tweens,
+    // animations and the render step reach it without a cross-cast. For a
+    // registered class these find them by themselves (ClassInfo); the
+    // engine's own classes return themselves directly.
+    virtual ColorTarget* colorTarget();
+    virtual FillTarget* fillTarget();
+    virtual const WorldDrawer* worldDrawer() const;
 
 protected:
     void AddRoles(unsigned roles) { roles_ |= roles; }

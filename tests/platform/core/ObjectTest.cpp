@@ -4,6 +4,7 @@
 #include "platform/core/CircleCollider2D.h"
 #include "platform/core/Image.h"
 #include "platform/core/SpriteRenderer.h"
+#include "platform/core/Tween.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,29 @@ TEST_F(ObjectTest, GetComponentFindsAClassOrItsDerivedClassesOnly) {
     EXPECT_NE(sprite->colorTarget(), nullptr);
     EXPECT_NE(sprite->worldDrawer(), nullptr);
     EXPECT_EQ(box->colorTarget(), nullptr);
+}
+
+// A class registered the ordinary way that implements an engine interface
+// is reached through it without declaring anything more.
+class Tinted : public engine::Component, public engine::ColorTarget {
+public:
+    engine::Color tweenColor() const override { return color; }
+    void SetTweenColor(engine::Color c) override { color = c; }
+    static void Describe(engine::ClassBuilder<Tinted>&) {}
+    engine::Color color{1, 1, 1, 1};
+};
+
+TEST_F(ObjectTest, ARegisteredClassIsFoundThroughTheInterfacesItImplements) {
+    engine::ClassRegistry::Register<Tinted>("Tinted");
+    GameObject* a = engine.CreateObject("A");
+    a->AddComponent<Probe>();
+    auto* tinted = a->AddComponent<Tinted>();
+    EXPECT_EQ(tinted->colorTarget(), static_cast<engine::ColorTarget*>(tinted));
+    EXPECT_EQ(tinted->fillTarget(), nullptr);
+    EXPECT_EQ(tinted->worldDrawer(), nullptr);
+    engine::Tween::Alpha(a, 0.0f, 1.0f).SetEase(engine::Ease::Linear);
+    engine.RunSeconds(0.5);
+    EXPECT_NEAR(tinted->color.a, 0.5f, 0.02f) << "the fade found the colour behind the probe";
 }
 
 TEST_F(ObjectTest, FindByNameAndTag) {

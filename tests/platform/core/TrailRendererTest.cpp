@@ -16,7 +16,10 @@ namespace {
 
 class TrailRendererTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Screen::SetSize(1920, 1080); }
+    void SetUp() override {
+        engine::Screen::SetSize(1920, 1080);
+        engine.FindSystem<engine::RenderSystem>()->KeepDrawList();  // the strip is read from it
+    }
     // Moves the object right at `speed` units a second for `frames` frames.
     void Move(float speed, int frames) {
         for (int i = 0; i < frames; ++i) {
