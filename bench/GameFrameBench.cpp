@@ -1,5 +1,5 @@
 // What a real frame of the game costs. Headless: the engine's frame in each
-// scene of the build (nothing drawn, no draw list). Offscreen at 1920 x 1080:
+// scene of the build and in the two mini-games (nothing drawn, no draw list). Offscreen at 1920 x 1080:
 // the main menu after its intro (first run: two dimmed panels open) and the
 // accident scene, built into a draw list by the core and drawn by the SDL
 // backend on OpenGL (Mesa's llvmpipe) and on the software renderer, with
@@ -36,9 +36,16 @@ engine::EngineConfig GameConfig() {
 int WarmFrames(int scene) { return scene == 0 ? 200 : 10; }
 
 // As the program starts a scene: the main menu first, so that the objects
-// living for the whole run exist, then the scene.
+// living for the whole run exist, then the scene (past the build order: the
+// scenes loaded by name, the mini-games).
 bool StartScene(engine::Engine& engine, int scene) {
-    return engine.LoadBuild() && engine.LoadSceneNow(0) && (scene == 0 || engine.LoadSceneNow(scene));
+    if (!engine.LoadBuild() || !engine.LoadSceneNow(0)) return false;
+    const int ordered = static_cast<int>(engine.orderedScenes().size());
+    if (scene == 0) return true;
+    if (scene < ordered) return engine.LoadSceneNow(scene);
+    const auto& named = engine.namedScenes();
+    const auto at = static_cast<std::size_t>(scene - ordered);
+    return at < named.size() && engine.LoadSceneNow(std::string_view(named[at].name));
 }
 
 void BM_HeadlessSceneFrame(benchmark::State& state) {
@@ -61,7 +68,7 @@ void BM_HeadlessSceneFrame(benchmark::State& state) {
     state.SetLabel(engine.activeSceneName());
 }
 // 200 frames: the loading screen and the accident hand on after a few seconds.
-BENCHMARK(BM_HeadlessSceneFrame)->DenseRange(0, 6)->ArgName("scene")->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessSceneFrame)->DenseRange(0, 8)->ArgName("scene")->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 void BM_SdlSceneFrame(benchmark::State& state) {
     const int scene = static_cast<int>(state.range(0));
