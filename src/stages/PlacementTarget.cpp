@@ -94,7 +94,7 @@ void PlacementTarget::ChangeSet(int set) {
 }
 
 engine::Routine PlacementTarget::ChangeLayer(engine::Ref<engine::SpriteRenderer> other, float tempTime) {
-    co_await engine::WaitSeconds{tempTime};
+    co_await engine::WaitSeconds(tempTime);
     const auto* own = GetComponent<engine::SpriteRenderer>();
     if (engine::SpriteRenderer* sprite = other.get(); sprite != nullptr && own != nullptr) {
         sprite->sortingOrder = own->sortingOrder;

@@ -9,6 +9,7 @@
 //   RANDOM_PLAYER_EVENTS=1000000 RANDOM_PLAYER_SEED=7 ./build/asan/tests/game_tests --gtest_filter='RandomPlayTest.*'
 #include "flow/GameFixture.h"
 
+#include "flow/GameManager.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/core/Button.h"
 #include "platform/core/Device.h"
@@ -39,6 +40,9 @@ protected:
         if (scene < ordered.size()) {
             ASSERT_TRUE(engine->LoadSceneNow(static_cast<int>(scene)));
         } else {
+            // A mini-game is opened from a stage, which it returns to; the
+            // drop-down menu writes down that stage as it opens the game.
+            GameManager::currentSceneToReturnTo = ordered.size() > 3 ? ordered[3].name : ordered.back().name;
             ASSERT_TRUE(engine->LoadSceneNow(std::string_view(engine->namedScenes()[scene - ordered.size()].name)));
         }
     }

@@ -70,6 +70,9 @@ private:
 
 // Awaitable: wait this many seconds of game time.
 struct WaitSeconds {
+    // A constructor, not an aggregate: clang 14 (the fuzz build) has no
+    // parenthesised aggregate initialisation.
+    constexpr explicit WaitSeconds(float s) noexcept : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept;
@@ -78,6 +81,7 @@ struct WaitSeconds {
 
 // Awaitable: wait this many seconds of real time (ignores the time scale).
 struct WaitRealSeconds {
+    constexpr explicit WaitRealSeconds(float s) noexcept : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept;
