@@ -80,7 +80,7 @@ void RunWindow(engine::Engine& engine, engine::Backend& backend, engine::InputSy
 }  // namespace
 
 int RunApp(const Options& options, const AppHooks& appHooks) {
-    engine::Log::SetConsole(true);
+    engine::Log::SetConsole(appHooks.logToConsole);
     static const bool registered = [] {
         engine::RegisterEngineComponents();
         game::RegisterGameComponents();

@@ -13,6 +13,7 @@ namespace app {
 // What a program that embeds the game (the soak, tests) may watch.
 struct AppHooks {
     std::function<void(int round)> autoplayRoundDone;  // after each round the autoplay finishes
+    bool logToConsole = true;                          // the game's log lines on standard output
 };
 
 // The exit code: 0 after a normal end, 1 when the game cannot start, 2 for

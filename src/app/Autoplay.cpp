@@ -59,6 +59,11 @@ engine::GameObject* SceneMarker() {
 void AddRing(engine::DrawList& frame, engine::Vec2 center, float radius, float width, engine::Color color) {
     constexpr int kSegments = 28;
     engine::DrawStrip& s = frame.Add(engine::DrawCommand::Kind::Strip).strip;
+    // The list reuses its commands from frame to frame: start the strip afresh.
+    s.points.clear();
+    s.widths.clear();
+    s.colors.clear();
+    s.material.clear();
     for (int i = 0; i <= kSegments; ++i) {
         const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kSegments;
         s.points.push_back({center.x + radius * std::cos(a), center.y + radius * std::sin(a)});
@@ -240,10 +245,12 @@ void Autoplay::GiveUp() {
 void Autoplay::DrawFinger(engine::DrawList& frame) const {
     if (lastStep_.empty() || finished_) return;
     const engine::Vec2 at = input_.pointerPosition();
-    const float r = engine::Camera::PixelsPerUnit() * 0.28f;
-    if (input_.pointerHeld()) AddRing(frame, at, r * 0.5f, r, {1.0f, 1.0f, 1.0f, 0.55f});
-    AddRing(frame, at, r, r * 0.3f, {0.17f, 0.18f, 0.26f, 0.9f});
-    AddRing(frame, at, r, r * 0.14f, {1.0f, 1.0f, 1.0f, 0.95f});
+    // A fingertip about a child's finger across (0.8 world units), with a
+    // dark rim that shows on every background.
+    const float r = engine::Camera::PixelsPerUnit() * 0.4f;
+    if (input_.pointerHeld()) AddRing(frame, at, r * 0.5f, r, {1.0f, 0.85f, 0.3f, 0.6f});
+    AddRing(frame, at, r, r * 0.3f, {0.17f, 0.18f, 0.26f, 0.95f});
+    AddRing(frame, at, r, r * 0.14f, {1.0f, 1.0f, 1.0f, 1.0f});
 }
 
 }  // namespace app

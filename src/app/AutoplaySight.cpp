@@ -4,6 +4,7 @@
 #include "platform/core/Canvas.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
+#include "platform/core/TouchSystem.h"
 
 #include <cmath>
 
@@ -19,7 +20,9 @@ bool InReach(const engine::Collider2D* collider) {
     if (collider == nullptr || !collider->isActiveAndEnabled()) return false;
     const Vec2 c = collider->bounds().center - engine::Camera::position();
     const Vec2 half = engine::Camera::VisibleHalfSize();
-    return std::fabs(c.x) < half.x && std::fabs(c.y) < half.y;
+    if (std::fabs(c.x) >= half.x || std::fabs(c.y) >= half.y) return false;
+    // A panel or pop-up in front would take the finger.
+    return engine::TouchSystem::InterfaceObjectAt(ScreenOf(*collider)) == nullptr;
 }
 
 bool InReach(const engine::GameObject* object) { return InReach(ColliderOf(object)); }
@@ -28,7 +31,17 @@ bool ButtonReady(const engine::Button* button) {
     if (button == nullptr || !button->isActiveAndEnabled() || !button->interactable) return false;
     const Vec2 c = button->touchRect().center;
     const Vec2 half = engine::Camera::CanvasHalfSize();
-    return std::fabs(c.x) < half.x && std::fabs(c.y) < half.y;
+    if (std::fabs(c.x) >= half.x || std::fabs(c.y) >= half.y) return false;
+    // What a finger on its middle would land on: the button itself (or its
+    // label or icon), not a panel lying in front of it.
+    const engine::Transform* hit = nullptr;
+    if (const engine::GameObject* front = engine::TouchSystem::InterfaceObjectAt(ScreenOf(*button))) {
+        hit = &front->transform();
+    }
+    for (; hit != nullptr; hit = hit->parent()) {
+        if (&hit->gameObject() == button->gameObject()) return true;
+    }
+    return false;
 }
 
 Vec2 ScreenOf(Vec2 world) { return engine::Camera::WorldToScreen(world); }

@@ -17,11 +17,13 @@ namespace app::sight {
 
 engine::Collider2D* ColliderOf(const engine::GameObject* object);
 
-// Switched on, on an active object, and its centre on the visible screen.
+// Switched on, on an active object, its centre on the visible screen, and
+// no panel in front of it.
 bool InReach(const engine::Collider2D* collider);
 bool InReach(const engine::GameObject* object);
 
-// Shown, enabled, interactable, and its middle on the visible screen.
+// Shown, enabled, interactable, its middle on the visible screen, and
+// nothing in front of it there.
 bool ButtonReady(const engine::Button* button);
 
 // Screen pixels of a world point, of a collider's centre, of a button's middle.
