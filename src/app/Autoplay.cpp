@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include "app/AutoplayBooks.h"
+#include "platform/core/Canvas.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Trace.h"
@@ -26,6 +27,9 @@ constexpr double kTailSeconds = 1.0;
 // staying where it is (world units): a pulsing handle does, a tool sliding
 // in does not.
 constexpr float kSameMoveWorld = 0.15f;
+// The same step on the same thing this many times in a row, with nothing
+// else in between, did nothing: a child would be stuck there.
+constexpr int kMaxRepeats = 8;
 // The periods of the figure a working tool is moved in (seconds, x and y).
 constexpr double kSweepPeriodX = 1.7;
 constexpr double kSweepPeriodY = 1.1;
@@ -90,9 +94,10 @@ void Autoplay::BeforeFrame() {
         if (endAfter_ <= 0.0) finished_ = true;
         return;
     }
-    idle_ += dt;
+    // Time with the finger up and nothing new done; working a tool is doing something.
+    if (phase_ == Phase::Free || phase_ == Phase::Reacting) idle_ += dt;
     if (idle_ >= settings_.stuckSeconds) {
-        GiveUp();
+        GiveUp("nothing within reach for " + std::to_string(static_cast<int>(settings_.stuckSeconds)) + " s");
         return;
     }
     switch (phase_) {
@@ -105,7 +110,7 @@ void Autoplay::BeforeFrame() {
             break;
         case Phase::Reacting: {
             AutoplayMove now;
-            if (!menus_->NextMove(now) && !(stage_ && stage_->NextMove(now))) {
+            if (!NextMove(now)) {
                 phase_ = Phase::Free;
             } else if (!SameMove(now, move_)) {
                 move_ = now;
@@ -126,6 +131,8 @@ void Autoplay::SceneChanged(int index) {
     phase_ = Phase::Free;
     cooldown_ = 0.0;
     idle_ = 0.0;
+    repeats_ = 0;
+    lastTarget_ = nullptr;
     sceneIndex_ = index;
     marker_ = SceneMarker();
     sceneName_ = engine::Engine::Current().activeSceneName();
@@ -141,13 +148,26 @@ void Autoplay::SceneChanged(int index) {
         if (settings_.rounds > 0 && roundsDone_ >= settings_.rounds) endAfter_ = kTailSeconds;
     }
     menus_->Look();
+    source_ = nullptr;
     stage_ = MakeStageBook(index, roundsDone_);
     if (stage_) stage_->Look();
 }
 
+bool Autoplay::NextMove(AutoplayMove& move) {
+    if (menus_->NextMove(move)) {
+        source_ = menus_.get();
+    } else if (stage_ && stage_->NextMove(move)) {
+        source_ = stage_.get();
+    } else {
+        return false;
+    }
+    if (const engine::GameObject* target = move.target.get()) move.targetAt = engine::Canvas::WorldPointOf(*target).xy();
+    return true;
+}
+
 void Autoplay::Decide() {
     AutoplayMove m;
-    if (menus_->NextMove(m) || (stage_ && stage_->NextMove(m))) {
+    if (NextMove(m)) {
         move_ = m;
         phaseTime_ = 0.0;
         phase_ = Phase::Reacting;
@@ -157,19 +177,27 @@ void Autoplay::Decide() {
 }
 
 bool Autoplay::SameMove(const AutoplayMove& a, const AutoplayMove& b) const {
-    const float pixels = kSameMoveWorld * engine::Camera::PixelsPerUnit();
-    return a.target == b.target && a.label == b.label && a.kind == b.kind && engine::Length(a.from - b.from) < pixels &&
-           engine::Length(a.to - b.to) < pixels;
+    // The thing itself must stay put; where its parts are may pulse and sway.
+    return a.target == b.target && a.label == b.label && a.kind == b.kind &&
+           engine::Length(a.targetAt - b.targetAt) < kSameMoveWorld;
 }
 
 void Autoplay::Begin(const AutoplayMove& move) {
     move_ = move;
     Trace(StepName(move), move);
-    if (move.target.get() != lastTarget_ || move.label != lastLabel_) idle_ = 0.0;
+    if (move.target.get() != lastTarget_ || move.label != lastLabel_) {
+        idle_ = 0.0;
+        repeats_ = 0;
+    } else if (++repeats_ >= kMaxRepeats) {
+        GiveUp(std::string(StepName(move)) + " " + TargetName(move) + " did nothing " + std::to_string(kMaxRepeats) +
+               " times in a row");
+        return;
+    }
     lastTarget_ = move.target.get();
     lastLabel_ = move.label;
     lastStep_ = std::string(StepName(move)) + " " + TargetName(move);
     waitingTraced_ = nullptr;
+    if (source_ != nullptr) source_->Taken(move);
     input_.SetPointer(true, move.from);
     phaseTime_ = 0.0;
     slideFrame_ = 0;
@@ -231,11 +259,10 @@ void Autoplay::TraceWait(const char* what) {
     engine::Trace::Emit("autoplay", {{"step", "wait"}, {"target", sceneName_}, {"why", what}});
 }
 
-void Autoplay::GiveUp() {
+void Autoplay::GiveUp(const std::string& reason) {
     if (phase_ != Phase::Free && phase_ != Phase::Reacting) input_.SetPointer(false, input_.pointerPosition());
     const char* what = stage_ ? stage_->waitingFor() : menus_->waitingFor();
-    stuckLine_ = "autoplay stuck in " + sceneName_ + ": nothing within reach for " +
-                 std::to_string(static_cast<int>(settings_.stuckSeconds)) + " s (waiting for " + what + "; last step: " +
+    stuckLine_ = "autoplay stuck in " + sceneName_ + ": " + reason + " (waiting for " + what + "; last step: " +
                  (lastStep_.empty() ? std::string("none") : lastStep_) + ")";
     engine::Trace::Emit("autoplay", {{"step", "stuck"}, {"target", sceneName_}, {"why", stuckLine_}});
     stuck_ = true;

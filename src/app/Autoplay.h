@@ -10,8 +10,9 @@
 // Call BeforeFrame once before every frame. Each step goes to the trace
 // (kind "autoplay": step, target, why). A round ends when the main menu is
 // back after the sticker stage. With nothing it can do for 30 s of the
-// simulated clock (unscaled, so a paused game cannot hide it) it gives up:
-// finished() and stuck() turn true and stuckLine() says where.
+// simulated clock with the finger up (unscaled, so a paused game cannot
+// hide it), or the same step on the same thing eight times in a row, it
+// gives up: finished() and stuck() turn true and stuckLine() says where.
 #pragma once
 
 #include "app/AutoplayMove.h"
@@ -50,6 +51,8 @@ private:
     enum class Phase { Free, Reacting, Down, Sliding, Working, Lifting };
 
     void SceneChanged(int index);
+    // The menus' move or the stage's, with where its target stands.
+    bool NextMove(AutoplayMove& move);
     void Decide();
     bool SameMove(const AutoplayMove& a, const AutoplayMove& b) const;
     void Begin(const AutoplayMove& move);
@@ -57,12 +60,13 @@ private:
     void Lift();
     void Trace(const char* step, const AutoplayMove& move);
     void TraceWait(const char* what);
-    void GiveUp();
+    void GiveUp(const std::string& reason);
 
     engine::InputSystem& input_;
     AutoplaySettings settings_;
     std::unique_ptr<AutoplayBook> menus_;
     std::unique_ptr<AutoplayBook> stage_;
+    AutoplayBook* source_ = nullptr;  // the book whose move is being looked at or made
 
     int sceneIndex_ = -2;
     engine::Ref<engine::GameObject> marker_;  // an object of the current scene
@@ -80,6 +84,7 @@ private:
 
     double idle_ = 0.0;        // seconds since the last step on a new target or scene
     const engine::GameObject* lastTarget_ = nullptr;
+    int repeats_ = 0;          // steps on lastTarget_ since the last new one
     const char* lastLabel_ = "";
     const char* waitingTraced_ = nullptr;
     std::string lastStep_;

@@ -28,10 +28,11 @@ struct AutoplayMove {
     // Scrub: the finger stays down while this collider takes part (a finished
     // tool has its collider switched off), and at most `maxHoldSeconds`.
     engine::Ref<engine::Collider2D> workingWhile;
-    float maxHoldSeconds = 25.0f;
+    float maxHoldSeconds = 90.0f;
     // What it acts on: an object, or, for what is not one (the ad card's
     // close button), a label.
     engine::Ref<engine::GameObject> target;
+    engine::Vec2 targetAt;  // where the target object stood when the move was chosen (world)
     const char* label = "";
     const char* why = "";  // a few words for the trace
 };
@@ -43,6 +44,8 @@ public:
     virtual void Look() = 0;
     // The next move, when there is one to take now.
     virtual bool NextMove(AutoplayMove& move) = 0;
+    // The move it gave last has been made (a child remembers what it did).
+    virtual void Taken(const AutoplayMove& move) { (void)move; }
     // What the book waits for when it has no move (a few words).
     virtual const char* waitingFor() const = 0;
 };

@@ -198,6 +198,18 @@ TEST_F(AutoplayTest, PlaysRoundAfterRoundInOneProcess) {
                                             kOneMakeover)));
 }
 
+// The same round on a tall phone, a tablet and a slower frame clock: what
+// is within reach and how long a tool takes to work change, the play does not.
+TEST_F(AutoplayTest, PlaysTheSameRoundOnEveryScreenShapeAndFrameRate) {
+    for (const std::string extra : {"--size 2340x1080", "--size 2048x1536", "--fps 30", "--fps 24"}) {
+        fs::remove_all(dir / "data");
+        const test::AutoplayRun run = test::RunAutoplay(dir, 1, "", "", extra);
+        ASSERT_EQ(run.code, 0) << extra << ": " << (run.stderrLines.empty() ? "" : run.stderrLines[0]);
+        EXPECT_EQ(Steps(run), Concat({"tap OkButton", "tap AcceptButton"}, Round("Pot_yellow"))) << extra;
+        EXPECT_EQ(Analytics(run).size(), 22u) << extra;
+    }
+}
+
 // A settings panel left open freezes the wash bay before its gun comes in
 // (the autoplay never opens nor closes the settings): 30 s later it gives
 // up, exit 3, with one line on standard error naming the scene.
