@@ -229,6 +229,22 @@ TEST_F(AutoplayTest, StopsWithExitThreeWhereAChildWouldBeStuck) {
     EXPECT_TRUE(run.Of("quit").empty());
 }
 
+// The script that takes the autoplay's pictures only waits: the player
+// finishes its round inside it.
+TEST_F(AutoplayTest, TheTourScriptCoversAWholeRound) {
+    std::ifstream tour(std::string(GAME_SCRIPTS_DIR) + "/autoplay_tour.txt");
+    ASSERT_TRUE(tour) << "docs/scripts/autoplay_tour.txt";
+    std::string script, line;
+    while (std::getline(tour, line)) {
+        if (line.rfind("screenshot", 0) != 0) script += line + "\n";  // no pictures headless
+    }
+    const test::AutoplayRun run = test::RunAutoplay(dir, 1, script);
+    ASSERT_EQ(run.code, 0);
+    int rounds = 0;
+    for (const json& e : run.Of("autoplay")) rounds += e["step"] == "round" ? 1 : 0;
+    EXPECT_EQ(rounds, 1);
+}
+
 TEST(AutoplayOptionsTest, RoundsLoopOrOneByDefault) {
     struct Case {
         Strings args;
