@@ -1,11 +1,13 @@
 // Frame cost of the engine: a scene of 1,000 objects, each with a per-frame
-// behaviour and a running tween (with and without a sprite each), and a
-// headless run of the test playground scene. Reports heap allocations per
-// frame once the scene runs.
+// behaviour and a running tween (without a sprite; with a sprite each,
+// headless: no draw list; with a sprite each and the draw list built, as
+// when something draws it), and a headless run of the test playground
+// scene. Reports heap allocations per frame once the scene runs.
 #include "AllocationCounter.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineComponents.h"
 #include "platform/core/Log.h"
+#include "platform/core/RenderSystem.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Tween.h"
@@ -51,9 +53,11 @@ void RunFrames(benchmark::State& state, engine::Engine& engine) {
 void BM_Frame1000Behaviours(benchmark::State& state) {
     engine::Engine engine;
     Populate(engine, state.range(0) != 0);
+    if (state.range(0) == 2) engine.FindSystem<engine::RenderSystem>()->KeepDrawList();
     RunFrames(state, engine);
+    state.SetLabel(state.range(0) == 0 ? "no sprites" : state.range(0) == 1 ? "sprites, headless" : "sprites, draw list built");
 }
-BENCHMARK(BM_Frame1000Behaviours)->Arg(0)->Arg(1)->ArgName("sprites")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame1000Behaviours)->DenseRange(0, 2)->ArgName("sprites")->Unit(benchmark::kMicrosecond);
 
 // The test playground (buttons, a text, a collider) run headless.
 void BM_HeadlessPlayground(benchmark::State& state) {

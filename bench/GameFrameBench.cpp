@@ -1,6 +1,10 @@
-// What a real frame of the game costs: the main menu after its intro, built
-// into a draw list by the core and drawn offscreen at 1920 x 1080 by the
-// SDL backend's software renderer.
+// What a real frame of the game costs. Headless: the engine's frame in each
+// scene of the build and in the two mini-games (nothing drawn, no draw list). Offscreen at 1920 x 1080:
+// the main menu after its intro (first run: two dimmed panels open) and the
+// accident scene, built into a draw list by the core and drawn by the SDL
+// backend on OpenGL (Mesa's llvmpipe) and on the software renderer, with
+// the median and the 99th percentile of the frame.
+#include "AllocationCounter.h"
 #include "BenchOptions.h"
 #include "app/GameComponents.h"
 #include "platform/core/Engine.h"
@@ -11,33 +15,100 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
 namespace {
 
-void BM_SdlPresentMainMenu(benchmark::State& state) {
+engine::EngineConfig GameConfig() {
     engine::Log::SetConsole(false);
     engine::RegisterEngineComponents();
     game::RegisterGameComponents();
-    auto backend = engine::CreateSdlBackend(bench::FullHdOffscreen());
     engine::EngineConfig config;
     config.contentDir = GAME_CONTENT_DIR;
     config.dataDir = (std::filesystem::temp_directory_path() / "carmakeover-bench").string();
-    engine::Engine engine(config);
-    if (!backend || !engine.LoadBuild() || !engine.LoadSceneNow(0)) {
-        state.SkipWithError("the main menu does not start");
+    std::filesystem::remove_all(config.dataDir);  // every run is a first run
+    return config;
+}
+
+// Frames a scene runs before it is measured (past the main menu's intro).
+int WarmFrames(int scene) { return scene == 0 ? 200 : 10; }
+
+// As the program starts a scene: the main menu first, so that the objects
+// living for the whole run exist, then the scene (past the build order: the
+// scenes loaded by name, the mini-games).
+bool StartScene(engine::Engine& engine, int scene) {
+    if (!engine.LoadBuild() || !engine.LoadSceneNow(0)) return false;
+    const int ordered = static_cast<int>(engine.orderedScenes().size());
+    if (scene == 0) return true;
+    if (scene < ordered) return engine.LoadSceneNow(scene);
+    const auto& named = engine.namedScenes();
+    const auto at = static_cast<std::size_t>(scene - ordered);
+    return at < named.size() && engine.LoadSceneNow(std::string_view(named[at].name));
+}
+
+void BM_HeadlessSceneFrame(benchmark::State& state) {
+    const int scene = static_cast<int>(state.range(0));
+    engine::Engine engine(GameConfig());
+    if (!StartScene(engine, scene)) {
+        state.SkipWithError("the scene does not load");
         return;
     }
-    engine.RunFrames(200);  // past the intro
-    const auto* render = engine.FindSystem<engine::RenderSystem>();
-    backend->Present(render->frame(), {});  // pictures rasterised once
+    engine.RunFrames(WarmFrames(scene));
+    const std::size_t before = bench::AllocationCount();
+    std::int64_t frames = 0;
     for (auto _ : state) {
         engine.RunFrame();
-        backend->Present(render->frame(), {});
+        ++frames;
     }
-    state.counters["draw_commands"] = static_cast<double>(render->frame().size());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+    state.counters["scene_at_end"] = engine.activeSceneIndex();
+    state.SetLabel(engine.activeSceneName());
 }
-BENCHMARK(BM_SdlPresentMainMenu)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// 200 frames: the loading screen and the accident hand on after a few seconds.
+BENCHMARK(BM_HeadlessSceneFrame)->DenseRange(0, 8)->ArgName("scene")->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+void BM_SdlSceneFrame(benchmark::State& state) {
+    const int scene = static_cast<int>(state.range(0));
+    bench::ResetPeakResident();
+    const char* renderer = bench::RendererName(state.range(1));
+    auto backend = std::make_unique<engine::SdlBackend>(bench::FullHdOffscreen(renderer));
+    engine::Engine engine(GameConfig());
+    if (!backend->ok() || backend->rendererName() != renderer || !StartScene(engine, scene)) {
+        state.SkipWithError("the scene does not start on that renderer");
+        return;
+    }
+    auto* render = engine.FindSystem<engine::RenderSystem>();
+    render->SetBackend(backend.get());
+    engine.RunFrames(WarmFrames(scene));  // pictures rasterised, buffers grown
+    backend->WaitUntilDrawn();
+    bench::FrameTimes times;
+    const std::size_t loadsBefore = backend->pictureLoads();
+    const std::size_t before = bench::AllocationCount();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        engine.RunFrame();
+        backend->WaitUntilDrawn();
+        times.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        ++frames;
+    }
+    render->SetBackend(nullptr);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+    state.counters["draw_commands"] = static_cast<double>(render->frame().size());
+    state.counters["pictures_rasterised"] = static_cast<double>(backend->pictureLoads() - loadsBefore);
+    state.counters["peak_rss_MiB"] = bench::PeakResidentMiB();
+    times.Report(state);
+    state.SetLabel(std::string(renderer) + ", " + engine.activeSceneName());
+}
+// Main menu and accident; 120 frames, so the accident is still on screen.
+BENCHMARK(BM_SdlSceneFrame)
+    ->ArgsProduct({{0, 2}, {0, 1}})
+    ->ArgNames({"scene", "software"})
+    ->Iterations(120)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

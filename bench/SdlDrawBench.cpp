@@ -1,6 +1,8 @@
-// How long one offscreen Present of a busy frame takes with the software
-// renderer at 1920 x 1080: 200 of the game's SVG pictures at various sizes,
-// rotated and stretched. Also reports the peak resident memory.
+// How long one offscreen Present of a busy frame takes at 1920 x 1080 on
+// OpenGL (Mesa's llvmpipe) and on the software renderer: 200 of the game's
+// SVG pictures at various sizes, turned, stretched and faded. Also reports
+// the peak resident memory and the heap allocations per frame.
+#include "AllocationCounter.h"
 #include "BenchOptions.h"
 #include "platform/core/DrawList.h"
 #include "platform/core/Log.h"
@@ -10,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,16 +21,6 @@
 #include <vector>
 
 namespace {
-
-// Peak resident set size (VmHWM) in MiB, 0 when unknown.
-double PeakResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-    }
-    return 0.0;
-}
 
 engine::DrawList BusyFrame(int count) {
     std::vector<std::string> names;
@@ -54,39 +47,59 @@ engine::DrawList BusyFrame(int count) {
 
 using bench::FullHdOffscreen;
 
-// Steady state: every picture already rasterised at its size.
+// Steady state: every picture already rasterised.
 void BM_SdlPresent200Pictures(benchmark::State& state) {
     engine::Log::SetConsole(false);
-    engine::SdlBackend backend(FullHdOffscreen());
-    if (!backend.ok()) {
-        state.SkipWithError("no offscreen SDL backend");
+    bench::ResetPeakResident();
+    const char* renderer = bench::RendererName(state.range(0));
+    engine::SdlBackend backend(FullHdOffscreen(renderer));
+    if (!backend.ok() || backend.rendererName() != renderer) {
+        state.SkipWithError("no offscreen SDL backend on that renderer");
         return;
     }
     const engine::DrawList frame = BusyFrame(200);
     const engine::VoiceList voices;
     backend.Present(frame, voices);
-    for (auto _ : state) backend.Present(frame, voices);
+    backend.WaitUntilDrawn();
+    bench::FrameTimes times;
+    const std::size_t before = bench::AllocationCount();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        backend.Present(frame, voices);
+        backend.WaitUntilDrawn();
+        times.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(frames, 1));
     state.counters["pictures"] = static_cast<double>(frame.size());
-    state.counters["peak_rss_MiB"] = PeakResidentMiB();
+    state.counters["peak_rss_MiB"] = bench::PeakResidentMiB();
+    times.Report(state);
+    state.SetLabel(renderer);
 }
-BENCHMARK(BM_SdlPresent200Pictures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdlPresent200Pictures)->Arg(0)->Arg(1)->ArgName("software")->Unit(benchmark::kMillisecond);
 
 // The first frame: every picture is rasterised from its SVG, then drawn.
 void BM_SdlFirstPresent200Pictures(benchmark::State& state) {
     engine::Log::SetConsole(false);
+    bench::ResetPeakResident();
+    const char* renderer = bench::RendererName(state.range(0));
     const engine::DrawList frame = BusyFrame(200);
     const engine::VoiceList voices;
     for (auto _ : state) {
         state.PauseTiming();
-        auto backend = std::make_unique<engine::SdlBackend>(FullHdOffscreen());
+        auto backend = std::make_unique<engine::SdlBackend>(FullHdOffscreen(renderer));
         state.ResumeTiming();
         backend->Present(frame, voices);
+        backend->WaitUntilDrawn();
         state.PauseTiming();
         backend.reset();
         state.ResumeTiming();
     }
-    state.counters["peak_rss_MiB"] = PeakResidentMiB();
+    state.counters["peak_rss_MiB"] = bench::PeakResidentMiB();
+    state.SetLabel(renderer);
 }
-BENCHMARK(BM_SdlFirstPresent200Pictures)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SdlFirstPresent200Pictures)->Arg(0)->Arg(1)->ArgName("software")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -152,6 +152,7 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
         engine::Device::SetUrlHandler([shown](const std::string& url) { shown->OpenUrl(url); });
         // Offscreen frames are drawn only when a screenshot asks for one.
         if (options.display == Display::Window) render->SetBackend(shown);
+        else render->KeepDrawList();
     }
 
     if (!engine.LoadBuild() || !StartScene(engine, options.scene)) {

@@ -4,11 +4,21 @@
 #include "audio/SettingHandler.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingScene.h"
+#include "flow/ScreenFader.h"
+#include "flow/splash.h"
+#include "menus/DropDownMenuScript.h"
 #include "menus/ExitPopUp.h"
 #include "menus/MainMenuManager.h"
 #include "menus/MyButton.h"
 #include "menus/RateUsScript.h"
 #include "menus/TextController.h"
+#include "minigames/Blade.h"
+#include "minigames/DragPuzzle1.h"
+#include "minigames/Fruit.h"
+#include "minigames/Puzzle1Collision.h"
+#include "minigames/Puzzle1Manager.h"
+#include "minigames/TomatoSpawner.h"
+#include "minigames/_6TomatoCutting.h"
 #include "platform/core/ClassInfo.h"
 #include "services/ConcentAndPolicy.h"
 #include "services/GrownUpsGate.h"
@@ -47,6 +57,16 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<ThreadRenderer>("ThreadRenderer");
     engine::ClassRegistry::Register<ThreadHandler>("ThreadHandler");
     engine::ClassRegistry::Register<WorkShopManager>("WorkShopManager");
+    engine::ClassRegistry::Register<ScreenFader>("ScreenFader");
+    engine::ClassRegistry::Register<splash>("splash");
+    engine::ClassRegistry::Register<DropDownMenuScript>("DropDownMenuScript");
+    engine::ClassRegistry::Register<_6TomatoCutting>("_6TomatoCutting");
+    engine::ClassRegistry::Register<TomatoSpawner>("TomatoSpawner");
+    engine::ClassRegistry::Register<Fruit>("Fruit");
+    engine::ClassRegistry::Register<Blade>("Blade");
+    engine::ClassRegistry::Register<Puzzle1Manager>("Puzzle1Manager");
+    engine::ClassRegistry::Register<DragPuzzle1>("DragPuzzle1");
+    engine::ClassRegistry::Register<Puzzle1Collision>("Puzzle1Collision");
     engine::ClassRegistry::Register<Drag_Stickers>("Drag_Stickers");
     engine::ClassRegistry::Register<CollisionStickers>("CollisionStickers");
     engine::ClassRegistry::Register<DecorationManager>("DecorationManager");

@@ -13,6 +13,7 @@
 #include "platform/core/Trace.h"
 #include "services/GrownUpsGate.h"
 #include "services/MobAdsNetwork.h"
+#include "minigames/Puzzle1Collision.h"
 #include "stages/CollisionStickers.h"
 #include "stages/PaintManager.h"
 #include "support/Probe.h"
@@ -31,6 +32,7 @@ void ResetGameState() {
     RateUsScript::iterationCounter = 2;
     GrownUpsGate::instance = nullptr;
     CollisionStickers::completedTask = 0;
+    Puzzle1Collision::completedTask = 0;
     PaintManager::indexPas = 0;
     engine::AudioListener::SetVolume(1.0f);
 }

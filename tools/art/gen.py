@@ -8,11 +8,11 @@ import os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svglib import write, lightness
 from palette import PALETTE, PAINTS
-import car, gate, scenes, stickers, ui, washpaint, workshop_art
+import car, gate, minigames_art, scenes, stickers, ui, washpaint, workshop_art
 
 # Every module that draws pictures: each has all_files() and may carry an
 # ABOUT dict describing its files (a stage's own pictures live in its own module).
-MODULES = [car, scenes, ui, gate, washpaint, workshop_art, stickers]
+MODULES = [car, scenes, ui, gate, washpaint, workshop_art, stickers, minigames_art]
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "content", "sprites")

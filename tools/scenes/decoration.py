@@ -13,7 +13,7 @@ moved to world y -6.6 (leaving) is off the screen.
 import os
 import sys
 
-from pieces import SETTINGS_BUTTON, bind, button, car_parts, comp, corner, image, obj, rate_us_script, scene, setting_handler, sprite, stage_canvas
+from pieces import MINIGAME_MENU, SETTINGS_BUTTON, bind, button, car_parts, comp, corner, image, obj, rate_us_script, scene, setting_handler, sprite, stage_canvas
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "art"))
 from palette import PAINTS  # noqa: E402  (the paint booth's colours, in its order)
@@ -113,22 +113,8 @@ def finale():
     return obj("Finale", [], active=False, children=[*stars, *confetti, corner("BottomRight", [next_button])])
 
 
-def find_path(node, picture, prefix=""):
-    """The path of the first object below node whose image shows picture."""
-    for child in node.get("children", []):
-        path = prefix + child["name"]
-        if any(c.get("type") == "Image" and c.get("sprite") == picture for c in child.get("components", [])):
-            return path
-        found = find_path(child, picture, path + "/")
-        if found:
-            return found
-    return None
-
-
 def decoration_scene():
     canvas = stage_canvas([finale()])
-    # The mini-games button comes with the shared stage canvas once it has one.
-    games = find_path(canvas, "btn_minigames")
     manager_fields = dict(
         cars=["CarStand/Car" + title(p[0]) for p in PAINTS],
         grid="TrayHolder/Tray1", grid2="TrayHolder/Tray2", grid3="TrayHolder/Tray3",
@@ -136,8 +122,7 @@ def decoration_scene():
         coll1=tray_paths(1, SETS[0]), coll2=tray_paths(2, SETS[1]), coll3=tray_paths(3, SETS[2]),
         taskCOmplete="Sparkles",
     )
-    if games:
-        manager_fields["gameBtn"] = "Canvas/" + games
+    manager_fields["gameBtn"] = MINIGAME_MENU  # the mini-game menu, hidden at the end
     sparkles = obj("Sparkles", [comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.2, burstCount=28,
                                      rateOverTime=0, startLifetime=0.9, startSpeed=5.5, spreadAngle=360, direction=90,
                                      gravity=4, startSize=0.5, endSize=0.1, startColor="#fff3b0",

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's scene files and build order (content/scenes/*.json,
-content/build.json).
+content/build.json), and the templates (content/prefabs/*.json). The
+mini-games' scenes, loaded by name, and their templates are in minigames.py.
 
 It also writes the templates (content/prefabs/*.json, prefabs.py).
 
@@ -22,6 +23,7 @@ import painting  # noqa: E402
 import washing  # noqa: E402
 from workshop import workshop_scene  # noqa: E402
 from decoration import decoration_scene  # noqa: E402
+import minigames  # noqa: E402
 
 
 # --- the scenes -----------------------------------------------------------
@@ -73,6 +75,8 @@ def main_menu():
             button("YesButton", "btn_yes", (-150, -110), (170, 170), [bind("Manager", "ExitPopUp", "YesButton")]),
             button("NoButton", "btn_no", (150, -110), (170, 170), [bind("Manager", "ExitPopUp", "NoButton")]),
         ]),
+        # The opening picture, in front of everything; it fades away in 2 s.
+        obj("Splash", [image("splash_screen", (2600, 1489), raycast=False), comp("splash")]),
     ])
     manager = obj("Manager", [
         comp("MainMenuManager",
@@ -163,19 +167,27 @@ SCENES = [
 ]
 
 
+# Scenes loaded by name only (the mini-games), and the templates.
+NAMED_SCENES = minigames.SCENES
+PREFABS = minigames.PREFABS
+
+
+def write_json(file, data):
+    path = os.path.join(CONTENT, file)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
 def main():
-    os.makedirs(os.path.join(CONTENT, "scenes"), exist_ok=True)
-    os.makedirs(os.path.join(CONTENT, "prefabs"), exist_ok=True)
     for file, build in PREFABS:
-        with open(os.path.join(CONTENT, file), "w") as f:
-            json.dump(build(), f, indent=1)
-            f.write("\n")
-    for _, file, build in SCENES:
-        with open(os.path.join(CONTENT, file), "w") as f:
-            json.dump(build(), f, indent=1)
-            f.write("\n")
+        write_json(file, build())
+    for _, file, build in SCENES + NAMED_SCENES:
+        write_json(file, build())
     with open(os.path.join(CONTENT, "build.json"), "w") as f:
-        json.dump({"scenes": [{"name": n, "file": file} for n, file, _ in SCENES], "named": []}, f, indent=2)
+        json.dump({"scenes": [{"name": n, "file": file} for n, file, _ in SCENES],
+                   "named": [{"name": n, "file": file} for n, file, _ in NAMED_SCENES]}, f, indent=2)
         f.write("\n")
 
 

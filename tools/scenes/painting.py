@@ -86,7 +86,7 @@ def painting_scene():
         "PaintManager",
         car="Car", Gun="Gun", indicator="Car/Glow", GunColl="Gun/NozzleTip", carPoly="Car/CarBody", grid="Grid",
         setBtn=SETTINGS_BUTTON, nextBtn=NEXT_BUTTON,
-        # gameBtn: the mini-game menu button joins stage_canvas() with the drop-down menu.
+        gameBtn=MINIGAME_MENU,
         progressBar="Canvas/PaintBar", filling="Canvas/PaintBar/Fill",
         colors=["Gun/Paint_" + n for n in COLOURS],
         cars=["Car/Overlays/Paint_" + n for n in COLOURS],

@@ -167,6 +167,9 @@ def settings_button(position=(-820, CORNER_Y), enabled=True):
     return corner("TopLeft", [button("SettingsButton", "btn_settings", position, (170, 170),
                                      [bind("Manager", "SettingHandler", "SettingPanel")], enabled=enabled)])
 
+FRUIT_SCENE = "9. Fruit Cutting Scene"
+PUZZLE_SCENE = "10. Puzzle Scene"
+
 
 def settings_panel():
     """The same settings panel in every scene that has one."""
@@ -256,17 +259,6 @@ def rate_us_script():
                 isCounterBased=True, afterHowMuchIteration=2, storePageUrl=STORE_PAGE)
 
 
-def stage_canvas(extra=()):
-    """A stage's interface: its own pieces, then the settings button and
-    panel and the rate-us pop-up, which lie in front of them."""
-    return obj("Canvas", [comp("Canvas")], children=[
-        *extra,
-        settings_button(),
-        settings_panel(),
-        *rate_us_pieces(),
-    ])
-
-
 # --- pieces of the tool stages (bars, bursts, Next) -----------------------
 
 def box(size, offset=(0, 0), trigger=True):
@@ -298,8 +290,9 @@ def progress_bar(name, icon):
     ])
 
 
-# Where the corner controls are, for the managers that show and hide them.
+# Where the corner controls are, for the components that show and hide them.
 SETTINGS_BUTTON = "Canvas/TopLeftCorner/SettingsButton"
+MINIGAME_MENU = "Canvas/TopRightCorner/MiniGameMenu"
 NEXT_BUTTON = "Canvas/BottomRightCorner/NextButton"
 
 
@@ -308,6 +301,47 @@ def next_button(manager_class, method="NextBtnPressed"):
     return corner("BottomRight", [
         button("NextButton", "btn_next", (760, -380), (220, 220), [bind("Manager", manager_class, method)],
                active=False, extra=[comp("LoopingAnimation", kind="pulse", amplitude=0.08, period=1.0)])])
+
+
+def screen_fader():
+    """The cover every stage and mini-game opens under and darkens before a direct scene change."""
+    return obj("ScreenFader", [comp("ScreenFader", FadingTexture="dark_backdrop")])
+
+
+def minigame_menu():
+    """The mini-game button in the top-right corner and the two options it drops down below it."""
+    def option(name, picture, y, scene_name):
+        return obj(name, [image(picture, (170, 170)),
+                          comp("Button", interactable=False,
+                               onClick=[bind(MINIGAME_MENU, "DropDownMenuScript", "OptionButtonPressed", scene_name)])],
+                   position=(0, y), scale=(0, 0))
+
+    return corner("TopRight", [obj("MiniGameMenu", [comp("DropDownMenuScript", content=MINIGAME_MENU + "/Options",
+                                     minigameButton=MINIGAME_MENU + "/MiniGameButton",
+                                     minigameSprite=["btn_games_open", "btn_games_closed"], dropDownTime=0.2,
+                                     setBtn=SETTINGS_BUTTON, mainBtn=MINIGAME_MENU + "/MiniGameButton")],
+               position=(820, CORNER_Y), children=[
+                   obj("Options", position=(0, -200), children=[
+                       option("FruitOption", "btn_game_fruit", 0, FRUIT_SCENE),
+                       option("PuzzleOption", "btn_game_puzzle", -185, PUZZLE_SCENE),
+                   ]),
+                   button("MiniGameButton", "btn_games_closed", (0, 0), (180, 180),
+                          [bind(MINIGAME_MENU, "DropDownMenuScript", "MinigameButtonPressed")]),
+               ])])
+
+
+def stage_canvas(extra=()):
+    """The interface of every makeover stage: the stage's own controls, the
+    settings button and the mini-game menu, then in front of them the settings
+    panel, the rate-us pop-up and the screen fader."""
+    return obj("Canvas", [comp("Canvas")], children=[
+        *extra,
+        settings_button(),
+        minigame_menu(),
+        settings_panel(),
+        *rate_us_pieces(),
+        screen_fader(),
+    ])
 
 
 CAR_PARTS = {

@@ -98,7 +98,7 @@ def washing_scene():
         jack="Jack", Gun="Gun", shower="Shower", GunColl="Gun/Lance/Nozzle", showerColl="Shower/Spray",
         carPoly="Jack/Car/CarBody", roller="Roller", rollerColl="Roller/Face", next=NEXT_BUTTON,
         setBtn=SETTINGS_BUTTON, indicator="Jack/Car/Glow", arrowIndi="BrushHint",
-        # gameBtn: the mini-game menu button joins stage_canvas() with the drop-down menu.
+        gameBtn=MINIGAME_MENU,
         dustParticles=["Jack/Car/Dust", "Jack/Car/Mud"],
         surfParticles=[f"Jack/Car/Patches/Patch{i}" for i in range(PATCHES)],
         progressBar="Canvas/FoamBar", filling="Canvas/FoamBar/Fill",

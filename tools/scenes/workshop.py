@@ -14,7 +14,7 @@ The car's pictures are the shared 900 x 450 part overlays, drawn mirrored
 """
 import math
 
-from pieces import (INK, NEXT_BUTTON, SETTINGS_BUTTON, corner, next_button, bind, button, comp, image, obj, rate_us_script, scene, setting_handler, sprite,
+from pieces import (INK, MINIGAME_MENU, NEXT_BUTTON, SETTINGS_BUTTON, corner, next_button, bind, button, comp, image, obj, rate_us_script, scene, setting_handler, sprite,
                     stage_canvas, text)
 
 K = 0.0132                          # world units per car-picture unit
@@ -276,8 +276,7 @@ def manager():
              weldingArea="WeldingArea", damagedDoor="Car/DamagedDoor", newDoor="New Door",
              newDoorColl="NewDoorPlace", secondHandle="Jack/SecondHandle", empty="JackHolder",
              nextBtn=NEXT_BUTTON, setBtn=SETTINGS_BUTTON,
-             # gameBtn: the mini-game menu button joins the shared stage canvas with its own issue.
-             gameBtn=None,
+             gameBtn=MINIGAME_MENU,
              progressBar="Canvas/WeldProgress", filling="Canvas/WeldProgress/Fill",
              jackArr=["Jack/JackBase"],
              weldingPoints=["WeldSpot%d" % (i + 1) for i in range(len(WELD_SEAM))],

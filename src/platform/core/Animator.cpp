@@ -19,7 +19,7 @@ constexpr float kFromStart = -1.0f;
 
 ColorTarget* ColorOf(const GameObject& object) {
     for (const auto& c : object.components()) {
-        if (auto* target = dynamic_cast<ColorTarget*>(c.get())) return target;
+        if (ColorTarget* target = c->colorTarget()) return target;
     }
     return nullptr;
 }

@@ -20,8 +20,14 @@ public:
     virtual bool PumpEvents(InputSystem& input) = 0;
     // Draws the frame and mirrors what is sounding.
     virtual void Present(const DrawList& frame, const VoiceList& voices) = 0;
-    // Writes the last presented frame as PNG; false (and an error line) when it cannot.
+    // Gets the pictures of this list ready to draw (a scene's pictures when
+    // it loads, shown or not yet), without drawing anything.
+    virtual void Prepare(const DrawList& /*pictures*/) {}
+    // Writes the last presented frame as PNG; false (and an error line) when
+    // it cannot. The file may still be being written when this returns.
     virtual bool Screenshot(const std::string& file) = 0;
+    // Waits until every screenshot file is complete.
+    virtual void FinishScreenshots() {}
     // Opens a web address or store link in the system's browser.
     virtual void OpenUrl(const std::string& url) = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/core/ClassInfo.h"
 
+#include "platform/core/Component.h"
+
 #include <map>
 
 namespace engine {
@@ -10,6 +12,7 @@ struct Registry {
     std::vector<const ClassInfo*> all;
     std::map<std::string, const ClassInfo*, std::less<>> byName;
     std::map<std::type_index, const ClassInfo*> byType;
+    std::map<std::type_index, std::unique_ptr<ComponentClass>> classes;
 };
 
 Registry& TheRegistry() {
@@ -64,7 +67,18 @@ const ClassInfo& ClassRegistry::Add(std::type_index type, std::unique_ptr<ClassI
     r.all.push_back(raw);
     r.byName[raw->name] = raw;
     r.byType[type] = raw;
+    if (auto it = r.classes.find(type); it != r.classes.end()) it->second->info = raw;  // instances made before
     return *raw;
+}
+
+ComponentClass& ClassRegistry::ClassOf(std::type_index type) {
+    auto& r = TheRegistry();
+    auto& slot = r.classes[type];
+    if (!slot) {
+        slot = std::make_unique<ComponentClass>();
+        slot->info = Find(type);
+    }
+    return *slot;
 }
 
 const ClassInfo* ClassRegistry::Find(std::string_view name) {

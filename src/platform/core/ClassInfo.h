@@ -24,8 +24,12 @@
 
 namespace engine {
 
+class ColorTarget;
 class Component;
+struct ComponentClass;
+class FillTarget;
 class GameObject;
+class WorldDrawer;
 
 // The one optional argument of a callable operation.
 using Arg = std::variant<std::monostate, int, float, bool, std::string, GameObject*>;
@@ -54,6 +58,13 @@ public:
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::function<std::unique_ptr<Component>()> create;  // empty for plain records
+    // The engine interfaces the class implements, set by Register: the
+    // component's default accessors (Component::colorTarget() ...) use them,
+    // so a registered class is found by tweens and the render step without
+    // declaring anything more.
+    ColorTarget* (*asColorTarget)(Component&) = nullptr;
+    FillTarget* (*asFillTarget)(Component&) = nullptr;
+    const WorldDrawer* (*asWorldDrawer)(const Component&) = nullptr;
 
     const FieldInfo* FindField(std::string_view fieldName) const;
     const MethodInfo* FindMethod(std::string_view methodName) const;
@@ -176,12 +187,24 @@ public:
         ClassBuilder<T> builder(*info);
         T::Describe(builder);
         info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        if constexpr (std::is_base_of_v<ColorTarget, T>) {
+            info->asColorTarget = [](Component& c) -> ColorTarget* { return &static_cast<T&>(c); };
+        }
+        if constexpr (std::is_base_of_v<FillTarget, T>) {
+            info->asFillTarget = [](Component& c) -> FillTarget* { return &static_cast<T&>(c); };
+        }
+        if constexpr (std::is_base_of_v<WorldDrawer, T>) {
+            info->asWorldDrawer = [](const Component& c) -> const WorldDrawer* { return &static_cast<const T&>(c); };
+        }
         return Add(typeid(T), std::move(info));
     }
 
     static const ClassInfo* Find(std::string_view name);
     static const ClassInfo* Find(std::type_index type);
     static const std::vector<const ClassInfo*>& All();
+    // The record of a concrete component class (registered or not), made on
+    // first use; it lives as long as the program.
+    static ComponentClass& ClassOf(std::type_index type);
 
 private:
     static const ClassInfo& Add(std::type_index type, std::unique_ptr<ClassInfo> info);

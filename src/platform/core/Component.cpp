@@ -27,8 +27,40 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_ != nullptr && owner_->activeInHierarchy() && !destroyRequested_;
 }
 
+TypeId detail::NextTypeId() {
+    static TypeId next = 0;
+    return next++;
+}
+
+ComponentClass& Component::LookUpClass() const {
+    componentClass_ = &ClassRegistry::ClassOf(std::type_index(typeid(*this)));
+    return *componentClass_;
+}
+
+bool Component::Learn(TypeId id, bool answer) const {
+    auto& isA = componentClass().isA;
+    if (id >= isA.size()) isA.resize(id + 1, ComponentClass::kNotAsked);
+    isA[id] = answer ? ComponentClass::kYes : ComponentClass::kNo;
+    return answer;
+}
+
+ColorTarget* Component::colorTarget() {
+    const ClassInfo* info = componentClass().info;
+    return info != nullptr && info->asColorTarget != nullptr ? info->asColorTarget(*this) : nullptr;
+}
+
+FillTarget* Component::fillTarget() {
+    const ClassInfo* info = componentClass().info;
+    return info != nullptr && info->asFillTarget != nullptr ? info->asFillTarget(*this) : nullptr;
+}
+
+const WorldDrawer* Component::worldDrawer() const {
+    const ClassInfo* info = componentClass().info;
+    return info != nullptr && info->asWorldDrawer != nullptr ? info->asWorldDrawer(*this) : nullptr;
+}
+
 const ClassInfo& Component::classInfo() const {
-    const ClassInfo* info = ClassRegistry::Find(std::type_index(typeid(*this)));
+    const ClassInfo* info = componentClass().info;
     return info != nullptr ? *info : Unregistered();
 }
 

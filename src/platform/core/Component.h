@@ -14,21 +14,52 @@
 //   OnDestroy  at the end of the frame in which it was destroyed
 // Components can be enabled and disabled (a disabled one gets no per-frame,
 // drawing or touch step).
+//
+// Type lookups (GetComponent<T>, Is<T>) compare integers: every class asked
+// about gets a TypeId on first use, and each concrete component class keeps
+// a table of answers "is it a T?" by TypeId, worked out the first time a
+// pair is asked and read from the table ever after. Nothing has to be
+// declared per class for this; registered and unregistered classes alike.
 #pragma once
 
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 namespace engine {
 
 class ClassInfo;
 class Collider2D;
+class ColorTarget;
 class Engine;
+class FillTarget;
 class GameObject;
 class Transform;
+class WorldDrawer;
+
+// An integer per class, handed out the first time the class is asked about.
+using TypeId = std::uint32_t;
+namespace detail {
+TypeId NextTypeId();
+}
+template <class T>
+TypeId TypeIdOf() {
+    static const TypeId id = detail::NextTypeId();
+    return id;
+}
+
+// What the engine knows about one concrete component class: its declaration
+// and the answers to "is it a T?" asked so far, by TypeId.
+struct ComponentClass {
+    const ClassInfo* info = nullptr;  // null for classes that are not registered
+    enum Answer : std::int8_t { kNotAsked = 0, kYes = 1, kNo = -1 };
+    std::vector<Answer> isA;
+};
 
 class Component : public Object {
 public:
@@ -49,6 +80,9 @@ public:
     const std::string& className() const;
 
     template <class T> T* GetComponent() const;
+
+    // True when this component is a T (T's class or a class derived from it).
+    template <class T> bool Is() const;
 
     // Calls this component's own method by name after seconds of game time.
     void Invoke(std::string_view method, float delaySeconds);
@@ -81,6 +115,14 @@ public:
     };
     unsigned roles() const { return roles_; }
 
+    // The engine interfaces this component implements, so tweens,
+    // animations and the render step reach it without a cross-cast. For a
+    // registered class these find them by themselves (ClassInfo); the
+    // engine's own classes return themselves directly.
+    virtual ColorTarget* colorTarget();
+    virtual FillTarget* fillTarget();
+    virtual const WorldDrawer* worldDrawer() const;
+
 protected:
     void AddRoles(unsigned roles) { roles_ |= roles; }
 
@@ -97,7 +139,28 @@ private:
     bool destroyRequested_ = false;
     bool destroyStepsRan_ = false;  // OnDisable/OnDestroy done; being freed
     unsigned roles_ = 0;
+
+    ComponentClass& componentClass() const {
+        return componentClass_ != nullptr ? *componentClass_ : LookUpClass();
+    }
+    ComponentClass& LookUpClass() const;
+    bool Learn(TypeId id, bool answer) const;
+    mutable ComponentClass* componentClass_ = nullptr;  // found on first use
 };
+
+template <class T>
+bool Component::Is() const {
+    static_assert(std::is_base_of_v<Component, T>, "components are looked up by a component class");
+    if constexpr (std::is_same_v<T, Component>) {
+        return true;
+    } else {
+        const TypeId id = TypeIdOf<T>();
+        const ComponentClass& c = componentClass();
+        if (id < c.isA.size() && c.isA[id] != ComponentClass::kNotAsked) return c.isA[id] == ComponentClass::kYes;
+        // First time this class is asked about T: the one cast per pair of classes.
+        return Learn(id, dynamic_cast<const T*>(this) != nullptr);
+    }
+}
 
 }  // namespace engine
 

@@ -66,7 +66,8 @@ struct DrawCommand {
 
 class DrawList;
 
-// A component that draws into the world pass (sprites, lines, particles).
+// A component that draws into the world pass (sprites, lines, particles);
+// it returns itself from Component::worldDrawer().
 // The render step sorts every active, enabled one by sorting layer (index,
 // back to front), then sorting order, then creation order.
 class WorldDrawer {
@@ -89,6 +90,7 @@ public:
     }
     std::size_t size() const { return size_; }
     const DrawCommand& operator[](std::size_t i) const { return commands_[i]; }
+    DrawCommand& operator[](std::size_t i) { return commands_[i]; }
     const DrawCommand* begin() const { return commands_.data(); }
     const DrawCommand* end() const { return commands_.data() + size_; }
     Color clearColor{0.55f, 0.8f, 0.95f, 1.0f};  // behind everything

@@ -79,6 +79,7 @@ void Engine::RunFrame() {
         if (c->started_ && c->enableCalled_ && !c->destroyRequested_) c->Update();
     }
     RunInvokes();                                                   // 5
+    RunTimedDestroys();
     routines_.Step();
     tweens_.Step(Time::deltaTime(), Time::unscaledDeltaTime());     // 6
     for (auto* s : systems_) s->StepPhysics();                     // 7
@@ -241,6 +242,23 @@ void Engine::Destroy(GameObject* object) {
     CollectSubtree(*object, subtree);
     for (GameObject* o : subtree) o->destroyRequested_ = true;
     destroyObjects_.push_back(object);
+}
+
+void Engine::Destroy(GameObject* object, float delaySeconds) {
+    if (object == nullptr || object->destroyRequested_) return;
+    timedDestroys_.push_back({object->handle(), Time::time() + static_cast<double>(delaySeconds)});
+}
+
+void Engine::RunTimedDestroys() {
+    if (timedDestroys_.empty()) return;
+    const double now = Time::time();
+    std::erase_if(timedDestroys_, [this, now](const PendingDestroy& d) {
+        auto* object = static_cast<GameObject*>(Object::Resolve(d.object));
+        if (object == nullptr) return true;  // gone with its scene or destroyed already
+        if (now + kClockSlack < d.due) return false;
+        Destroy(object);
+        return true;
+    });
 }
 
 void Engine::Destroy(Component* component) {
@@ -568,6 +586,7 @@ bool Engine::ReplaceScene(const SceneEntry& entry, int index) {
     activeIndex_ = index;
     activeName_ = json.value("name", entry.name);
     if (Trace::Enabled()) Trace::Emit("scene", {{"index", activeIndex_}, {"name", activeName_}});
+    ++sceneLoads_;
     Commit(created);
     return true;
 }

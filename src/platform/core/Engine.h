@@ -9,7 +9,7 @@
 //      (creation and activation steps ran when they happened)
 //   3. touch steps on colliders; interface buttons first (systems' DispatchTouches)
 //   4. per-frame steps of every active, enabled component, in creation order
-//   5. delayed calls and timed routines that are due
+//   5. delayed calls, timed destructions and timed routines that are due
 //   6. tweens advance, then their start and completion steps run
 //   7. physics: bodies move, trigger overlaps notify (systems' StepPhysics)
 //   8. drawing steps (the interface pass), then rendering (systems' Render)
@@ -81,6 +81,9 @@ public:
     GameObject* Instantiate(const Prefab& prefab, Vec3 position, GameObject* parent = nullptr);
     void Destroy(GameObject* object);
     void Destroy(Component* component);
+    // Destroys the object (with its children) once this many seconds of game
+    // time have passed; nothing when it is gone by then.
+    void Destroy(GameObject* object, float delaySeconds);
     void DontDestroyOnLoad(GameObject* object);
 
     GameObject* Find(std::string_view name) const;
@@ -107,6 +110,8 @@ public:
     // Loads a scene file that is not in the build (tests).
     bool LoadSceneFile(const std::string& file, int index = -1);
     int activeSceneIndex() const { return activeIndex_; }
+    // How many scenes have been loaded so far (changes with every load).
+    std::uint64_t sceneLoads() const { return sceneLoads_; }
     const std::string& activeSceneName() const { return activeName_; }
     const std::vector<SceneEntry>& orderedScenes() const { return ordered_; }
     const std::vector<SceneEntry>& namedScenes() const { return named_; }
@@ -127,7 +132,7 @@ public:
     void RemoveSystem(EngineSystem* system);
     // An owned system (the engine's own: input, physics, audio, ads, ...).
     template <class T> T* AdoptSystem(std::unique_ptr<T> system);
-    // The owned system of that type, or nullptr.
+    // The owned system adopted as that type, or nullptr (an integer compare).
     template <class T> T* FindSystem() const;
 
     // Template loading with a cache, relative to the content folder.
@@ -146,6 +151,7 @@ private:
     void QueueStart(Component& c);
     void RunStarts();
     void RunInvokes();
+    void RunTimedDestroys();
     void EndOfFrame();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);
@@ -168,15 +174,25 @@ private:
     std::vector<GameObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
     std::vector<PendingInvoke> invokes_;
+    struct PendingDestroy {
+        Handle object;
+        double due;
+    };
+    std::vector<PendingDestroy> timedDestroys_;
     std::uint64_t invokeOrder_ = 0;
     std::vector<EngineSystem*> systems_;
-    std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;
+    struct OwnedSystem {
+        TypeId type;  // the class it was adopted as
+        std::unique_ptr<EngineSystem> system;
+    };
+    std::vector<OwnedSystem> ownedSystems_;
     RoutineScheduler routines_;
     TweenSystem tweens_;
 
     std::vector<SceneEntry> ordered_;
     std::vector<SceneEntry> named_;
     int activeIndex_ = -1;
+    std::uint64_t sceneLoads_ = 0;
     std::string activeName_;
     std::optional<int> pendingIndex_;
     bool destroying_ = false;
@@ -188,7 +204,7 @@ template <class T>
 T* Engine::FindComponent() const {
     for (Component* c : components_) {
         if (c->destroyRequested_) continue;
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (c->template Is<T>()) return static_cast<T*>(c);
     }
     return nullptr;
 }
@@ -198,7 +214,7 @@ std::vector<T*> Engine::FindComponents() const {
     std::vector<T*> out;
     for (Component* c : components_) {
         if (c->destroyRequested_) continue;
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (c->template Is<T>()) out.push_back(static_cast<T*>(c));
     }
     return out;
 }
@@ -206,15 +222,16 @@ std::vector<T*> Engine::FindComponents() const {
 template <class T>
 T* Engine::AdoptSystem(std::unique_ptr<T> system) {
     T* raw = system.get();
-    ownedSystems_.push_back(std::move(system));
+    ownedSystems_.push_back({TypeIdOf<T>(), std::move(system)});
     AddSystem(raw);
     return raw;
 }
 
 template <class T>
 T* Engine::FindSystem() const {
+    const TypeId id = TypeIdOf<T>();
     for (const auto& s : ownedSystems_) {
-        if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        if (s.type == id) return static_cast<T*>(s.system.get());
     }
     return nullptr;
 }

@@ -27,6 +27,7 @@
 #include "platform/core/SpriteRenderer.h"
 #include "platform/core/Text.h"
 #include "platform/core/TouchSystem.h"
+#include "platform/core/TrailRenderer.h"
 
 #include <memory>
 
@@ -35,6 +36,7 @@ namespace engine {
 void RegisterEngineComponents() {
     ClassRegistry::Register<SpriteRenderer>("SpriteRenderer");
     ClassRegistry::Register<LineRenderer>("LineRenderer");
+    ClassRegistry::Register<TrailRenderer>("TrailRenderer");
     ClassRegistry::Register<Canvas>("Canvas");
     ClassRegistry::Register<Image>("Image");
     ClassRegistry::Register<Text>("Text");

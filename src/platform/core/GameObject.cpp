@@ -53,6 +53,9 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 void GameObject::Destroy(GameObject* object) {
     if (object != nullptr) object->engine_.Destroy(object);
 }
+void GameObject::Destroy(GameObject* object, float delaySeconds) {
+    if (object != nullptr) object->engine_.Destroy(object, delaySeconds);
+}
 void GameObject::Destroy(Component* component) {
     if (component != nullptr && component->gameObject() != nullptr) component->gameObject()->engine_.Destroy(component);
 }

@@ -28,6 +28,8 @@ public:
     GameObject(Engine& engine, std::string name);
     ~GameObject() override;
 
+    GameObject* asGameObject() override { return this; }
+
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
@@ -64,6 +66,8 @@ public:
     // Destroys the object (with its children) or one component at the end of the frame.
     static void Destroy(GameObject* object);
     static void Destroy(Component* component);
+    // Destroys the object after this many seconds of game time.
+    static void Destroy(GameObject* object, float delaySeconds);
     // Marks a root object (and its children) to survive scene loads.
     static void DontDestroyOnLoad(GameObject* object);
 
@@ -85,10 +89,19 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+namespace detail {
+// Component is not complete yet where this header is read first; the
+// deduced C puts the call off until the template is used.
+template <class T, class C>
+bool IsA(const C& component) {
+    return component.template Is<T>();
+}
+}  // namespace detail
+
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (detail::IsA<T>(*c)) return static_cast<T*>(c.get());
     }
     return nullptr;
 }
@@ -97,7 +110,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (detail::IsA<T>(*c)) out.push_back(static_cast<T*>(c.get()));
     }
     return out;
 }

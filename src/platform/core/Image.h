@@ -49,6 +49,8 @@ public:
     // Where it lies on the canvas, scale included.
     CanvasRect canvasRect() const;
 
+    ColorTarget* colorTarget() override { return this; }
+    FillTarget* fillTarget() override { return this; }
     Color tweenColor() const override { return color; }
     void SetTweenColor(Color c) override { color = c; }
     float tweenFill() const override { return fillAmount; }

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class GameObject;
+
 struct Handle {
     std::uint32_t index = 0;  // 0 is the null handle
     std::uint32_t generation = 0;
@@ -24,6 +26,8 @@ public:
     Object& operator=(const Object&) = delete;
 
     Handle handle() const { return handle_; }
+    // This object as a scene object, or nullptr (a component).
+    virtual GameObject* asGameObject() { return nullptr; }
 
     // The live object behind a handle, or nullptr once it is destroyed.
     static Object* Resolve(Handle handle);

@@ -71,6 +71,7 @@ public:
 
     int drawLayer() const override { return sortingLayer.index; }
     int drawOrder() const override { return sortingOrder; }
+    const WorldDrawer* worldDrawer() const override { return this; }
     void AppendDraws(DrawList& list) const override;
 
     static void Describe(ClassBuilder<ParticleSystem>& c);

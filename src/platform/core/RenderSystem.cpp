@@ -6,6 +6,7 @@
 #include "platform/core/GUI.h"
 #include "platform/core/Image.h"
 #include "platform/core/Screen.h"
+#include "platform/core/SpriteRenderer.h"
 #include "platform/core/Text.h"
 
 #include <algorithm>
@@ -20,13 +21,42 @@ const VoiceList kSilence;
 
 void RenderSystem::Render() {
     frame_.Clear();
+    if (backend_ == nullptr && !keepDrawList_) {
+        // Nobody looks: the drawing steps' requests are dropped unseen.
+        GUI::pending().clear();
+        return;
+    }
     DrawWorld();
     DrawCanvases();
     DrawGui();
     for (const Overlay& overlay : overlays_) overlay(frame_);
     if (backend_ == nullptr) return;
+    if (preparedScene_ != Engine::Current().sceneLoads()) PrepareScenePictures();
     const AudioSystem* audio = Engine::Current().FindSystem<AudioSystem>();
     backend_->Present(frame_, audio != nullptr ? audio->voices() : kSilence);
+}
+
+void RenderSystem::PrepareScenePictures() {
+    preparedScene_ = Engine::Current().sceneLoads();
+    scenePictures_.Clear();
+    const float scale = Camera::CanvasScale();
+    for (Component* c : Engine::Current().components()) {
+        if (c->Is<SpriteRenderer>()) {
+            static_cast<const SpriteRenderer*>(c)->AppendDraws(scenePictures_);
+        } else if (c->Is<Image>()) {
+            const auto* image = static_cast<const Image*>(c);
+            if (!image->sprite) continue;
+            DrawPicture& p = scenePictures_.Add(DrawCommand::Kind::Picture).picture;
+            p = DrawPicture{};
+            p.sprite = image->sprite;
+            p.size = image->canvasRect().size * scale;
+        }
+    }
+    // Hidden ones too: a picture faded out now is shown later.
+    for (std::size_t i = 0; i < scenePictures_.size(); ++i) {
+        scenePictures_[i].picture.color = Color{1.0f, 1.0f, 1.0f, 1.0f};
+    }
+    backend_->Prepare(scenePictures_);
 }
 
 void RenderSystem::DrawWorld() {
@@ -35,7 +65,7 @@ void RenderSystem::DrawWorld() {
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i];
         if ((c->roles() & Component::kRoleWorldDrawer) == 0 || !c->isActiveAndEnabled()) continue;
-        const auto* drawer = dynamic_cast<const WorldDrawer*>(c);
+        const WorldDrawer* drawer = c->worldDrawer();
         if (drawer == nullptr) continue;
         const long long key = (static_cast<long long>(drawer->drawLayer()) << 48) +
                               ((static_cast<long long>(drawer->drawOrder()) + (1LL << 23)) << 24) +
@@ -101,6 +131,7 @@ void RenderSystem::DrawGui() {
         return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
     });
     for (const GuiDraw& g : pending) {
+        if (g.color.a <= 0.0f) continue;  // a fully clear cover shows nothing and costs a full-screen blend
         const Vec2 center{g.rect.x + g.rect.width * 0.5f, g.rect.y + g.rect.height * 0.5f};
         if (!g.texture) {
             DrawRect& r = frame_.Add(DrawCommand::Kind::Rect).rect;

@@ -1,8 +1,10 @@
 // RenderSystem: the render step of the frame. Builds the frame's DrawList
 // (world drawers by sorting layer and order, then the canvases, then the
 // immediate-mode pass, then overlays such as advertisements) and hands it
-// to the backend, if one is attached. Headless runs build the list too, so
-// tests can see what would be on screen.
+// to the backend, if one is attached. Without a backend the list is built
+// only when someone reads it (KeepDrawList: tests, offscreen screenshots);
+// a headless run builds none. After a scene load the backend is asked once
+// to get every picture of the scene ready, shown or not yet.
 #pragma once
 
 #include "platform/core/Backend.h"
@@ -25,21 +27,27 @@ public:
 
     // The backend that shows each frame and mirrors what is sounding.
     void SetBackend(Backend* backend) { backend_ = backend; }
+    // Builds the draw list every frame even without a backend (for frame()).
+    void KeepDrawList(bool keep = true) { keepDrawList_ = keep; }
 
 private:
     void DrawWorld();
     void DrawCanvases();
     void DrawGui();
+    void PrepareScenePictures();
 
     struct Sorted {
         long long key;
         const WorldDrawer* drawer;
     };
     DrawList frame_;
+    DrawList scenePictures_;
+    std::uint64_t preparedScene_ = 0;  // the scene load whose pictures the backend has
     std::vector<Sorted> world_;
     std::vector<GameObject*> canvasObjects_;
     std::vector<Overlay> overlays_;
     Backend* backend_ = nullptr;
+    bool keepDrawList_ = false;
 };
 
 }  // namespace engine

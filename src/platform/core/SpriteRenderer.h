@@ -52,6 +52,8 @@ public:
     int drawOrder() const override { return sortingOrder; }
     void AppendDraws(DrawList& list) const override;
 
+    ColorTarget* colorTarget() override { return this; }
+    const WorldDrawer* worldDrawer() const override { return this; }
     Color tweenColor() const override { return color; }
     void SetTweenColor(Color c) override { color = c; }
 

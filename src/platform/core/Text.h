@@ -29,6 +29,7 @@ public:
 
     void SetText(std::string value) { text = std::move(value); }
 
+    ColorTarget* colorTarget() override { return this; }
     Color tweenColor() const override { return color; }
     void SetTweenColor(Color c) override { color = c; }
 

@@ -186,14 +186,25 @@ void TweenSystem::ReleaseDead() {
 }
 
 namespace {
-template <class T>
-T* TargetAs(Handle h) {
-    return dynamic_cast<T*>(Object::Resolve(h));
+GameObject* TargetObject(Handle h) {
+    Object* o = Object::Resolve(h);
+    return o != nullptr ? o->asGameObject() : nullptr;
 }
-template <class T>
-T* FirstOn(Handle h) {
-    auto* object = TargetAs<GameObject>(h);
-    return object != nullptr ? object->GetComponent<T>() : nullptr;
+ColorTarget* ColorOn(Handle h) {
+    if (GameObject* o = TargetObject(h)) {
+        for (const auto& c : o->components()) {
+            if (ColorTarget* target = c->colorTarget()) return target;
+        }
+    }
+    return nullptr;
+}
+FillTarget* FillOn(Handle h) {
+    if (GameObject* o = TargetObject(h)) {
+        for (const auto& c : o->components()) {
+            if (FillTarget* target = c->fillTarget()) return target;
+        }
+    }
+    return nullptr;
 }
 }  // namespace
 
@@ -203,7 +214,7 @@ bool TweenSystem::Capture(Data& t) {
         case TweenProperty::LocalPosition:
         case TweenProperty::Rotation:
         case TweenProperty::Scale: {
-            auto* o = TargetAs<GameObject>(t.target);
+            auto* o = TargetObject(t.target);
             if (o == nullptr) return false;
             auto& tr = o->transform();
             if (t.property == TweenProperty::Position) t.from3 = tr.position();
@@ -214,14 +225,14 @@ bool TweenSystem::Capture(Data& t) {
         }
         case TweenProperty::Color:
         case TweenProperty::Alpha: {
-            auto* c = FirstOn<ColorTarget>(t.target);
+            auto* c = ColorOn(t.target);
             if (c == nullptr) return false;
             t.fromColor = c->tweenColor();
             t.from1 = t.fromColor.a;
             return true;
         }
         case TweenProperty::Fill: {
-            auto* f = FirstOn<FillTarget>(t.target);
+            auto* f = FillOn(t.target);
             if (f == nullptr) return false;
             t.from1 = f->tweenFill();
             return true;
@@ -239,7 +250,7 @@ bool TweenSystem::Apply(Data& t, float k) {
         case TweenProperty::LocalPosition:
         case TweenProperty::Rotation:
         case TweenProperty::Scale: {
-            auto* o = TargetAs<GameObject>(t.target);
+            auto* o = TargetObject(t.target);
             if (o == nullptr) return false;
             auto& tr = o->transform();
             const Vec3 v = end ? t.to3 : Lerp(t.from3, t.to3, e);
@@ -250,13 +261,13 @@ bool TweenSystem::Apply(Data& t, float k) {
             return true;
         }
         case TweenProperty::Color: {
-            auto* c = FirstOn<ColorTarget>(t.target);
+            auto* c = ColorOn(t.target);
             if (c == nullptr) return false;
             c->SetTweenColor(end ? t.toColor : Lerp(t.fromColor, t.toColor, e));
             return true;
         }
         case TweenProperty::Alpha: {
-            auto* c = FirstOn<ColorTarget>(t.target);
+            auto* c = ColorOn(t.target);
             if (c == nullptr) return false;
             engine::Color now = c->tweenColor();
             now.a = end ? t.to1 : Lerp(t.from1, t.to1, e);
@@ -264,7 +275,7 @@ bool TweenSystem::Apply(Data& t, float k) {
             return true;
         }
         case TweenProperty::Fill: {
-            auto* f = FirstOn<FillTarget>(t.target);
+            auto* f = FillOn(t.target);
             if (f == nullptr) return false;
             f->SetTweenFill(end ? t.to1 : Lerp(t.from1, t.to1, e));
             return true;

@@ -32,7 +32,8 @@ constexpr Ease kDefaultEase = Ease::OutQuad;
 float ApplyEase(Ease ease, float t);  // t in 0..1
 
 // What a tween writes to. A component that has a colour (sprites, images,
-// texts) or a fill amount implements these so that colour, fade and fill
+// texts) or a fill amount implements these, and returns itself from
+// Component::colorTarget() / fillTarget(), so that colour, fade and fill
 // tweens find it on the target object.
 class ColorTarget {
 public:

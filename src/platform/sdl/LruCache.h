@@ -16,8 +16,10 @@ class LruCache {
 public:
     LruCache(std::size_t maxEntries, std::size_t maxCost) : maxEntries_(maxEntries), maxCost_(maxCost) {}
 
-    // The value under key (now the most recently used), or null.
-    Value* Find(const Key& key) {
+    // The value under key (now the most recently used), or null. The key
+    // may be of any type that compares with Key (a view of it: no copy).
+    template <typename Lookup>
+    Value* Find(const Lookup& key) {
         auto it = index_.find(key);
         if (it == index_.end()) return nullptr;
         entries_.splice(entries_.begin(), entries_, it->second);
@@ -64,7 +66,7 @@ private:
     std::size_t maxCost_;
     std::size_t cost_ = 0;
     std::list<Entry> entries_;
-    std::map<Key, typename std::list<Entry>::iterator> index_;
+    std::map<Key, typename std::list<Entry>::iterator, std::less<>> index_;
 };
 
 }  // namespace engine

@@ -7,8 +7,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -19,17 +23,22 @@ bool EndsWith(const std::string& s, const char* tail) {
                                               [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
-// Raster sizes go up in steps of 8 pixels, so a picture whose size is being
-// animated is not rasterised again on every frame.
+// Raster sides go up in steps of 8 pixels.
 int RasterSide(float pixels) {
     const int side = static_cast<int>(std::ceil(std::max(pixels, 1.0f) - 1e-3f));
     return std::clamp((side + 7) / 8 * 8, 8, PictureCache::kMaxSide);
 }
 
+// A texture is rasterised again only when drawn this much larger than it
+// is: a picture that grows in an animation is rasterised a few times, not
+// on every frame.
+constexpr float kGrowth = 1.25f;
+
+// Pictures of more pixels than this are cut into bands of about this many.
+constexpr long long kBandPixels = 128 * 1024;
+
 TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface, SDL_ScaleMode scale) {
-    // The software renderer's fast blending paths are for ARGB8888 pixels.
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, argb ? argb.get() : surface));
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface));
     if (texture) {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture.get(), scale);
@@ -37,12 +46,32 @@ TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface, SDL_ScaleMo
     return texture;
 }
 
+// Runs on a worker thread: only SDL calls that touch no renderer.
+SurfacePtr Rasterise(const std::string& path, int width, int height, std::string& error) {
+    SurfacePtr surface;
+    if (width == 0) {
+        surface.reset(IMG_Load(path.c_str()));
+    } else if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+        surface.reset(IMG_LoadSizedSVG_RW(file, width, height));
+        SDL_RWclose(file);
+    }
+    if (!surface) {
+        error = std::string("it could not be loaded (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    // ARGB8888: the software renderer's fast blending paths are for these pixels.
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SurfacePtr argb(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (argb) surface = std::move(argb);
+    }
+    return surface;
+}
+
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(kMaxTextures, kMaxPixels) {
+PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer), textures_(kMaxTextures, kMaxPixels) {
     // 8 x 8 cells, drawn with nearest scaling so the cells stay crisp.
-    SurfacePtr checker(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr checker(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
     if (checker) {
         const Uint32 magenta = SDL_MapRGBA(checker->format, 255, 0, 255, 255);
         const Uint32 white = SDL_MapRGBA(checker->format, 255, 255, 255, 255);
@@ -54,59 +83,171 @@ PictureCache::PictureCache(SDL_Renderer* renderer)
     }
 }
 
-SDL_Texture* PictureCache::Get(const PictureInfo& picture, float drawWidth, float drawHeight) {
+bool PictureCache::NeedsLoad(const Sprite& sprite, float drawWidth, float drawHeight, int& width, int& height) {
+    const PictureInfo& picture = *sprite.info();
     if (picture.missing || picture.path.empty()) {
-        ReportOnce(picture, "it was not found");
-        return nullptr;
+        ReportOnce(sprite, "it was not found");
+        return false;
     }
-    if (failed_.count(picture.path) != 0) return nullptr;
+    if (failed_.count(&picture) != 0) return false;
+    const Entry* entry = textures_.Find(&picture);
+    if (entry != nullptr && entry->png) return false;
+    if (entry == nullptr && EndsWith(picture.path, ".png")) {
+        width = height = 0;
+        return true;
+    }
+    // Scale the native size uniformly until it covers the drawn size on both axes.
+    const float nx = std::max(picture.nativeSize.x, 1.0f);
+    const float ny = std::max(picture.nativeSize.y, 1.0f);
+    const float scale = std::max(std::abs(drawWidth) / nx, std::abs(drawHeight) / ny);
+    width = RasterSide(nx * scale);
+    height = RasterSide(ny * scale);
+    if (entry == nullptr) return true;
+    if (width <= entry->width && height <= entry->height) return false;
+    if (entry->width >= kMaxSide || entry->height >= kMaxSide) return false;
+    // Larger than ever before: with some room to grow, never smaller than now.
+    width = std::max(width, RasterSide(static_cast<float>(entry->width) * kGrowth));
+    height = std::max(height, RasterSide(static_cast<float>(entry->height) * kGrowth));
+    return true;
+}
 
+void PictureCache::Prepare(const DrawList& frame) {
+    jobs_.clear();
+    for (const DrawCommand& command : frame) {
+        if (command.kind != DrawCommand::Kind::Picture) continue;
+        const DrawPicture& p = command.picture;
+        if (!p.sprite || p.color.a <= 0.0f || p.size.x == 0.0f || p.size.y == 0.0f) continue;
+        int width = 0;
+        int height = 0;
+        if (!NeedsLoad(p.sprite, p.size.x, p.size.y, width, height)) continue;
+        // A picture drawn several times in the frame is rasterised once, at its largest.
+        auto same = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.sprite == p.sprite; });
+        if (same == jobs_.end()) {
+            Job job;
+            job.sprite = p.sprite;
+            job.width = width;
+            job.height = height;
+            jobs_.push_back(std::move(job));
+        } else {
+            same->width = std::max(same->width, width);
+            same->height = std::max(same->height, height);
+        }
+    }
+    if (jobs_.empty()) return;
+
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    tasks_.clear();
+    for (std::size_t i = 0; i < jobs_.size(); ++i) PlanBands(jobs_[i], i, cores);
+    // The largest pieces first, so that no core is left with a big one at the end.
+    std::stable_sort(tasks_.begin(), tasks_.end(), [](const Task& a, const Task& b) { return a.pixels > b.pixels; });
+    const std::size_t workers = std::min(tasks_.size(), cores);
+    std::atomic<std::size_t> next{0};
+    auto work = [this, &next] {
+        for (std::size_t i = next++; i < tasks_.size(); i = next++) {
+            Task& task = tasks_[i];
+            Job& job = jobs_[task.job];
+            if (job.bandCount == 0) {
+                job.surface = Rasterise(job.sprite.info()->path, job.width, job.height, job.error);
+            } else if (std::string error; !job.bands.DrawRows(task.row0, task.row1, job.surface.get(), error)) {
+                task.failed = true;
+            }
+        }
+    };
+    if (workers == 1) {
+        work();
+    } else {
+        std::vector<std::thread> threads;
+        threads.reserve(workers - 1);
+        for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+        work();
+        for (auto& t : threads) t.join();
+    }
+    for (const Task& task : tasks_) {
+        if (task.failed) jobs_[task.job].bandCount = -1;
+    }
+    // Textures belong to the renderer's thread.
+    for (Job& job : jobs_) {
+        if (job.bandCount < 0) {
+            // A band failed: the whole picture once more, for its error.
+            job.surface = Rasterise(job.sprite.info()->path, job.width, job.height, job.error);
+        } else if (job.bandCount > 0) {
+            SurfacePtr argb(SDL_ConvertSurfaceFormat(job.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+            if (argb) job.surface = std::move(argb);
+        }
+        Finish(job);
+    }
+    jobs_.clear();
+    tasks_.clear();
+}
+
+void PictureCache::PlanBands(Job& job, std::size_t index, std::size_t workers) {
+    const long long pixels = static_cast<long long>(std::max(job.width, 1)) * std::max(job.height, 1);
+    if (job.width == 0 || workers < 2 || pixels < kBandPixels) {
+        tasks_.push_back({index, 0, 0, pixels});
+        return;
+    }
+    std::ifstream in(job.sprite.info()->path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in || !job.bands.Open(text.str(), job.width, job.height)) {
+        tasks_.push_back({index, 0, 0, pixels});
+        return;
+    }
+    job.surface = job.bands.MakeTarget();
+    if (!job.surface) {
+        tasks_.push_back({index, 0, 0, pixels});
+        return;
+    }
+    const int rows = job.bands.height();
+    job.bandCount = static_cast<int>(std::min<long long>(static_cast<long long>(workers), (pixels + kBandPixels - 1) / kBandPixels));
+    for (int b = 0; b < job.bandCount; ++b) {
+        const int row0 = rows * b / job.bandCount;
+        const int row1 = rows * (b + 1) / job.bandCount;
+        tasks_.push_back({index, row0, row1, static_cast<long long>(row1 - row0) * job.bands.width()});
+    }
+}
+
+void PictureCache::Finish(Job& job) {
+    ++loads_;
+    const PictureInfo& picture = *job.sprite.info();  // the cache's key
+    TexturePtr texture;
+    if (job.surface) {
+        texture = MakeTexture(renderer_, job.surface.get(), SDL_ScaleModeLinear);
+        if (!texture) job.error = std::string("no texture could be made (") + SDL_GetError() + ")";
+    }
+    if (!texture) {
+        ReportOnce(job.sprite, job.error);
+        return;
+    }
+    // The size asked for is what later draws compare with: the rasteriser
+    // keeps the picture's shape, so one side may come out a little smaller.
+    const bool png = job.width == 0;
+    const int w = png ? job.surface->w : job.width;
+    const int h = png ? job.surface->h : job.height;
+    textures_.Put(&picture, Entry{job.sprite, std::move(texture), w, h, png},
+                  static_cast<std::size_t>(job.surface->w) * static_cast<std::size_t>(job.surface->h));
+}
+
+SDL_Texture* PictureCache::Get(const Sprite& sprite, float drawWidth, float drawHeight) {
     int width = 0;
     int height = 0;
-    if (!EndsWith(picture.path, ".png")) {
-        // Scale the native size uniformly until it covers the drawn size on both axes.
-        const float nx = std::max(picture.nativeSize.x, 1.0f);
-        const float ny = std::max(picture.nativeSize.y, 1.0f);
-        const float scale = std::max(std::abs(drawWidth) / nx, std::abs(drawHeight) / ny);
-        width = RasterSide(nx * scale);
-        height = RasterSide(ny * scale);
+    if (NeedsLoad(sprite, drawWidth, drawHeight, width, height)) {
+        // Not prepared with its frame (drawn on its own): load it here.
+        Job job;
+        job.sprite = sprite;
+        job.width = width;
+        job.height = height;
+        job.surface = Rasterise(sprite.info()->path, width, height, job.error);
+        Finish(job);
     }
-    Key key{picture.path, width, height};
-    if (TexturePtr* found = textures_.Find(key)) return found->get();
-
-    std::string error;
-    TexturePtr texture = Load(picture, width, height, error);
-    if (!texture) {
-        ReportOnce(picture, error);
-        return nullptr;
-    }
-    int tw = 0;
-    int th = 0;
-    SDL_QueryTexture(texture.get(), nullptr, nullptr, &tw, &th);
-    return textures_.Put(std::move(key), std::move(texture), static_cast<std::size_t>(tw) * static_cast<std::size_t>(th))
-        .get();
+    if (failed_.count(sprite.info()) != 0) return nullptr;
+    Entry* entry = textures_.Find(sprite.info());
+    return entry != nullptr ? entry->texture.get() : nullptr;
 }
 
-TexturePtr PictureCache::Load(const PictureInfo& picture, int width, int height, std::string& error) const {
-    SurfacePtr surface;
-    if (width == 0) {
-        surface.reset(IMG_Load(picture.path.c_str()));
-    } else if (SDL_RWops* file = SDL_RWFromFile(picture.path.c_str(), "rb")) {
-        surface.reset(IMG_LoadSizedSVG_RW(file, width, height));
-        SDL_RWclose(file);
-    }
-    if (!surface) {
-        error = std::string("it could not be loaded (") + SDL_GetError() + ")";
-        return nullptr;
-    }
-    TexturePtr texture = MakeTexture(renderer_, surface.get(), SDL_ScaleModeLinear);
-    if (!texture) error = std::string("no texture could be made (") + SDL_GetError() + ")";
-    return texture;
-}
-
-void PictureCache::ReportOnce(const PictureInfo& picture, const std::string& why) {
-    const std::string& id = picture.path.empty() ? picture.name : picture.path;
-    if (!failed_.insert(id).second) return;
+void PictureCache::ReportOnce(const Sprite& sprite, const std::string& why) {
+    const PictureInfo& picture = *sprite.info();
+    if (!failed_.emplace(&picture, sprite).second) return;
     const std::string& shown = picture.name.empty() ? picture.path : picture.name;
     Log::Error("picture \"" + shown + "\" cannot be drawn: " + why + "; showing a placeholder");
 }

@@ -1,17 +1,24 @@
-// PictureCache: textures of the game's pictures. An SVG is rasterised at
-// (about) the pixel size it is drawn, so it stays sharp at every screen
-// size; a PNG is loaded once. The least recently used textures are dropped
-// when there are too many. A picture that cannot be loaded is reported
-// once and drawn as a magenta and white checker instead.
+// PictureCache: textures of the game's pictures, one per picture. An SVG is
+// rasterised once, at the largest size it has been drawn at (again only
+// when it is drawn clearly larger than its texture), so it stays sharp at
+// every screen size without a texture per size; a PNG is loaded once.
+// Prepare rasterises every picture a frame needs and lacks in one go, on
+// all cores (the first frame of a scene needs nearly all of its pictures;
+// a large one is cut into bands drawn side by side), and turns them into
+// textures on the drawing thread. The least recently
+// used textures are dropped when there are too many. A picture that cannot
+// be loaded is reported once and drawn as a magenta and white checker.
 #pragma once
 
+#include "platform/core/DrawList.h"
 #include "platform/core/Picture.h"
 #include "platform/sdl/LruCache.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SvgRaster.h"
 
-#include <set>
+#include <map>
 #include <string>
-#include <tuple>
+#include <vector>
 
 namespace engine {
 
@@ -23,24 +30,60 @@ public:
 
     explicit PictureCache(SDL_Renderer* renderer);
 
+    // Rasterises, in parallel, the pictures of the frame that have no
+    // texture yet or are drawn larger than their texture.
+    void Prepare(const DrawList& frame);
     // The texture for drawing the picture at this many pixels; null when it
     // cannot be loaded (one error line per picture, the first time).
-    SDL_Texture* Get(const PictureInfo& picture, float drawWidth, float drawHeight);
+    SDL_Texture* Get(const Sprite& sprite, float drawWidth, float drawHeight);
     // The checker drawn in place of a picture that cannot be loaded.
     SDL_Texture* Placeholder() const { return placeholder_.get(); }
 
     std::size_t size() const { return textures_.size(); }
+    // How many rasterisations and loads there have been.
+    std::size_t loads() const { return loads_; }
 
 private:
-    using Key = std::tuple<std::string, int, int>;  // path, raster width, raster height (0 for PNG)
+    struct Entry {
+        Sprite sprite;  // keeps the picture's record alive, so its address names it
+        TexturePtr texture;
+        int width = 0;  // raster size asked for (PNG: its own)
+        int height = 0;
+        bool png = false;  // loaded once at its own size
+    };
+    // A picture to load: at that raster size (0 x 0: a PNG at its own size).
+    struct Job {
+        Sprite sprite;
+        int width = 0;
+        int height = 0;
+        SurfacePtr surface;  // filled by a worker, or by the bands' workers
+        std::string error;
+        SvgRaster bands;     // set up when the picture is drawn in bands
+        int bandCount = 0;
+    };
+    // One worker's piece: a whole picture, or one band of rows of it.
+    struct Task {
+        std::size_t job;
+        int row0 = 0;
+        int row1 = 0;  // row1 == 0: the whole picture
+        long long pixels = 0;
+        bool failed = false;  // a band that could not be drawn
+    };
+    void PlanBands(Job& job, std::size_t index, std::size_t workers);
 
-    TexturePtr Load(const PictureInfo& picture, int width, int height, std::string& error) const;
-    void ReportOnce(const PictureInfo& picture, const std::string& why);
+    // The raster size wanted for drawing at this size, or nothing to do
+    // (false) when the texture there already serves or the picture failed.
+    bool NeedsLoad(const Sprite& sprite, float drawWidth, float drawHeight, int& width, int& height);
+    void Finish(Job& job);
+    void ReportOnce(const Sprite& sprite, const std::string& why);
 
     SDL_Renderer* renderer_;
-    LruCache<Key, TexturePtr> textures_;
-    std::set<std::string> failed_;  // pictures already reported (and not retried)
+    LruCache<const PictureInfo*, Entry> textures_;
+    std::map<const PictureInfo*, Sprite> failed_;  // pictures already reported (and not retried)
+    std::vector<Job> jobs_;
+    std::vector<Task> tasks_;
     TexturePtr placeholder_;
+    std::size_t loads_ = 0;
 };
 
 }  // namespace engine

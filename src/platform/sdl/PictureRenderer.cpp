@@ -19,7 +19,7 @@ PictureRenderer::PictureRenderer(SDL_Renderer* renderer) : renderer_(renderer), 
 
 void PictureRenderer::Draw(const DrawPicture& picture) {
     if (!picture.sprite || picture.color.a <= 0.0f || picture.size.x == 0.0f || picture.size.y == 0.0f) return;
-    SDL_Texture* texture = cache_.Get(*picture.sprite.info(), picture.size.x, picture.size.y);
+    SDL_Texture* texture = cache_.Get(picture.sprite, picture.size.x, picture.size.y);
     SDL_Color color{ToByte(picture.color.r), ToByte(picture.color.g), ToByte(picture.color.b), ToByte(picture.color.a)};
     if (!texture) {
         // The placeholder keeps the picture's place, size and fade, not its tint.

@@ -24,6 +24,8 @@ class PictureRenderer {
 public:
     explicit PictureRenderer(SDL_Renderer* renderer);
 
+    // Rasterises what the frame's pictures need, before they are drawn.
+    void Prepare(const DrawList& frame) { cache_.Prepare(frame); }
     void Draw(const DrawPicture& picture);
 
     const PictureCache& cache() const { return cache_; }

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/sdl/PictureRenderer.h"
+#include "platform/sdl/ScreenshotWriter.h"
 #include "platform/sdl/ShapeRenderer.h"
 #include "platform/sdl/SoundMixer.h"
 #include "platform/sdl/TextRenderer.h"
@@ -19,6 +20,33 @@ namespace engine {
 namespace {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+int DriverIndex(const std::string& name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name != nullptr && name == info.name) return i;
+    }
+    return -1;
+}
+
+// The renderer asked for (the option, else SDL's render-driver hint, else
+// OpenGL, which Mesa's llvmpipe draws on a machine without a graphics
+// card); when it cannot start, one info line and the software renderer.
+SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& asked, bool vsync) {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const std::string wanted = !asked.empty() ? asked : hint != nullptr && *hint != '\0' ? hint : "opengl";
+    const Uint32 present = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (wanted != "software") {
+        const int index = DriverIndex(wanted);
+        if (SDL_Renderer* renderer = index >= 0 ? SDL_CreateRenderer(window, index, present) : nullptr) return renderer;
+        const std::string why = index < 0 ? "SDL has no such renderer" : SDL_GetError();
+        Log::Info("the " + wanted + " renderer cannot start (" + why + "); the software renderer draws instead");
+    }
+    // The software renderer draws into the window's own pixels; SDL would
+    // otherwise show those through a second, OpenGL, renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, DriverIndex("software"), present);
+}
 
 }  // namespace
 
@@ -67,6 +95,7 @@ SdlBackend::SdlBackend(const SdlOptions& options) : offscreen_(options.offscreen
 
 SdlBackend::~SdlBackend() {
     // Everything made with the renderer goes before the renderer.
+    screenshots_.Finish();
     mixer_.reset();
     texts_.reset();
     shapes_.reset();
@@ -74,39 +103,31 @@ SdlBackend::~SdlBackend() {
     frame_.reset();
     renderer_.reset();
     window_.reset();
-    surface_.reset();
 }
 
 bool SdlBackend::CreateOutput(const SdlOptions& options) {
     const int w = std::max(options.width, 16);
     const int h = std::max(options.height, 9);
-    if (offscreen_) {
-        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
-        if (!renderer_) {
-            Log::Error(std::string("offscreen drawing cannot start: ") + SDL_GetError());
-            return false;
-        }
-        return true;
-    }
-
-    window_.reset(SDL_CreateWindow("Car Makeover", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    // Offscreen is a hidden window of the offscreen video driver: the same
+    // renderer, drawing and read-back as on screen.
+    const Uint32 flags = offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_.reset(SDL_CreateWindow("Car Makeover", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
     if (!window_) {
-        Log::Error(std::string("the window cannot be opened: ") + SDL_GetError());
+        Log::Error(std::string(offscreen_ ? "offscreen drawing cannot start: " : "the window cannot be opened: ") +
+                   SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(window_.get(), 320, 180);
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!offscreen_) SDL_SetWindowMinimumSize(window_.get(), 320, 180);
+    renderer_.reset(CreateRenderer(window_.get(), options.renderer, !offscreen_));
     if (!renderer_) {
-        Log::Error(std::string("no renderer for the window: ") + SDL_GetError());
+        Log::Error(std::string("no renderer for the ") + (offscreen_ ? "offscreen drawing" : "window") + ": " +
+                   SDL_GetError());
         return false;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
-    Log::Info(std::string("drawing with the ") + (info.name ? info.name : "unknown") + " renderer");
+    rendererName_ = info.name != nullptr ? info.name : "unknown";
+    Log::Info("drawing with the " + rendererName_ + " renderer");
     return true;
 }
 
@@ -129,7 +150,7 @@ void SdlBackend::UpdateSpace() {
 
     // In a window the frame is drawn into a texture of the area's size and
     // then copied in between the bars; the texture is what a screenshot reads.
-    if (window_ && (resized || !frame_) && SDL_RenderTargetSupported(renderer_.get())) {
+    if (!offscreen_ && window_ && (resized || !frame_) && SDL_RenderTargetSupported(renderer_.get())) {
         frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.width(),
                                        box.height()));
     }
@@ -187,6 +208,7 @@ void SdlBackend::Present(const DrawList& frame, const VoiceList& voices) {
     SDL_RenderFillRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 
+    pictures_->Prepare(frame);
     DrawCommands(frame);
 
     if (frame_) {
@@ -197,7 +219,14 @@ void SdlBackend::Present(const DrawList& frame, const VoiceList& voices) {
     } else {
         SDL_RenderSetClipRect(r, nullptr);
     }
-    SDL_RenderPresent(r);
+    // Offscreen nothing is shown: the drawing stays in the hidden window's
+    // back buffer for a screenshot to read (after a present it would be
+    // undefined), and no full-screen copy through a texture is needed.
+    if (offscreen_) {
+        SDL_RenderFlush(r);
+    } else {
+        SDL_RenderPresent(r);
+    }
 }
 
 void SdlBackend::DrawCommands(const DrawList& frame) {
@@ -233,11 +262,29 @@ bool SdlBackend::Screenshot(const std::string& file) {
             read = SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
         }
     }
-    if (!read || IMG_SavePNG(shot.get(), file.c_str()) != 0) {
-        Log::Error("screenshot \"" + file + "\" cannot be written: " + SDL_GetError());
+    if (!read) {
+        Log::Error("screenshot \"" + file + "\" cannot be taken: " + SDL_GetError());
         return false;
     }
-    return true;
+    return screenshots_.Write(std::move(shot), file);
+}
+
+void SdlBackend::FinishScreenshots() { screenshots_.Finish(); }
+
+void SdlBackend::Prepare(const DrawList& pictures) {
+    if (pictures_) pictures_->Prepare(pictures);
+}
+
+std::size_t SdlBackend::pictureLoads() const { return pictures_ ? pictures_->cache().loads() : 0; }
+
+void SdlBackend::WaitUntilDrawn() {
+    if (!ok()) return;
+    // Reading a pixel back waits for the drawing before it.
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_SetRenderTarget(renderer_.get(), frame_.get());
+    SDL_RenderReadPixels(renderer_.get(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
 }
 
 void SdlBackend::OpenUrl(const std::string& url) {

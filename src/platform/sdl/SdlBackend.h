@@ -1,13 +1,15 @@
 // SdlBackend: the backend over SDL2. In a window (landscape, resizable,
 // letterboxed to 16:9 with black bars, F11 or Alt+Enter for fullscreen) or
-// offscreen (software rendering into a surface, no window, screenshots
-// still work). It draws the draw list, mirrors the voice list with
+// offscreen (a hidden window of SDL's offscreen video driver: the same
+// renderer and drawing, screenshots still work). Both ask for SDL's OpenGL
+// renderer and fall back to the software renderer. It draws the draw list, mirrors the voice list with
 // SDL2_mixer and feeds mouse, touch and keys to the input system.
 //   auto backend = engine::CreateSdlBackend({.offscreen = true, .contentDir = "content"});
 #pragma once
 
 #include "platform/core/Backend.h"
 #include "platform/sdl/EventReader.h"
+#include "platform/sdl/ScreenshotWriter.h"
 #include "platform/sdl/SdlHandles.h"
 
 #include <memory>
@@ -21,11 +23,14 @@ class TextRenderer;
 class SoundMixer;
 
 struct SdlOptions {
-    bool offscreen = false;
+    bool offscreen = false;  // a hidden window of SDL's offscreen video driver
     int width = 1280;  // window (or offscreen surface) size in pixels
     int height = 720;
     std::string contentDir;
     bool audio = true;
+    // The SDL renderer to ask for ("opengl", "software"); empty: SDL's
+    // render-driver hint (SDL_RENDER_DRIVER) when set, else "opengl".
+    std::string renderer = {};
 };
 
 // Null (after an error line) when SDL cannot start.
@@ -39,10 +44,20 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     bool ok() const { return renderer_ != nullptr; }
+    // The SDL renderer that draws ("opengl", "software", ...).
+    const std::string& rendererName() const { return rendererName_; }
 
     bool PumpEvents(InputSystem& input) override;
     void Present(const DrawList& frame, const VoiceList& voices) override;
+    void Prepare(const DrawList& pictures) override;
+    // Writes the PNG file on a thread of its own (complete after FinishScreenshots).
     bool Screenshot(const std::string& file) override;
+    void FinishScreenshots() override;
+    // Returns once the renderer has drawn everything sent so far (OpenGL
+    // may still be drawing when Present returns); for timing frames.
+    void WaitUntilDrawn();
+    // How many pictures have been rasterised or loaded so far.
+    std::size_t pictureLoads() const;
     void OpenUrl(const std::string& url) override;
 
     // The drawing area and the output it sits in.
@@ -70,9 +85,9 @@ private:
 
     const bool offscreen_;
     Libraries libraries_;
-    SurfacePtr surface_;  // offscreen only
-    WindowPtr window_;    // windowed only
+    WindowPtr window_;  // hidden when offscreen
     RendererPtr renderer_;
+    std::string rendererName_;
     TexturePtr frame_;  // windowed: the drawing area, kept for screenshots
     EventSpace space_;
     int windowedWidth_ = 0;  // the window's size before it went full screen
@@ -82,6 +97,7 @@ private:
     std::unique_ptr<ShapeRenderer> shapes_;
     std::unique_ptr<TextRenderer> texts_;
     std::unique_ptr<SoundMixer> mixer_;
+    ScreenshotWriter screenshots_;
 };
 
 }  // namespace engine

@@ -46,8 +46,10 @@ TTF_Font* TextRenderer::Font(const std::string& file, int pixelSize) {
 }
 
 SDL_Texture* TextRenderer::Texture(const DrawText& text, int pixelSize, int wrapWidth) {
-    TextKey key{text.font, pixelSize, text.text, wrapWidth, static_cast<int>(text.align)};
-    if (TexturePtr* found = texts_.Find(key)) return found->get();
+    // Looked up through a view: a text drawn every frame copies no strings.
+    const TextKeyView view{text.font, pixelSize, text.text, wrapWidth, static_cast<int>(text.align)};
+    if (TexturePtr* found = texts_.Find(view)) return found->get();
+    const TextKey key{text.font, pixelSize, text.text, wrapWidth, static_cast<int>(text.align)};
 
     TTF_Font* font = Font(text.font, pixelSize);
     if (!font) return nullptr;

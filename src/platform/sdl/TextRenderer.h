@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 namespace engine {
@@ -30,7 +31,8 @@ public:
 
 private:
     // font file, pixel size, text, wrap width, alignment
-    using TextKey = std::tuple<std::string, int, std::string, int, int>;
+    using TextKey = std::tuple<std::string, int, std::string, int, int>;  // font, size, text, wrap, alignment
+    using TextKeyView = std::tuple<std::string_view, int, std::string_view, int, int>;
 
     TTF_Font* Font(const std::string& file, int pixelSize);
     SDL_Texture* Texture(const DrawText& text, int pixelSize, int wrapWidth);

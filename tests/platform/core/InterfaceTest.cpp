@@ -183,9 +183,13 @@ TEST_F(InterfaceTest, DrawListOrdersWorldThenCanvasThenImmediatePass) {
     plain->size = {1920, 1080};
     plain->color = {0, 0, 0, 0.25f};
     engine.CreateObject("Gui")->AddComponent<Fader>();
+    auto* render = engine.FindSystem<engine::RenderSystem>();
+    engine.RunFrame();
+    EXPECT_EQ(render->frame().size(), 0u) << "a headless frame builds no draw list unless it is kept";
+    render->KeepDrawList();
     engine.RunFrame();
 
-    const engine::DrawList& frame = engine.FindSystem<engine::RenderSystem>()->frame();
+    const engine::DrawList& frame = render->frame();
     using Kind = engine::DrawCommand::Kind;
     ASSERT_EQ(frame.size(), 7u);
     EXPECT_EQ(frame[0].kind, Kind::Picture);  // layer 1 before layer 3, whatever the order

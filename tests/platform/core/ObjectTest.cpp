@@ -1,5 +1,10 @@
 // Scene objects: lifecycle order, activation, deferred destruction, handles
 // and transforms under rotated and scaled parents.
+#include "platform/core/BoxCollider2D.h"
+#include "platform/core/CircleCollider2D.h"
+#include "platform/core/Image.h"
+#include "platform/core/SpriteRenderer.h"
+#include "platform/core/Tween.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +115,66 @@ TEST_F(ObjectTest, DestroyingOneComponentKeepsTheObject) {
     EXPECT_EQ(a->GetComponent<Probe>(), nullptr);
     EXPECT_EQ(a->GetComponent<test::Echo>(), second);
     EXPECT_EQ(engine.components().size(), 1u);
+}
+
+// Lookups by class compare type ids: a base class finds its derived
+// components, unrelated classes find nothing, registered classes and test
+// doubles alike, and the answers stay the same once they are remembered.
+TEST_F(ObjectTest, GetComponentFindsAClassOrItsDerivedClassesOnly) {
+    GameObject* a = engine.CreateObject("A");
+    auto* probe = a->AddComponent<Probe>();
+    auto* box = a->AddComponent<engine::BoxCollider2D>();
+    auto* sprite = a->AddComponent<engine::SpriteRenderer>();
+    GameObject* b = engine.CreateObject("B");
+    auto* circle = b->AddComponent<engine::CircleCollider2D>();
+    for (int round = 0; round < 2; ++round) {  // the second round reads remembered answers
+        SCOPED_TRACE(round);
+        EXPECT_EQ(a->GetComponent<engine::Component>(), probe);
+        EXPECT_EQ(a->GetComponent<Probe>(), probe);
+        EXPECT_EQ(a->GetComponent<engine::Collider2D>(), box);
+        EXPECT_EQ(a->GetComponent<engine::BoxCollider2D>(), box);
+        EXPECT_EQ(a->GetComponent<engine::CircleCollider2D>(), nullptr);
+        EXPECT_EQ(a->GetComponent<engine::SpriteRenderer>(), sprite);
+        EXPECT_EQ(a->GetComponent<engine::Image>(), nullptr);
+        EXPECT_EQ(b->GetComponent<engine::Collider2D>(), circle);
+        EXPECT_EQ(b->GetComponent<engine::BoxCollider2D>(), nullptr);
+        EXPECT_EQ(a->GetComponents<engine::Component>().size(), 3u);
+        EXPECT_EQ(engine.FindComponents<engine::Collider2D>(), (std::vector<engine::Collider2D*>{box, circle}));
+        EXPECT_EQ(engine.FindComponent<engine::CircleCollider2D>(), circle);
+    }
+    EXPECT_EQ(sprite->className(), "SpriteRenderer");
+    EXPECT_EQ(probe->className(), "Probe");
+    struct Unregistered : engine::Component {};
+    auto* plain = b->AddComponent<Unregistered>();
+    EXPECT_EQ(b->GetComponent<Unregistered>(), plain);
+    EXPECT_EQ(a->GetComponent<Unregistered>(), nullptr);
+    EXPECT_EQ(plain->className(), "(unregistered component)");
+    EXPECT_NE(sprite->colorTarget(), nullptr);
+    EXPECT_NE(sprite->worldDrawer(), nullptr);
+    EXPECT_EQ(box->colorTarget(), nullptr);
+}
+
+// A class registered the ordinary way that implements an engine interface
+// is reached through it without declaring anything more.
+class Tinted : public engine::Component, public engine::ColorTarget {
+public:
+    engine::Color tweenColor() const override { return color; }
+    void SetTweenColor(engine::Color c) override { color = c; }
+    static void Describe(engine::ClassBuilder<Tinted>&) {}
+    engine::Color color{1, 1, 1, 1};
+};
+
+TEST_F(ObjectTest, ARegisteredClassIsFoundThroughTheInterfacesItImplements) {
+    engine::ClassRegistry::Register<Tinted>("Tinted");
+    GameObject* a = engine.CreateObject("A");
+    a->AddComponent<Probe>();
+    auto* tinted = a->AddComponent<Tinted>();
+    EXPECT_EQ(tinted->colorTarget(), static_cast<engine::ColorTarget*>(tinted));
+    EXPECT_EQ(tinted->fillTarget(), nullptr);
+    EXPECT_EQ(tinted->worldDrawer(), nullptr);
+    engine::Tween::Alpha(a, 0.0f, 1.0f).SetEase(engine::Ease::Linear);
+    engine.RunSeconds(0.5);
+    EXPECT_NEAR(tinted->color.a, 0.5f, 0.02f) << "the fade found the colour behind the probe";
 }
 
 TEST_F(ObjectTest, FindByNameAndTag) {

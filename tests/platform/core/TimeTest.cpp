@@ -169,6 +169,30 @@ TEST_F(TimeTest, DelayedCallsRunOnGameTime) {
     EXPECT_TRUE(log.HasError("has no method Nothing"));
 }
 
+TEST_F(TimeTest, TimedDestructionWaitsGameTimeAndForgetsWhatIsGoneAlready) {
+    GameObject* child = engine.CreateObject("Child", object);
+    GameObject::Destroy(object, 1.0f);
+    Time::SetTimeScale(0.0f);
+    engine.RunFrames(100);
+    EXPECT_EQ(engine.Find("Thing"), object);
+    Time::SetTimeScale(1.0f);
+    engine.RunFrames(59);
+    EXPECT_EQ(engine.Find("Thing"), object);
+    engine.RunFrame();
+    EXPECT_EQ(engine.Find("Thing"), nullptr);
+    EXPECT_EQ(engine.Find("Child"), nullptr) << "with its children";
+    (void)child;
+
+    // One destroyed before its time: nothing happens to whatever takes its slot.
+    GameObject* early = engine.CreateObject("Early");
+    GameObject::Destroy(early, 0.5f);
+    GameObject::Destroy(early);
+    engine.RunFrame();
+    GameObject* next = engine.CreateObject("Next");
+    engine.RunFrames(60);
+    EXPECT_EQ(engine.Find("Next"), next);
+}
+
 TEST_F(TimeTest, CallsByNameReachEveryComponentWithOrWithoutAnArgument) {
     auto* echo = object->AddComponent<test::Echo>();
     object->SendMessage("Ping");

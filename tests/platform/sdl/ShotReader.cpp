@@ -17,6 +17,7 @@ ShotReader::ShotReader(engine::SdlBackend& backend, const engine::DrawList& fram
     // Tests run in parallel processes: the process id keeps their files apart.
     const std::string file = ::testing::TempDir() + "/sdl_shot_" + std::to_string(::getpid()) + "_" + name + ".png";
     if (!backend.Screenshot(file)) return;
+    backend.FinishScreenshots();
     engine::SurfacePtr loaded(IMG_Load(file.c_str()));
     std::remove(file.c_str());
     if (loaded) shot_.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));

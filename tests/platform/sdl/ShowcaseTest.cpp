@@ -31,9 +31,10 @@ TEST(ShowcaseTest, EveryKindOfDrawingLandsWhereTheSceneSays) {
     config.dataDir = (std::filesystem::temp_directory_path() / "showcase-test").string();
     engine::Engine engine(config);
     ASSERT_TRUE(engine.LoadSceneFile("scenes/showcase.json"));
+    auto* render = engine.FindSystem<engine::RenderSystem>();
+    render->KeepDrawList();
     engine.RunFrames(2);
 
-    const auto* render = engine.FindSystem<engine::RenderSystem>();
     test::ShotReader shot(backend, render->frame(), "showcase.png");
     ASSERT_TRUE(shot.ok());
     if (const char* keep = std::getenv("SHOWCASE_PNG")) {

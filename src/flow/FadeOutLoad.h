@@ -1,0 +1,15 @@
+// FadeOutLoad: the timed routine behind every direct scene change (into a
+// mini-game and out of it again), which skips the loading screen: wait some
+// game time, darken the screen with the scene's ScreenFader, give the fade
+// the fader's FadingSpeed in seconds of real time, then load.
+//   StartRoutine(FadeOutThenLoad(0.8f, [] { engine::SceneManager::LoadScene("9. Fruit Cutting Scene"); }));
+#pragma once
+
+#include "platform/core/Routine.h"
+
+#include <functional>
+
+// Waits `gameSeconds` of game time (it stands still while the game is
+// paused), turns the current fader to darken, waits its FadingSpeed in real
+// seconds and runs `load`. A scene without a fader loads without the fade.
+engine::Routine FadeOutThenLoad(float gameSeconds, std::function<void()> load);

@@ -1,0 +1,34 @@
+#include "flow/ScreenFader.h"
+
+#include "platform/core/ClassInfo.h"
+#include "platform/core/GUI.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+
+#include <algorithm>
+
+void ScreenFader::Awake() { instance = this; }
+
+void ScreenFader::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ScreenFader::sceneLoaded(int direction) { FadingDirection = direction; }
+
+void ScreenFader::OnGUI() {
+    a += static_cast<float>(FadingDirection) * FadingSpeed * engine::Time::deltaTime();
+    a = std::clamp(a, 0.0f, 1.0f);
+    engine::GUI::color.a = a;
+    engine::GUI::depth = Depth;
+    engine::GUI::DrawTexture({0.0f, 0.0f, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())},
+                             FadingTexture);
+}
+
+void ScreenFader::Describe(engine::ClassBuilder<ScreenFader>& c) {
+    c.Field("FadingTexture", &ScreenFader::FadingTexture)
+        .Field("FadingSpeed", &ScreenFader::FadingSpeed)
+        .Field("a", &ScreenFader::a)
+        .Field("Depth", &ScreenFader::Depth)
+        .Field("FadingDirection", &ScreenFader::FadingDirection)
+        .Method("sceneLoaded", &ScreenFader::sceneLoaded);
+}

@@ -1,0 +1,12 @@
+#include "flow/splash.h"
+
+#include "platform/core/ClassInfo.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Tween.h"
+
+void splash::Start() {
+    engine::GameObject* self = gameObject();
+    engine::Tween::Color(self, {1.0f, 1.0f, 1.0f, 0.0f}, 2.0f).OnComplete([self] { engine::GameObject::Destroy(self); });
+}
+
+void splash::Describe(engine::ClassBuilder<splash>&) {}

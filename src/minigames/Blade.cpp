@@ -1,0 +1,75 @@
+#include "minigames/Blade.h"
+
+#include "audio/AudioManager.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/core/TrailRenderer.h"
+
+namespace {
+
+engine::Vec2 TouchInWorld() { return engine::Camera::ScreenToWorld(engine::Input::mousePosition()); }
+
+void SetCollider(const engine::Ref<engine::CircleCollider2D>& collider, bool on) {
+    if (collider) collider->SetEnabled(on);
+}
+
+}  // namespace
+
+void Blade::Start() {
+    rb = GetComponent<engine::Rigidbody2D>();
+    cir = GetComponent<engine::CircleCollider2D>();
+}
+
+// Down, release and the move run in this order, so the frame of a
+// touch-down already moves the blade once, with a distance of zero.
+void Blade::Update() {
+    if (IsStopped) return;
+    if (engine::Input::GetMouseButtonDown()) StartCutting();
+    if (engine::Input::GetMouseButtonUp()) StopCutting();
+    if (isCutting) UpdateBlade();
+}
+
+void Blade::StartCutting() {
+    isCutting = true;
+    currentTrail = engine::Engine::Current().Instantiate(trail, gameObject());
+    prePosition = TouchInWorld();
+    SetCollider(cir, false);
+}
+
+void Blade::StopCutting() {
+    isCutting = false;
+    SetCollider(cir, false);
+    if (engine::GameObject* t = currentTrail.get()) {
+        // The trail stays on the blade until it goes; it records no more, so
+        // the next swipe's jump to a new place leaves no streak across the screen.
+        for (engine::TrailRenderer* streak : t->GetComponents<engine::TrailRenderer>()) streak->emitting = false;
+        engine::GameObject::Destroy(t, 2.0f);
+    }
+}
+
+void Blade::UpdateBlade() {
+    const engine::Vec2 position = TouchInWorld();
+    if (rb) rb->MovePosition(position);
+    const float velocity = engine::Length(position - prePosition) * engine::Time::deltaTime();
+    if (velocity > minCuttingVelocity) {
+        SetCollider(cir, true);
+        if (!playSound) {
+            playSound = true;
+            AudioManager::instance->Play("blade");
+        }
+    } else {
+        SetCollider(cir, false);
+        playSound = false;
+    }
+    prePosition = position;
+}
+
+void Blade::Describe(engine::ClassBuilder<Blade>& c) {
+    c.Field("trail", &Blade::trail)
+        .Field("minCuttingVelocity", &Blade::minCuttingVelocity)
+        .Field("bladeSound", &Blade::bladeSound)
+        .Field("IsStopped", &Blade::IsStopped);
+}

@@ -1,0 +1,52 @@
+#include "minigames/Fruit.h"
+
+#include "minigames/_6TomatoCutting.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Collider2D.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+
+#include <cmath>
+
+namespace {
+
+_6TomatoCutting* Manager() {
+    engine::GameObject* cutting = engine::GameObject::Find("Cutting");
+    _6TomatoCutting* manager = cutting != nullptr ? cutting->GetComponent<_6TomatoCutting>() : nullptr;
+    if (manager == nullptr) engine::Log::Error("Fruit: the scene has no object \"Cutting\" with the game's manager");
+    return manager;
+}
+
+}  // namespace
+
+void Fruit::Start() {
+    rb = GetComponent<engine::Rigidbody2D>();
+    startForce = engine::Random::Range(8.0f, 13.0f);
+    if (!rb) return;
+    const float turn = transform().rotation() * 3.14159265f / 180.0f;
+    const engine::Vec2 up{-std::sin(turn), std::cos(turn)};
+    rb->AddImpulse(up * startForce);
+}
+
+void Fruit::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (other == nullptr || !other->gameObject()->CompareTag("Blade")) return;
+    engine::GameObject* self = gameObject();
+    _6TomatoCutting* manager = Manager();
+    if (self->CompareTag("bomb")) {
+        if (manager != nullptr) manager->BarReduce(self);
+        engine::GameObject::Destroy(self);
+        return;
+    }
+    engine::Engine& engine = engine::Engine::Current();
+    const engine::Vec3 at = transform().position();
+    engine.Instantiate(splash, at);
+    engine::GameObject* halves = engine.Instantiate(SlicedTomato, at);
+    if (manager != nullptr) manager->barFilling();
+    engine::GameObject::Destroy(self);
+    engine::GameObject::Destroy(halves, 3.0f);
+}
+
+void Fruit::Describe(engine::ClassBuilder<Fruit>& c) {
+    c.Field("splash", &Fruit::splash).Field("SlicedTomato", &Fruit::SlicedTomato).Field("startForce", &Fruit::startForce);
+}

@@ -1,0 +1,25 @@
+// Fruit: a thrown item of the fruit-cutting game, fruit or bomb (tag
+// "bomb"). On its first frame it is launched along its up direction; when
+// the blade's collider (tag "Blade") touches it, a bomb explodes and ends
+// the game, a fruit bursts into a splash and two falling halves and fills
+// the bar a little.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Rigidbody2D.h"
+
+class Fruit : public engine::Component {
+public:
+    engine::Prefab splash;        // the juice splash left where a fruit is cut
+    engine::Prefab SlicedTomato;  // the cut fruit's two halves (removed 3 s later)
+    float startForce = 15.0f;     // the launch impulse; drawn afresh on the first frame
+
+    void Start() override;
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+
+    static void Describe(engine::ClassBuilder<Fruit>& c);
+
+private:
+    engine::Ref<engine::Rigidbody2D> rb;
+};

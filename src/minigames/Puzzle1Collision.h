@@ -1,0 +1,37 @@
+// Puzzle1Collision: a piece's place in the jigsaw's picture. The taking-in
+// is PlacementTarget's, as for the decoration's sticker places; the puzzle
+// counts four placements per set in its own static counter (kept across
+// visits), and each set's fourth placement plays the manager's burst and
+// "Tasl Complete". Sets 1 and 2 then swap the panels; set 3 shows Next,
+// hides the settings button and slides the last panel away, and at the end
+// of that slide the manager goes back to the stage (GoBackMethod).
+#pragma once
+
+#include "stages/PlacementTarget.h"
+
+class Puzzle1Manager;
+
+class Puzzle1Collision : public PlacementTarget {
+public:
+    // Placements counted in the current set, for every piece place together;
+    // it keeps its value for the whole run, across visits.
+    static inline int completedTask = 0;
+
+    Puzzle1Collision();
+
+    // Writes "kuch hai ", then makes its box collider a trigger.
+    void Start() override;
+
+    static void Describe(engine::ClassBuilder<Puzzle1Collision>& c);
+
+protected:
+    void LookUpManager() override;
+    DraggableItem* ItemOn(const engine::GameObject& object) const override;
+    engine::GameObject* Grid(int set) const override;
+    const std::vector<engine::Ref<engine::GameObject>>* SetItems(int set) const override;
+    void SnapStarted(int set) override;
+    void SetFinished(int set) override;
+
+private:
+    engine::Ref<Puzzle1Manager> mainScript;
+};

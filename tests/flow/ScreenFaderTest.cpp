@@ -1,0 +1,86 @@
+// The screen fader every stage opens under, and the main menu's splash.
+#include "flow/GameFixture.h"
+#include "flow/ScreenFader.h"
+#include "platform/core/Image.h"
+#include "platform/core/Time.h"
+
+using test::GameTest;
+
+namespace {
+
+class ScreenFaderTest : public GameTest {
+protected:
+    // A stage, as it opens: its fader is the current one.
+    ScreenFader& OpenStage() {
+        Launch(4);
+        EXPECT_NE(ScreenFader::instance, nullptr);
+        return *ScreenFader::instance;
+    }
+};
+
+TEST_F(ScreenFaderTest, AStageOpensUnderTheFullCoverAndClearsItIn125Seconds) {
+    ScreenFader& fader = OpenStage();
+    Frames(1);
+    EXPECT_FLOAT_EQ(fader.a, 1.0f - 0.8f / 60.0f) << "opaque but for one step on the first drawn frame";
+    Frames(73);
+    EXPECT_GT(fader.a, 0.0f);
+    Frames(2);  // 1.25 s and one frame of rounding
+    EXPECT_EQ(fader.a, 0.0f);
+    Frames(120);
+    EXPECT_EQ(fader.a, 0.0f) << "a clear cover stays clear";
+}
+
+TEST_F(ScreenFaderTest, TurnedToDarkenItReaches064After08SecondsAndStopsAtOpaque) {
+    ScreenFader& fader = OpenStage();
+    Seconds(2.0);
+    ASSERT_EQ(fader.a, 0.0f);
+    fader.sceneLoaded(1);
+    Seconds(0.8);
+    EXPECT_NEAR(fader.a, 0.64f, 1e-4f);
+    Seconds(5.0);
+    EXPECT_EQ(fader.a, 1.0f);
+    fader.sceneLoaded(-1);
+    Seconds(5.0);
+    EXPECT_EQ(fader.a, 0.0f);
+}
+
+TEST_F(ScreenFaderTest, StandsStillWhileGameTimeIsPaused) {
+    ScreenFader& fader = OpenStage();
+    Frames(10);
+    const float opening = fader.a;
+    engine::Time::SetTimeScale(0.0f);
+    Seconds(2.0);
+    EXPECT_EQ(fader.a, opening);
+    fader.sceneLoaded(1);
+    Seconds(2.0);
+    EXPECT_EQ(fader.a, opening);
+    engine::Time::SetTimeScale(1.0f);
+    Frames(1);
+    EXPECT_GT(fader.a, opening);
+}
+
+TEST_F(ScreenFaderTest, TheLastFaderCreatedIsTheCurrentOne) {
+    Launch(4);
+    ScreenFader* washing = ScreenFader::instance;
+    ASSERT_TRUE(engine->LoadSceneNow(5));
+    EXPECT_NE(ScreenFader::instance, nullptr);
+    EXPECT_NE(ScreenFader::instance, washing);
+    EXPECT_EQ(ScreenFader::instance->a, 1.0f) << "the new scene's cover starts opaque";
+}
+
+TEST_F(ScreenFaderTest, TheMenuSplashFadesToClearWhiteInTwoSecondsAndGoes) {
+    Launch();
+    ASSERT_NE(Object("Splash"), nullptr);
+    const auto* picture = Object("Splash")->GetComponent<engine::Image>();
+    ASSERT_NE(picture, nullptr);
+    Seconds(1.0);
+    EXPECT_GT(picture->color.a, 0.0f);
+    EXPECT_LT(picture->color.a, 1.0f);
+    EXPECT_EQ(picture->color.r, 1.0f);
+    Seconds(0.95);
+    EXPECT_NE(Object("Splash"), nullptr);
+    Seconds(0.1);
+    EXPECT_EQ(Object("Splash"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,355 @@
+// The fruit-cutting game: the bar, the end of play, the bomb and its pop-up,
+// the throws, and the blade's cutting measure at 30 and 60 frames a second.
+#include "flow/GameManager.h"
+#include "minigames/Blade.h"
+#include "minigames/Fruit.h"
+#include "minigames/MiniGameFixture.h"
+#include "minigames/TomatoSpawner.h"
+#include "platform/core/Animator.h"
+#include "platform/core/Button.h"
+#include "platform/core/CircleCollider2D.h"
+#include "platform/core/Image.h"
+#include "platform/core/ParticleSystem.h"
+#include "platform/core/RenderSystem.h"
+#include "platform/core/Rigidbody2D.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Text.h"
+#include "platform/core/TrailRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <tuple>
+
+using test::kFruitScene;
+using test::MiniGameTest;
+
+namespace {
+
+class FruitCuttingTest : public MiniGameTest {
+protected:
+    float Fill() const { return Object("BarFill")->GetComponent<engine::Image>()->fillAmount; }
+    int Played(const std::string& sound) const {
+        const auto all = SoundsPlayed();
+        return static_cast<int>(std::count(all.begin(), all.end(), sound));
+    }
+    // Cuts `count` fruit the way a cut fruit reports it, a second apart.
+    void Cut(int count) {
+        for (int i = 0; i < count; ++i) {
+            Cutting().barFilling();
+            Seconds(1.05);
+        }
+    }
+    // An item from its template, held still at a point once launched.
+    engine::GameObject* Hang(const std::string& prefab, engine::Vec2 at) {
+        engine::GameObject* item = engine->Instantiate(engine->LoadPrefab(prefab), {at.x, at.y, 0.0f});
+        Frames(1);  // its launch
+        auto* body = item->GetComponent<engine::Rigidbody2D>();
+        body->bodyType = engine::BodyType::Kinematic;
+        body->velocity = {0.0f, 0.0f};
+        body->angularVelocity = 0.0f;
+        item->transform().SetPosition({at.x, at.y, 0.0f});
+        return item;
+    }
+    // A swipe from the left onto a point, fast enough to cut.
+    void SwipeOnto(engine::Vec2 at) {
+        FingerDown({at.x - 2.0f, at.y});
+        FingerTo({at.x - 0.5f, at.y});
+        FingerTo(at);
+        FingerUp();
+    }
+    bool Cuts() const { return Object("Blade")->GetComponent<engine::CircleCollider2D>()->enabled(); }
+};
+
+TEST_F(FruitCuttingTest, TenSinglePrecisionCutsFillTheBarNineDoNot) {
+    OpenFruitGame();
+    StopThrows();
+    Cut(9);
+    EXPECT_NEAR(Fill(), 0.9f, 1e-5f);
+    Seconds(2.0);
+    EXPECT_TRUE(Active("BackButton")) << "nine cuts do not end the game";
+    EXPECT_FALSE(Cutting().Blade->IsStopped);
+
+    ClearTrace();
+    Cutting().barFilling();  // ten additions of 0.1f: 1.0000001, full
+    EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"cutSound"}));
+    Seconds(0.5);
+    Cutting().barFilling();  // while the bar is still filling: counted, but it ends nothing more
+    EXPECT_EQ(Played("cutSound"), 2);
+    Seconds(0.45);
+    EXPECT_TRUE(Active("BackButton"));
+    Frames(4);  // the tenth cut's fill ends: 1 s after it
+    EXPECT_FALSE(Active("BackButton"));
+    EXPECT_FALSE(Active("SettingsButton"));
+    EXPECT_TRUE(Cutting().Blade->IsStopped);
+    EXPECT_FALSE(Cutting().Spawer->isStopped);
+    EXPECT_EQ(Cutting().amount, 0.0f);
+
+    // A cut on the full bar plays nothing and changes nothing.
+    Seconds(1.0);
+    ASSERT_GE(Fill(), 1.0f);
+    ClearTrace();
+    Cutting().barFilling();
+    EXPECT_TRUE(SoundsPlayed().empty());
+    EXPECT_EQ(Cutting().amount, 0.0f);
+}
+
+TEST_F(FruitCuttingTest, AFullBarCheersForFourSecondsThenGoesBackToTheStage) {
+    OpenFruitGame();
+    StopThrows();
+    Cut(9);
+    Cutting().barFilling();
+    Seconds(1.05);  // the completion begins
+    const auto* cheer = Object("Cheer")->GetComponent<engine::Text>();
+    ClearTrace();
+    Seconds(0.9);
+    EXPECT_EQ(Played("Tasl Complete"), 0);
+    EXPECT_GT(cheer->color.a, 0.5f);
+    Seconds(0.15);  // the cheer has faded in over gameSpeed + 0.5 = 1 s
+    EXPECT_EQ(cheer->color.a, 1.0f);
+    EXPECT_EQ(Played("Tasl Complete"), 1);
+    EXPECT_TRUE(Object("Celebration")->GetComponent<engine::ParticleSystem>()->isPlaying());
+    const auto& cheers = Cutting().cheerTextToShow;
+    EXPECT_NE(std::find(cheers.begin(), cheers.end(), cheer->text), cheers.end());
+    Seconds(1.8);
+    EXPECT_EQ(cheer->color.a, 1.0f) << "it stays 2 s";
+    Seconds(1.2);  // and fades out over 1 s
+    EXPECT_EQ(cheer->color.a, 0.0f);
+    Seconds(2.4);  // GoBackMethod: 1.8 s, then the fade's 0.8 s
+    EXPECT_EQ(engine->activeSceneName(), kFruitScene);
+    Seconds(0.2);
+    EXPECT_EQ(engine->activeSceneName(), "Wash Scene");
+}
+
+TEST_F(FruitCuttingTest, ACutBombStopsPlayAndItsPopUpOffersReplayOrBack) {
+    for (const bool replay : {true, false}) {
+        SCOPED_TRACE(replay ? "replay" : "back");
+        OpenFruitGame();
+        engine::GameObject* bomb = Hang("prefabs/bomb.json", {2.0f, 1.0f});
+        ClearTrace();
+        SwipeOnto({2.0f, 1.0f});
+        EXPECT_EQ(Object("Bomb(Clone)"), nullptr) << "the bomb is gone";
+        const auto sounds = SoundsPlayed();
+        const std::vector<std::string> expected = {"cutSound", "Bomb Sound"};
+        EXPECT_TRUE(std::search(sounds.begin(), sounds.end(), expected.begin(), expected.end()) != sounds.end());
+        const engine::Vec3 boom = Object("Explosion")->transform().position();
+        EXPECT_NEAR(boom.x, 2.0f, 0.3f);
+        EXPECT_NEAR(boom.y, 1.0f, 0.3f);
+        EXPECT_TRUE(Object("Explosion")->GetComponent<engine::ParticleSystem>()->isPlaying());
+        EXPECT_FALSE(Active("BackButton"));
+        EXPECT_FALSE(Active("SettingsButton"));
+        EXPECT_TRUE(Cutting().Blade->IsStopped);
+        EXPECT_FALSE(Cutting().Spawer->isStopped);
+        (void)bomb;
+
+        Seconds(0.4);
+        EXPECT_EQ(Played("Game Over"), 0);
+        EXPECT_FALSE(Active("Backdrop"));
+        Seconds(0.1);
+        EXPECT_EQ(Played("Game Over"), 1);
+        EXPECT_EQ(Analytics(), (std::vector<std::string>{"MiniGame/LevelFailed/9. Fruit Cutting SceneFailed"}));
+        EXPECT_TRUE(Active("Backdrop"));
+        EXPECT_FALSE(Object("ReplayButton")->GetComponent<engine::Button>()->interactable) << "not before the card has grown";
+        Seconds(0.55);  // the card grows to 0.75 in gameSpeed seconds
+        EXPECT_FLOAT_EQ(Object("Card")->transform().localScale().x, 0.75f);
+        EXPECT_TRUE(Object("ReplayButton")->GetComponent<engine::Button>()->interactable);
+        EXPECT_TRUE(Object("LeaveButton")->GetComponent<engine::Button>()->interactable);
+        EXPECT_TRUE(Object("ReplayButton")->GetComponent<engine::Animator>()->enabled());
+
+        ClearTrace();
+        Click(replay ? "ReplayButton" : "LeaveButton");
+        EXPECT_FALSE(Active("GameOverPopUp"));
+        EXPECT_FALSE(Object("ReplayButton")->GetComponent<engine::Button>()->interactable);
+        EXPECT_FALSE(Object("ReplayButton")->GetComponent<engine::Animator>()->enabled());
+        Seconds(replay ? 0.85 : 1.65);
+        EXPECT_EQ(Loads(replay ? kFruitScene : "Wash Scene"), 1);
+        if (replay) {
+            Frames(1);
+            EXPECT_TRUE(Active("BackButton")) << "everything starts afresh";
+            EXPECT_EQ(Fill(), 0.0f);
+        }
+    }
+}
+
+TEST_F(FruitCuttingTest, ACutFruitFallsApartInTwoHalvesWithASplash) {
+    OpenFruitGame();
+    StopThrows();
+    Hang("prefabs/fruit_watermelon.json", {-1.0f, 0.5f});
+    ClearTrace();
+    SwipeOnto({-1.0f, 0.5f});
+    EXPECT_EQ(Object("Watermelon(Clone)"), nullptr);
+    EXPECT_EQ(Played("cutSound"), 1);
+    engine::GameObject* halves = Object("Halves(Clone)");
+    ASSERT_NE(halves, nullptr);
+    ASSERT_NE(Object("Splash(Clone)"), nullptr);
+    EXPECT_NEAR(Object("Splash(Clone)")->transform().position().x, -1.0f, 0.3f);
+    const float apart = Object("RightHalf")->transform().position().x - Object("LeftHalf")->transform().position().x;
+    Seconds(0.5);
+    EXPECT_GT(Object("RightHalf")->transform().position().x - Object("LeftHalf")->transform().position().x, apart + 1.0f)
+        << "the halves fly apart";
+    Seconds(2.5);
+    EXPECT_EQ(Object("Halves(Clone)"), nullptr) << "removed 3 s after the cut";
+    EXPECT_NE(Object("Splash(Clone)"), nullptr) << "the splash stays";
+}
+
+TEST_F(FruitCuttingTest, TheBladeCutsWhenSpeedTimesTheSquaredFrameLengthPassesTheThreshold) {
+    // At the default threshold of 0.001: faster than 3.6 units a second at 60
+    // frames a second, faster than 0.9 at 30.
+    const std::tuple<int, float, bool> cases[] = {
+        {60, 3.4f, false}, {60, 3.8f, true}, {30, 0.85f, false}, {30, 0.95f, true}, {30, 3.4f, true},
+    };
+    for (const auto& [fps, speed, cuts] : cases) {
+        SCOPED_TRACE(std::to_string(fps) + " fps, " + std::to_string(speed) + " units/s");
+        OpenFruitGame();
+        StopThrows();
+        engine->FindSystem<engine::RenderSystem>()->KeepDrawList();  // the trail is read from it
+        engine->SetFrameSeconds(1.0 / fps);
+        ClearTrace();
+        engine::Vec2 at{-4.0f, 0.0f};
+        FingerDown(at);
+        EXPECT_FALSE(Cuts()) << "the frame of the touch-down moves by nothing";
+        for (int frame = 0; frame < 6; ++frame) {
+            at.x += speed / static_cast<float>(fps);
+            FingerTo(at);
+            EXPECT_EQ(Cuts(), cuts) << "frame " << frame;
+        }
+        EXPECT_EQ(Played("blade"), cuts ? 1 : 0) << "once when the swipe begins to cut";
+        FingerTo(at);  // resting: no cut, and the next fast move sounds again
+        EXPECT_FALSE(Cuts());
+        FingerUp();
+    }
+}
+
+TEST_F(FruitCuttingTest, TheTrailFollowsTheFingerWithoutLagAtBothFrameRates) {
+    for (const int fps : {30, 60}) {
+        SCOPED_TRACE(fps);
+        OpenFruitGame();
+        StopThrows();
+        engine->FindSystem<engine::RenderSystem>()->KeepDrawList();  // the trail is read from it
+        engine->SetFrameSeconds(1.0 / fps);
+        engine::Vec2 at{-6.0f, -1.0f};
+        FingerDown(at);
+        ASSERT_NE(Object("Trail(Clone)"), nullptr);
+        const int frames = fps / 2;  // half a second at 10 units a second
+        for (int i = 0; i < frames; ++i) {
+            at.x += 10.0f / static_cast<float>(fps);
+            FingerTo(at);
+        }
+        const engine::Vec2 finger = engine::Camera::WorldToScreen(at);
+        const auto& drawn = engine->FindSystem<engine::RenderSystem>()->frame();
+        int strips = 0;
+        for (const auto& command : drawn) {
+            if (command.kind != engine::DrawCommand::Kind::Strip) continue;
+            ++strips;
+            const auto& points = command.strip.points;
+            ASSERT_GE(points.size(), 2u);
+            EXPECT_NEAR(points.front().x, finger.x, 0.5f) << "the trail starts at the finger, not a frame behind";
+            EXPECT_NEAR(points.front().y, finger.y, 0.5f);
+            // Its tail reaches back about its lifetime's worth of the swipe, at both rates.
+            const float trailUnits = (points.front().x - points.back().x) / engine::Camera::PixelsPerUnit();
+            const float lifetime = command.strip.widths.front() > 0.3f * engine::Camera::PixelsPerUnit() ? 0.24f : 0.2f;
+            EXPECT_NEAR(trailUnits, lifetime * 10.0f, 10.0f / static_cast<float>(fps) + 0.01f);
+            for (std::size_t i = 1; i < points.size(); ++i) EXPECT_LE(points[i].x, points[i - 1].x + 0.01f) << "no step back";
+        }
+        EXPECT_EQ(strips, 2);
+        FingerUp();
+    }
+}
+
+TEST_F(FruitCuttingTest, ANewSwipeLeavesNoStreakFromWhereTheLastOneEnded) {
+    OpenFruitGame();
+    StopThrows();
+    engine->FindSystem<engine::RenderSystem>()->KeepDrawList();  // the trail is read from it
+    FingerDown({4.0f, 1.0f});
+    FingerTo({5.0f, 1.0f});
+    FingerUp();
+    Seconds(1.0);  // the old trail still hangs on the blade, faded
+    FingerDown({-5.0f, -1.0f});
+    FingerTo({-4.5f, -1.0f});
+    FingerTo({-4.0f, -1.0f});
+    const float middle = engine::Camera::WorldToScreen({0.0f, 0.0f}).x;
+    for (const auto& command : engine->FindSystem<engine::RenderSystem>()->frame()) {
+        if (command.kind != engine::DrawCommand::Kind::Strip) continue;
+        for (const engine::Vec2& p : command.strip.points) EXPECT_LT(p.x, middle);
+    }
+    FingerUp();
+}
+
+TEST_F(FruitCuttingTest, ATapQuickerThanAFrameLeavesATrailThatGoesTwoSecondsLater) {
+    OpenFruitGame();
+    StopThrows();
+    const engine::Vec2 at = engine::Camera::WorldToScreen({1.0f, 1.0f});
+    input->SetPointer(true, at);
+    input->SetPointer(false, at);
+    Frames(1);
+    engine::GameObject* trail = Object("Trail(Clone)");
+    ASSERT_NE(trail, nullptr);
+    EXPECT_EQ(trail->transform().parent(), &Object("Blade")->transform());
+    EXPECT_FALSE(Cuts());
+    Seconds(1.95);
+    EXPECT_NE(Object("Trail(Clone)"), nullptr);
+    Seconds(0.1);
+    EXPECT_EQ(Object("Trail(Clone)"), nullptr);
+}
+
+TEST_F(FruitCuttingTest, ItemsFlyUpFromTheSpawnPointsAndGoThreeSecondsLater) {
+    OpenFruitGame();
+    const auto& points = Cutting().Spawer->spawningPoints;
+    std::set<std::uint32_t> seen;
+    std::vector<Fruit*> fresh;  // thrown in the last frame; launched in this one
+    int checked = 0;
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        Frames(1);
+        for (Fruit* item : fresh) {
+            // One frame in: launched along its spawn point's up direction.
+            const engine::GameObject* o = item->gameObject();
+            const auto* body = o->GetComponent<engine::Rigidbody2D>();
+            const float turn = o->transform().rotation() * 3.14159265f / 180.0f;
+            const float speed = std::hypot(body->velocity.x, body->velocity.y + 9.81f * body->gravityScale / 60.0f);
+            EXPECT_GE(item->startForce, 8.0f);
+            EXPECT_LE(item->startForce, 13.0f);
+            EXPECT_NEAR(speed, item->startForce / body->mass, 0.2f);
+            EXPECT_NEAR(std::atan2(-body->velocity.x, body->velocity.y), turn, 0.05f);
+            const bool atAPoint = std::any_of(points.begin(), points.end(), [&](const auto& p) {
+                return std::fabs(p->transform().position().x - o->transform().position().x) < 0.3f;
+            });
+            EXPECT_TRUE(atAPoint);
+            ++checked;
+        }
+        fresh.clear();
+        for (Fruit* item : engine->FindComponents<Fruit>()) {
+            if (seen.insert(item->handle().index).second) fresh.push_back(item);
+        }
+    }
+    EXPECT_GE(checked, 4);
+    // Whatever is alive was thrown in the last 3 s: stop, and 3 s later none is left.
+    StopThrows();
+    Seconds(3.05);
+    EXPECT_TRUE(engine->FindComponents<Fruit>().empty());
+}
+
+TEST_F(FruitCuttingTest, ASpawnerWithNothingToThrowSaysSoAndThrowsNothing) {
+    OpenFruitGame();
+    ClearTrace();
+    engine->CreateObject("EmptySpawner")->AddComponent<TomatoSpawner>()->generating();
+    Frames(1);
+    EXPECT_EQ(Logs(), (std::vector<std::string>{"TomatoSpawner: no item templates or no spawn points in the scene: nothing is thrown"}));
+}
+
+TEST_F(FruitCuttingTest, TheBackButtonLetsAThrowAlreadyWaitedForComeOnce) {
+    OpenFruitGame();
+    Seconds(2.0);
+    std::set<std::uint32_t> before;
+    for (Fruit* item : engine->FindComponents<Fruit>()) before.insert(item->handle().index);
+    Click("BackButton");
+    int later = 0;
+    for (int frame = 0; frame < 90; ++frame) {  // until GoBack's fade starts: the longest pause is 1.1 s
+        Frames(1);
+        for (Fruit* item : engine->FindComponents<Fruit>()) later += before.insert(item->handle().index).second;
+    }
+    EXPECT_LE(later, 1);
+    EXPECT_TRUE(Cutting().Blade->IsStopped);
+    EXPECT_FALSE(Active("BackButton"));
+}
+
+}  // namespace

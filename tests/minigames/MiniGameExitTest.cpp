@@ -1,0 +1,95 @@
+// The ways out of a mini-game and its replay: their waits, the fade, the
+// scene they load by name, and the way home when no stage was recorded.
+#include "flow/GameManager.h"
+#include "flow/LoadingScene.h"
+#include "flow/ScreenFader.h"
+#include "minigames/MiniGameFixture.h"
+#include "platform/core/Time.h"
+
+using test::kFruitScene;
+using test::MiniGameTest;
+
+namespace {
+
+struct Route {
+    const char* routine;
+    double gameWait;  // seconds of game time before the fade (or the load)
+    bool fades;
+    const char* target;
+};
+
+TEST_F(MiniGameTest, EachRoutineWaitsFadesAndLoadsItsSceneByName) {
+    const Route routes[] = {
+        {"GoBack", 0.8, true, "Wash Scene"},
+        {"GoBackMethod", 1.8, true, "Wash Scene"},
+        {"ReopenScene", 0.8, false, "9. Fruit Cutting Scene"},
+    };
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.routine);
+        OpenFruitGame(4);
+        StopThrows();
+        const int counted = GameManager::sceneCounter;
+        ClearTrace();
+        ASSERT_TRUE(engine::Engine::CallMethod(Cutting(), r.routine));
+        ScreenFader* fader = ScreenFader::instance;
+        Seconds(r.gameWait - 0.05);
+        EXPECT_EQ(fader->FadingDirection, -1);
+        EXPECT_EQ(Loads(r.target), 0);
+        Frames(4);
+        if (r.fades) {
+            EXPECT_EQ(fader->FadingDirection, 1);
+            Seconds(0.7);  // FadingSpeed (0.8) seconds of real time
+            EXPECT_EQ(Loads(r.target), 0);
+            Seconds(0.1);
+        }  // a replay loads at once, with no fade before it
+        EXPECT_EQ(Loads(r.target), 1);
+        EXPECT_EQ(engine->activeSceneName(), r.target);
+        EXPECT_EQ(Loads("Loading Scene"), 0);
+        EXPECT_EQ(GameManager::sceneCounter, counted);
+        EXPECT_EQ(GameManager::currentSceneToReturnTo, "Wash Scene") << "a replay keeps the stage to return to";
+    }
+}
+
+TEST_F(MiniGameTest, AReplayedGameStillReturnsToTheStageThatOpenedIt) {
+    OpenFruitGame(5);
+    Cutting().ReopenScene();
+    Seconds(0.9);
+    ASSERT_EQ(engine->activeSceneName(), kFruitScene);
+    Cutting().GoBack();
+    Seconds(1.7);
+    EXPECT_EQ(engine->activeSceneName(), "Paint Scene");
+}
+
+TEST_F(MiniGameTest, TheFirstWaitStretchesWithPausedGameTimeTheSecondDoesNot) {
+    OpenFruitGame(4);
+    StopThrows();
+    Cutting().GoBack();
+    engine::Time::SetTimeScale(0.0f);
+    Seconds(3.0);
+    EXPECT_EQ(ScreenFader::instance->FadingDirection, -1);
+    engine::Time::SetTimeScale(1.0f);
+    Seconds(0.85);
+    ASSERT_EQ(ScreenFader::instance->FadingDirection, 1);
+    engine::Time::SetTimeScale(0.0f);
+    Seconds(0.85);
+    EXPECT_EQ(engine->activeSceneName(), "Wash Scene");
+}
+
+TEST_F(MiniGameTest, AGameOpenedWithoutAStageGoesHomeThroughTheLoadingScreen) {
+    Launch();
+    ASSERT_TRUE(engine->LoadSceneNow(kFruitScene));
+    Frames(1);
+    ASSERT_EQ(GameManager::currentSceneToReturnTo, "");
+    ClearTrace();
+    Cutting().BackButtonPressed();
+    Seconds(1.7);
+    EXPECT_EQ(engine->activeSceneIndex(), 1);
+    EXPECT_EQ(LoadingScene::sceneInd, 0);
+    int errors = 0;
+    for (const auto& e : Of("log")) errors += e["level"] == "error";
+    EXPECT_EQ(errors, 1);
+    Seconds(4.2);
+    EXPECT_EQ(engine->activeSceneIndex(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// The jigsaw: its opening, its three sets of four, the counter that carries
+// over between visits, and its Next and back buttons.
+#include "audio/SettingHandler.h"
+#include "flow/GameManager.h"
+#include "flow/LoadingScene.h"
+#include "minigames/MiniGameFixture.h"
+#include "minigames/Puzzle1Collision.h"
+#include "minigames/Puzzle1Manager.h"
+#include "platform/core/BoxCollider2D.h"
+#include "platform/core/LoopingAnimation.h"
+#include "platform/core/SpriteRenderer.h"
+#include "platform/core/ParticleSystem.h"
+
+#include <algorithm>
+
+using test::kPuzzleScene;
+using test::MiniGameTest;
+
+namespace {
+
+// The pieces of each set, as the scene lays them out ("PieceR1C1" goes to "PlaceR1C1").
+const std::vector<std::vector<std::string>> kSets = {
+    {"R1C1", "R2C3", "R3C2", "R1C4"},
+    {"R2C1", "R3C4", "R1C2", "R2C4"},
+    {"R3C1", "R1C3", "R2C2", "R3C3"},
+};
+
+class PuzzleTest : public MiniGameTest {
+protected:
+    engine::Vec3 Where(const std::string& name) const { return Object(name)->transform().position(); }
+    bool Touchable(const std::string& piece) const {
+        const auto* box = Object("Piece" + piece)->GetComponent<engine::BoxCollider2D>();
+        return box != nullptr && box->enabled();
+    }
+    // A finger drags the piece onto its place and lets go.
+    void Put(const std::string& piece) {
+        const engine::Vec3 from = Where("Piece" + piece);
+        const engine::Vec3 to = Where("Place" + piece);
+        FingerDown(from.xy());
+        for (int step = 1; step <= 10; ++step) {
+            const float t = static_cast<float>(step) / 10.0f;
+            FingerTo({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        }
+        FingerUp();
+    }
+    void PutSet(int set, int count = 4) {
+        for (int i = 0; i < count; ++i) Put(kSets[static_cast<std::size_t>(set)][static_cast<std::size_t>(i)]);
+    }
+    // The puzzle opened from `stage` with sets 1 and 2 done and set 3 touchable.
+    void ReachLastSet(int stage) {
+        OpenPuzzle(stage);
+        Seconds(1.1);
+        PutSet(0);
+        Seconds(2.1);
+        PutSet(1);
+        Seconds(2.1);
+    }
+    int Played(const std::string& sound) const {
+        const auto all = SoundsPlayed();
+        return static_cast<int>(std::count(all.begin(), all.end(), sound));
+    }
+    static void ExpectAt(engine::Vec3 p, float x, float y) {
+        EXPECT_NEAR(p.x, x, 1e-3f);
+        EXPECT_NEAR(p.y, y, 1e-3f);
+    }
+};
+
+TEST_F(PuzzleTest, TheFirstTraySlidesInThenItsPiecesWake) {
+    Launch(4);
+    GameManager::currentSceneToReturnTo = "Wash Scene";
+    ClearTrace();
+    ASSERT_TRUE(engine->LoadSceneNow(kPuzzleScene));
+    Frames(1);
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{"GamePlay/GamePlayStartWithLevel/Puzzle Scene Started"}));
+    Seconds(0.9);
+    EXPECT_FALSE(Touchable("R1C1"));
+    Seconds(0.15);
+    ExpectAt(Object("Tray1")->transform().localPosition(), -5.44f, -0.7f);
+    for (const auto& piece : kSets[0]) EXPECT_TRUE(Touchable(piece)) << piece;
+    for (const auto& piece : kSets[1]) EXPECT_FALSE(Touchable(piece)) << piece;
+    EXPECT_EQ(Puzzle1Collision::completedTask, 0);
+}
+
+TEST_F(PuzzleTest, EachSetChangesAfterItsFourthPlacement) {
+    OpenPuzzle();
+    Seconds(1.1);
+    ClearTrace();
+    PutSet(0, 3);
+    EXPECT_EQ(Puzzle1Collision::completedTask, 3);
+    EXPECT_EQ(Played("Placement"), 3);
+    EXPECT_EQ(Played("Tasl Complete"), 0);
+    EXPECT_EQ(Object("PieceR1C1")->transform().parent(), &Object("PlaceR1C1")->transform()) << "taken into its place";
+    Seconds(1.1);
+    ExpectAt(Object("Tray1")->transform().localPosition(), -5.44f, -0.7f);
+
+    Put(kSets[0][3]);
+    EXPECT_EQ(Played("Tasl Complete"), 1);
+    EXPECT_EQ(Puzzle1Collision::completedTask, 0);
+    EXPECT_TRUE(Object("SetDone")->GetComponent<engine::ParticleSystem>()->isPlaying());
+    Seconds(1.05);
+    ExpectAt(Where("Tray1"), -16.8f, 0.0f);
+    EXPECT_FALSE(Touchable(kSets[1][0]));
+    Seconds(1.05);
+    ExpectAt(Object("Tray2")->transform().localPosition(), -5.44f, -0.7f);
+    for (const auto& piece : kSets[1]) EXPECT_TRUE(Touchable(piece)) << piece;
+
+    PutSet(1);
+    EXPECT_EQ(Played("Tasl Complete"), 2);
+    Seconds(2.1);
+    for (const auto& piece : kSets[2]) EXPECT_TRUE(Touchable(piece)) << piece;
+    EXPECT_FALSE(Active("NextButton"));
+}
+
+TEST_F(PuzzleTest, TheLastPlacementShowsNextWhileTheTrayLeavesThenGoesBackByItself) {
+    ReachLastSet(5);
+    PutSet(2, 3);
+    EXPECT_FALSE(Active("NextButton"));
+    Put(kSets[2][3]);
+    EXPECT_EQ(Played("Tasl Complete"), 3);
+    EXPECT_TRUE(Active("NextButton"));
+    EXPECT_FALSE(Active("SettingsButton"));
+    EXPECT_TRUE(Active("BackButton")) << "the back button stays";
+    Seconds(1.05);
+    ExpectAt(Object("Tray3")->transform().localPosition(), -16.8f, 0.0f);
+    EXPECT_FALSE(Active("NextButton"));
+    EXPECT_FALSE(Active("SettingsButton"));
+    ClearTrace();
+    Seconds(2.5);  // GoBackMethod: 1.8 s and the fade's 0.8 s
+    EXPECT_EQ(Loads("Paint Scene"), 0);
+    Seconds(0.15);
+    EXPECT_EQ(Loads("Paint Scene"), 1);
+    EXPECT_EQ(Loads("Loading Scene"), 0);
+}
+
+TEST_F(PuzzleTest, NextDuringTheLastTraysExitGoesToTheMainMenuNotTheStage) {
+    ReachLastSet(5);
+    PutSet(2);
+    Seconds(0.3);  // the last tray is leaving
+    ASSERT_TRUE(Active("NextButton"));
+    ClearTrace();
+    SettingHandler::isDrag = true;  // the settings panel is open
+    Object("Manager")->GetComponent<Puzzle1Manager>()->NextBtnPressed();
+    Frames(2);
+    EXPECT_EQ(engine->activeSceneName(), kPuzzleScene) << "Next does nothing while input is blocked";
+    SettingHandler::isDrag = false;
+    Click("NextButton");
+    EXPECT_EQ(engine->activeSceneIndex(), 1);
+    EXPECT_EQ(LoadingScene::sceneInd, 0);
+    EXPECT_EQ(Analytics().back(), "GamePlay/LevelCompleted/Puzzle Scene Completed");
+    Seconds(4.2);
+    EXPECT_EQ(engine->activeSceneIndex(), 0);
+    EXPECT_EQ(Loads("Paint Scene"), 0);
+}
+
+TEST_F(PuzzleTest, TheBackButtonWorksWhileInputIsBlockedAndBesideTheFinishingRoutine) {
+    OpenPuzzle(4);
+    Seconds(1.1);
+    SettingHandler::isDrag = true;
+    Click("BackButton");
+    SettingHandler::isDrag = false;
+    EXPECT_FALSE(Active("BackButton"));
+    EXPECT_FALSE(Active("SettingsButton"));
+    Seconds(1.65);
+    EXPECT_EQ(engine->activeSceneName(), "Wash Scene");
+
+    // Finishing (1.8 s) and then the back button (0.8 s): the first to its load wins.
+    OpenPuzzle(4);
+    Seconds(1.1);
+    auto* manager = Object("Manager")->GetComponent<Puzzle1Manager>();
+    ClearTrace();
+    manager->Finish();
+    Seconds(0.5);
+    Click("BackButton");
+    Seconds(1.6);  // 0.8 s and the fade after the press, well before Finish's 2.6 s
+    EXPECT_EQ(Loads("Wash Scene"), 1);
+    Seconds(1.0);
+    EXPECT_EQ(Loads("Wash Scene"), 1) << "the other routine ended with its scene";
+}
+
+TEST_F(PuzzleTest, AHeldPieceShowsItsPlaceAndLetGoAwayFliesHome) {
+    // A set-1 piece sways again when it is home; a set-3 piece stays still.
+    for (const bool lastSet : {false, true}) {
+        SCOPED_TRACE(lastSet ? "set 3" : "set 1");
+        if (lastSet) {
+            ReachLastSet(4);
+        } else {
+            OpenPuzzle();
+            Seconds(1.1);
+        }
+        const std::string piece = kSets[lastSet ? 2 : 0][0];
+        const engine::Vec3 home = Where("Piece" + piece);
+        const auto* outline = Object("Place" + piece)->GetComponent<engine::SpriteRenderer>();
+        FingerDown(home.xy());
+        FingerTo({home.x + 1.0f, home.y + 3.0f});
+        EXPECT_TRUE(outline->enabled()) << "its place shows while it is held";
+        EXPECT_FALSE(Object("Piece" + piece)->GetComponent<engine::LoopingAnimation>()->enabled());
+        FingerUp();
+        Seconds(0.55);
+        ExpectAt(Where("Piece" + piece), home.x, home.y);
+        EXPECT_FALSE(outline->enabled());
+        EXPECT_EQ(Object("Piece" + piece)->GetComponent<engine::LoopingAnimation>()->enabled(), !lastSet);
+    }
+}
+
+TEST_F(PuzzleTest, ThePlacementCountCarriesOverIntoTheNextVisit) {
+    OpenPuzzle();
+    Seconds(1.1);
+    PutSet(0, 2);
+    Click("BackButton");
+    Seconds(1.7);
+    ASSERT_EQ(engine->activeSceneName(), "Wash Scene");
+    EXPECT_EQ(Puzzle1Collision::completedTask, 2);
+
+    GameManager::currentSceneToReturnTo = "Wash Scene";
+    ASSERT_TRUE(engine->LoadSceneNow(kPuzzleScene));
+    Seconds(1.1);
+    ClearTrace();
+    Put(kSets[0][0]);
+    EXPECT_EQ(Played("Tasl Complete"), 0);
+    Put(kSets[0][1]);  // the second placement of this visit ends set 1
+    EXPECT_EQ(Played("Tasl Complete"), 1);
+    Seconds(2.1);
+    EXPECT_TRUE(Touchable(kSets[1][0]));
+}
+
+}  // namespace

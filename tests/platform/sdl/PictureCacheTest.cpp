@@ -1,0 +1,128 @@
+// One texture per picture: rasterised at the largest size it is drawn at,
+// again only when drawn clearly larger; a frame's new pictures are
+// rasterised together (on several threads) with the same result.
+#include "platform/core/Log.h"
+#include "platform/sdl/PictureCache.h"
+#include "platform/sdl/ShotReader.h"
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class PictureCacheTest : public ::testing::Test {
+protected:
+    // The cache's choices do not depend on the renderer: a software one on a plain surface.
+    void SetUp() override {
+        target_.reset(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+        ASSERT_TRUE(target_);
+        renderer_.reset(SDL_CreateSoftwareRenderer(target_.get()));
+        ASSERT_TRUE(renderer_);
+        cache_ = std::make_unique<engine::PictureCache>(renderer_.get());
+    }
+    void TearDown() override {
+        cache_.reset();
+        renderer_.reset();
+    }
+    int WidthDrawnAt(const engine::Sprite& sprite, float side) {
+        SDL_Texture* t = cache_->Get(sprite, side, side);
+        int w = 0;
+        if (t != nullptr) SDL_QueryTexture(t, nullptr, nullptr, &w, nullptr);
+        return w;
+    }
+
+    engine::SurfacePtr target_;
+    engine::RendererPtr renderer_;
+    std::unique_ptr<engine::PictureCache> cache_;
+};
+
+TEST_F(PictureCacheTest, KeepsOneTextureAtTheLargestSizeDrawn) {
+    const engine::Sprite white(test::TestPicture("white.svg"));
+    const struct {
+        float drawn;
+        int textureWidth;
+        std::size_t loads;
+    } steps[] = {
+        {100.0f, 104, 1},  // sides go up in steps of 8 pixels
+        {50.0f, 104, 1},   // smaller: the same texture
+        {104.0f, 104, 1},
+        {110.0f, 136, 2},  // larger: once more, with room to grow (104 x 1.25)
+        {130.0f, 136, 2},
+        {400.0f, 400, 3},
+        {100.0f, 400, 3},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.drawn);
+        EXPECT_EQ(WidthDrawnAt(white, s.drawn), s.textureWidth);
+        EXPECT_EQ(cache_->loads(), s.loads);
+        EXPECT_EQ(cache_->size(), 1u);
+    }
+}
+
+TEST_F(PictureCacheTest, PreparesAFramesPicturesTogetherEachOnceAtItsLargest) {
+    std::vector<engine::Sprite> sprites;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(GAME_CONTENT_DIR) + "/sprites")) {
+        if (entry.path().extension() != ".svg" || sprites.size() == 12) continue;
+        sprites.push_back(engine::Sprite::Load(GAME_CONTENT_DIR, entry.path().stem().string()));
+    }
+    ASSERT_EQ(sprites.size(), 12u);
+    engine::DrawList frame;
+    // Each picture twice, the second time larger.
+    for (int copy = 0; copy < 2; ++copy) {
+        for (const auto& sprite : sprites) {
+            auto& p = frame.Add(engine::DrawCommand::Kind::Picture).picture;
+            p = {};
+            p.sprite = sprite;
+            p.color = {1, 1, 1, 1};
+            p.size = sprite.nativeSize() * (copy == 0 ? 1.2f : 1.5f);
+        }
+    }
+    cache_->Prepare(frame);
+    EXPECT_EQ(cache_->loads(), 12u);
+    EXPECT_EQ(cache_->size(), 12u);
+    for (const auto& sprite : sprites) {
+        // Covers the larger draw (the native shape scaled uniformly until
+        // both sides reach it), and no more than that.
+        const engine::Vec2 drawn = sprite.nativeSize() * 1.5f;
+        SDL_Texture* t = cache_->Get(sprite, drawn.x, drawn.y);
+        ASSERT_NE(t, nullptr) << sprite.name();
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        EXPECT_GE(w, static_cast<int>(drawn.x) - 1) << sprite.name();
+        EXPECT_LE(w, static_cast<int>(drawn.x) + 16) << sprite.name();
+        EXPECT_GE(h, static_cast<int>(drawn.y) - 1) << sprite.name();
+        EXPECT_LE(h, static_cast<int>(drawn.y) + 16) << sprite.name();
+    }
+    cache_->Prepare(frame);
+    EXPECT_EQ(cache_->loads(), 12u) << "a frame seen before rasterises nothing";
+}
+
+TEST_F(PictureCacheTest, AMissingPictureIsReportedOnceAndNotRetried) {
+    auto info = std::make_shared<engine::PictureInfo>();
+    info->name = "nowhere";
+    info->path = "/nonexistent/nowhere.svg";
+    const engine::Sprite sprite(info);
+    std::vector<std::string> errors;
+    auto sink = engine::Log::AddSink([&](engine::Log::Level level, std::string_view text) {
+        if (level == engine::Log::Level::Error) errors.emplace_back(text);
+    });
+    engine::DrawList frame;
+    auto& p = frame.Add(engine::DrawCommand::Kind::Picture).picture;
+    p = {};
+    p.sprite = sprite;
+    p.color = {1, 1, 1, 1};
+    p.size = {50, 50};
+    cache_->Prepare(frame);
+    cache_->Prepare(frame);
+    EXPECT_EQ(cache_->Get(sprite, 50, 50), nullptr);
+    EXPECT_EQ(cache_->loads(), 1u);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("nowhere"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// Which SDL renderer draws offscreen: OpenGL (Mesa's llvmpipe without a
+// graphics card) unless SDL's render-driver hint or the options ask for
+// another; one that cannot start gives one info line and the software
+// renderer, whose screenshots are as correct as OpenGL's.
+#include "platform/core/Log.h"
+#include "platform/sdl/ShotReader.h"
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Lines {
+    std::vector<std::string> info;
+    std::vector<std::string> errors;
+};
+
+// The backend made under a render-driver hint (empty: none), with the log lines it wrote.
+struct Made {
+    std::unique_ptr<engine::SdlBackend> backend;
+    Lines lines;
+};
+
+Made MakeUnderHint(const std::string& hint, const std::string& asked = {}) {
+    Made made;
+    auto sink = engine::Log::AddSink([&made](engine::Log::Level level, std::string_view text) {
+        (level == engine::Log::Level::Info ? made.lines.info : made.lines.errors).emplace_back(text);
+    });
+    if (!hint.empty()) SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, hint.c_str(), SDL_HINT_OVERRIDE);
+    engine::SdlOptions options = test::OffscreenOptions(320, 180);
+    options.renderer = asked;
+    made.backend = std::make_unique<engine::SdlBackend>(options);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    return made;
+}
+
+int Count(const std::vector<std::string>& lines, const std::string& part) {
+    int n = 0;
+    for (const auto& l : lines) n += l.find(part) != std::string::npos;
+    return n;
+}
+
+// A frame whose pixels are known: blue everywhere, a red square at the top left,
+// a half-transparent white square in the middle.
+void ExpectKnownPicture(engine::SdlBackend& backend) {
+    engine::DrawList list;
+    list.clearColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    list.Add(engine::DrawCommand::Kind::Rect).rect = {{20.0f, 20.0f}, {40.0f, 40.0f}, {1.0f, 0.0f, 0.0f, 1.0f}};
+    list.Add(engine::DrawCommand::Kind::Rect).rect = {{160.0f, 90.0f}, {40.0f, 40.0f}, {1.0f, 1.0f, 1.0f, 0.5f}};
+    const test::ShotReader shot(backend, list, "renderer_" + backend.rendererName());
+    ASSERT_TRUE(shot.ok());
+    ASSERT_EQ(shot.width(), 320);
+    const struct {
+        int x, y;
+        test::Rgba expected;
+    } probes[] = {{10, 10, {255, 0, 0}}, {300, 170, {0, 0, 255}}, {160, 90, {128, 128, 255}}, {60, 90, {0, 0, 255}}};
+    for (const auto& p : probes) {
+        const test::Rgba seen = shot.At(p.x, p.y);
+        EXPECT_NEAR(seen.r, p.expected.r, 3) << p.x << "," << p.y;
+        EXPECT_NEAR(seen.g, p.expected.g, 3) << p.x << "," << p.y;
+        EXPECT_NEAR(seen.b, p.expected.b, 3) << p.x << "," << p.y;
+    }
+}
+
+TEST(Renderer, OffscreenDrawsWithOpenGlByDefault) {
+    if (std::getenv("SDL_RENDER_DRIVER") != nullptr) GTEST_SKIP() << "the environment chooses the renderer";
+    Made made = MakeUnderHint("");
+    ASSERT_TRUE(made.backend->ok());
+    EXPECT_EQ(made.backend->rendererName(), "opengl") << "Mesa's OpenGL drivers (libgl1-mesa-dri, libegl-mesa0) missing?";
+    EXPECT_EQ(Count(made.lines.info, "drawing with the opengl renderer"), 1);
+    EXPECT_EQ(Count(made.lines.info, "cannot start"), 0);
+    ExpectKnownPicture(*made.backend);
+}
+
+struct FallbackCase {
+    const char* name;
+    std::string hint;
+    std::string asked;
+    int cannotStartLines;  // a renderer asked for that is not there is said once
+};
+
+void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.name; }
+
+class RendererFallback : public ::testing::TestWithParam<FallbackCase> {};
+
+TEST_P(RendererFallback, DrawsTheSamePictureWithTheSoftwareRenderer) {
+    const FallbackCase& c = GetParam();
+    Made made = MakeUnderHint(c.hint, c.asked);
+    ASSERT_TRUE(made.backend->ok());
+    EXPECT_EQ(made.backend->rendererName(), "software");
+    EXPECT_EQ(Count(made.lines.info, "cannot start"), c.cannotStartLines);
+    EXPECT_EQ(Count(made.lines.info, "drawing with the software renderer"), 1);
+    EXPECT_TRUE(made.lines.errors.empty());
+    ExpectKnownPicture(*made.backend);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hints, RendererFallback,
+                         ::testing::Values(FallbackCase{"hint_software", "software", "", 0},
+                                           FallbackCase{"hint_unknown", "no_such_renderer", "", 1},
+                                           FallbackCase{"asked_software", "", "software", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
