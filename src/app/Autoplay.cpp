@@ -135,7 +135,11 @@ void Autoplay::SceneChanged(int index) {
     lastTarget_ = nullptr;
     sceneIndex_ = index;
     marker_ = SceneMarker();
-    sceneName_ = engine::Engine::Current().activeSceneName();
+    // A mini-game left for anything but itself again (a replay) is done.
+    const std::string& name = engine::Engine::Current().activeSceneName();
+    if (sceneName_ == kFruitScene && name != kFruitScene) plan_.fruitDone = true;
+    if (sceneName_ == kPuzzleScene && name != kPuzzleScene) plan_.puzzleDone = true;
+    sceneName_ = name;
     waitingTraced_ = nullptr;
     if (index == kDecorationScene) sawLastStage_ = true;
     if (index == 0 && sawLastStage_) {
@@ -144,12 +148,13 @@ void Autoplay::SceneChanged(int index) {
         engine::Trace::Emit("autoplay", {{"step", "round"},
                                          {"target", sceneName_},
                                          {"why", "round " + std::to_string(roundsDone_) + " is done"}});
+        plan_ = {};
         if (settings_.roundDone) settings_.roundDone(roundsDone_);
         if (settings_.rounds > 0 && roundsDone_ >= settings_.rounds) endAfter_ = kTailSeconds;
     }
     menus_->Look();
     source_ = nullptr;
-    stage_ = MakeStageBook(index, roundsDone_);
+    stage_ = MakeStageBook(index, sceneName_, roundsDone_, plan_);
     if (stage_) stage_->Look();
 }
 
@@ -168,6 +173,10 @@ bool Autoplay::NextMove(AutoplayMove& move) {
 void Autoplay::Decide() {
     AutoplayMove m;
     if (NextMove(m)) {
+        if (!m.needsStill) {
+            Begin(m);
+            return;
+        }
         move_ = m;
         phaseTime_ = 0.0;
         phase_ = Phase::Reacting;

@@ -3,6 +3,9 @@
 // way the script runner feeds `down`, `move` and `up`), deciding from what
 // the scene shows: which buttons can be pressed, which tools are within
 // reach, where the hint points. It never calls the game's operations.
+// A round also opens both mini-games from their stages' drop-down menus:
+// the fruit-cutting game from the wash bay (lost once, replayed, won) and
+// the jigsaw from the paint booth; each goes back to its stage by itself.
 //
 //   Autoplay player(input, {.rounds = 1});
 //   while (!player.finished()) { player.BeforeFrame(); engine.RunFrame(); }
@@ -15,6 +18,7 @@
 // gives up: finished() and stuck() turn true and stuckLine() says where.
 #pragma once
 
+#include "app/AutoplayBooks.h"
 #include "app/AutoplayMove.h"
 #include "platform/core/DrawList.h"
 #include "platform/core/Input.h"
@@ -73,6 +77,7 @@ private:
     std::string sceneName_;
     bool sawLastStage_ = false;
     int roundsDone_ = 0;
+    AutoplayPlan plan_;        // the mini-games still to play this round
     double endAfter_ = -1.0;   // seconds left before the run ends (after the last round)
 
     Phase phase_ = Phase::Free;

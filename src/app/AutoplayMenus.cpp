@@ -4,6 +4,7 @@
 #include "app/AutoplayBooks.h"
 #include "app/AutoplaySight.h"
 #include "platform/ads/AdsSystem.h"
+#include "platform/core/Engine.h"
 
 #include <array>
 
@@ -30,6 +31,9 @@ class MenusBook final : public AutoplayBook {
 public:
     void Look() override {
         for (std::size_t i = 0; i < kButtons.size(); ++i) buttons_[i] = sight::FindButton(kButtons[i].name);
+        // The jigsaw's Next button leads to the main menu; the child waits
+        // instead for the puzzle to go back to the stage by itself.
+        if (engine::Engine::Current().activeSceneName() == kPuzzleScene) buttons_.back() = nullptr;
     }
 
     bool NextMove(AutoplayMove& move) override {
@@ -63,12 +67,14 @@ private:
 
 std::unique_ptr<AutoplayBook> MakeMenusBook() { return std::make_unique<MenusBook>(); }
 
-std::unique_ptr<AutoplayBook> MakeStageBook(int sceneIndex, int round) {
+std::unique_ptr<AutoplayBook> MakeStageBook(int sceneIndex, std::string_view sceneName, int round, AutoplayPlan& plan) {
+    if (sceneName == kFruitScene) return MakeFruitCuttingBook(plan);
+    if (sceneName == kPuzzleScene) return MakeDragAndDropBook();
     switch (sceneIndex) {
         case 3: return MakeWorkshopBook();
-        case 4: return MakeWashBayBook();
-        case 5: return MakePaintBoothBook(round);
-        case 6: return MakeStickerBook();
+        case 4: return MakeMiniGameFirst(MakeWashBayBook(), "FruitOption", plan.fruitDone);
+        case 5: return MakeMiniGameFirst(MakePaintBoothBook(round), "PuzzleOption", plan.puzzleDone);
+        case 6: return MakeDragAndDropBook();
         default: return nullptr;
     }
 }

@@ -29,6 +29,9 @@ struct AutoplayMove {
     // tool has its collider switched off), and at most `maxHoldSeconds`.
     engine::Ref<engine::Collider2D> workingWhile;
     float maxHoldSeconds = 90.0f;
+    // The thing must stay put for a moment before the finger goes for it
+    // (it may still be sliding in); thrown fruit never does, and is swiped at once.
+    bool needsStill = true;
     // What it acts on: an object, or, for what is not one (the ad card's
     // close button), a label.
     engine::Ref<engine::GameObject> target;

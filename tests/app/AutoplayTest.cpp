@@ -1,9 +1,10 @@
 // The built-in player on the game's own content, end to end: it plays the
-// whole makeover from a first run by touch alone, and the trace shows the
-// scenes, every analytics event with its value, the advertisement calls and
-// their cadence and the store's writes as a child's round makes them; a
-// second launch on the same data folder; rounds in one process; and where
-// a child would be stuck, it stops with exit 3 and says where.
+// whole makeover from a first run by touch alone, with both mini-games
+// opened from their stages, and the trace shows the scenes, every analytics
+// event with its value, the advertisement calls and their cadence and the
+// store's writes as a child's round makes them; a second launch on the same
+// data folder; rounds in one process; every screen shape; and where a
+// child would be stuck, it stops with exit 3 and says where.
 #include "GameRun.h"
 #include "app/Options.h"
 #include "support/Probe.h"
@@ -48,16 +49,43 @@ Strings Analytics(const test::AutoplayRun& run) {
     return out;
 }
 
-// What the finger did: "tap Handle", "drag Grinder", ... (no waits).
+// What the finger did, "tap Handle", "drag Grinder", ... (no waits), in
+// every scene but the fruit-cutting game, whose throws follow the seed.
 Strings Steps(const test::AutoplayRun& run) {
     Strings out;
-    for (const json& e : run.Of("autoplay")) {
+    bool fruit = false;
+    for (const json& e : run.trace) {
+        if (e["kind"] == "scene") fruit = e["name"] == "9. Fruit Cutting Scene";
+        if (e["kind"] != "autoplay" || fruit) continue;
         const std::string step = e["step"];
         if (step != "wait" && step != "round") out.push_back(step + " " + e["target"].get<std::string>());
     }
     return out;
 }
 
+// The fruit-cutting game's steps, one list per visit of its scene.
+std::vector<Strings> FruitVisits(const test::AutoplayRun& run) {
+    std::vector<Strings> visits;
+    bool fruit = false;
+    for (const json& e : run.trace) {
+        if (e["kind"] == "scene") {
+            fruit = e["name"] == "9. Fruit Cutting Scene";
+            if (fruit) visits.emplace_back();
+        }
+        if (fruit && e["kind"] == "autoplay" && e["step"] != "wait") {
+            visits.back().push_back(e["step"].get<std::string>() + " " + e["target"].get<std::string>());
+        }
+    }
+    return visits;
+}
+
+Strings WithoutRateUs(Strings steps) {
+    std::erase(steps, "tap LaterButton");
+    return steps;
+}
+
+// From the accident to the main menu: the fruit game lost once and won from
+// the wash bay (which starts again), the jigsaw from the paint booth.
 const Strings kOneMakeover = {
     "GamePlay/GamePlayStartWithLevel/Accident Scene Started",
     "GamePlay/LevelCompleted/Accident Scene Completed",
@@ -67,8 +95,12 @@ const Strings kOneMakeover = {
     "Loading/Banner/None",
     "Loading/Interstitial/None",
     "GamePlay/GamePlayStartWithLevel/Wash Scene Started",
+    "MiniGame/LevelFailed/9. Fruit Cutting SceneFailed",
+    "GamePlay/GamePlayStartWithLevel/Wash Scene Started",
     "GamePlay/LevelCompleted/Wash Scene Completed",
     "Loading/Banner/None",
+    "GamePlay/GamePlayStartWithLevel/Paint Scene Started",
+    "GamePlay/GamePlayStartWithLevel/Puzzle Scene Started",
     "GamePlay/GamePlayStartWithLevel/Paint Scene Started",
     "GamePlay/LevelCompleted/Paint Scene Completed",
     "Loading/Banner/None",
@@ -79,17 +111,23 @@ const Strings kOneMakeover = {
     "MainMenu/Banner/None",
 };
 
-// From the menu's Play button to the menu again.
+// From the menu's Play button to the menu again (the fruit game's steps aside).
 Strings Round(const std::string& pot) {
     return {"tap PlayButton",
             // the third counted scene start asks for a rating
             "tap LaterButton", "tap Handle", "tap DamagedTyre", "drag Grinder", "drag front new", "drag new tyre",
             "scrub Welder", "drag New Door", "tap SecondHandle", "tap NextButton",
             // the third loading screen's interstitial, closed by its button
-            "tap AdCloseButton", "scrub Gun", "scrub Roller", "scrub Shower", "tap NextButton", "tap " + pot, "scrub Gun",
-            "tap NextButton", "tap LaterButton", "drag StarSticker", "drag FlameSticker", "drag BoltSticker",
-            "drag CatSticker", "drag LadybirdSticker", "drag PuppySticker", "drag NumberSticker", "tap NextButton",
-            "tap AdCloseButton"};
+            "tap AdCloseButton",
+            // the fruit game from the wash bay's menu; the wash bay again after it
+            "tap MiniGameButton", "tap FruitOption", "scrub Gun", "scrub Roller", "scrub Shower", "tap NextButton",
+            "tap LaterButton",
+            // the jigsaw from the paint booth's menu, then the paint booth again
+            "tap MiniGameButton", "tap PuzzleOption", "drag PieceR1C1", "drag PieceR2C3", "drag PieceR3C2",
+            "drag PieceR1C4", "drag PieceR2C1", "drag PieceR3C4", "drag PieceR1C2", "drag PieceR2C4", "drag PieceR3C1",
+            "drag PieceR1C3", "drag PieceR2C2", "drag PieceR3C3", "tap " + pot, "scrub Gun", "tap NextButton",
+            "drag StarSticker", "drag FlameSticker", "drag BoltSticker", "drag CatSticker", "drag LadybirdSticker",
+            "drag PuppySticker", "drag NumberSticker", "tap NextButton", "tap AdCloseButton"};
 }
 
 Strings Concat(Strings a, const Strings& b) {
@@ -97,13 +135,32 @@ Strings Concat(Strings a, const Strings& b) {
     return a;
 }
 
+// The fruit game: first a slip onto a bomb and Replay; then, replayed,
+// only fruit until the bar is full (ten cuts, a swipe may miss).
+void ExpectLostThenWon(const std::vector<Strings>& visits) {
+    ASSERT_EQ(visits.size(), 2u) << "the game and its replay";
+    ASSERT_FALSE(visits[0].empty());
+    EXPECT_EQ(visits[0].front(), "drag Bomb(Clone)");
+    EXPECT_EQ(visits[0].back(), "tap ReplayButton");
+    EXPECT_EQ(std::count(visits[0].begin(), visits[0].end(), "drag Bomb(Clone)"), 1);
+    EXPECT_EQ(std::count(visits[1].begin(), visits[1].end(), "drag Bomb(Clone)"), 0);
+    EXPECT_GE(visits[1].size(), 10u);
+    for (const std::string& step : visits[1]) {
+        EXPECT_TRUE(step.rfind("drag ", 0) == 0 && step.find("(Clone)") != std::string::npos) << step;
+    }
+}
+
 TEST_F(AutoplayTest, PlaysTheWholeMakeoverFromAFirstRunByTouch) {
     const test::AutoplayRun run = test::RunAutoplay(dir);
     ASSERT_EQ(run.code, 0);
 
+    // Both mini-games go back to the stage they were opened from, with no
+    // loading screen on the way there or back.
     EXPECT_EQ(Scenes(run), (Strings{"Main Menu", "Loading Scene", "Accident Scene", "Loading Scene", "Workshop Scene",
-                                    "Loading Scene", "Wash Scene", "Loading Scene", "Paint Scene", "Loading Scene",
-                                    "Decoration Scene", "Loading Scene", "Main Menu"}));
+                                    "Loading Scene", "Wash Scene", "9. Fruit Cutting Scene", "9. Fruit Cutting Scene",
+                                    "Wash Scene", "Loading Scene", "Paint Scene", "10. Puzzle Scene", "Paint Scene",
+                                    "Loading Scene", "Decoration Scene", "Loading Scene", "Main Menu"}));
+    ExpectLostThenWon(FruitVisits(run));
     EXPECT_EQ(Analytics(run), Concat({"MainMenu/EnterInGame/First Time Enter in Game", "MainMenu/Banner/None",
                                       "MainMenu/PlayButtonClicked/MainMenuPlayButton", "Loading/Banner/None"},
                                      kOneMakeover));
@@ -145,14 +202,15 @@ TEST_F(AutoplayTest, PlaysTheWholeMakeoverFromAFirstRunByTouch) {
     EXPECT_EQ(loadingScreens, 6);
     EXPECT_EQ(bannerShows, 7) << "six loading screens and the menu the round ends in";
     EXPECT_EQ(bannerHides, 5);
-    EXPECT_EQ(interstitialAt, (std::vector<int>{3, 6}));
+    EXPECT_EQ(interstitialAt, (std::vector<int>{3, 6})) << "the mini-games count nothing towards the cadence";
 
     // Never a link out of the game, never the grown-ups' gate or the settings.
     EXPECT_TRUE(run.Of("url").empty());
     for (const json& e : run.Of("autoplay")) {
         const std::string target = e["target"];
         EXPECT_TRUE(target.find("Rate") == std::string::npos && target.find("Gate") == std::string::npos &&
-                    target != "PrivacyLink" && target != "SettingsButton")
+                    target != "PrivacyLink" && target != "SettingsButton" && target != "BackButton" &&
+                    target != "LeaveButton")
             << e.dump();
         EXPECT_FALSE(e["why"].get<std::string>().empty()) << e.dump();
     }
@@ -175,6 +233,7 @@ TEST_F(AutoplayTest, ASecondLaunchOnTheSameDataFolderSkipsTheFirstRunQuestions) 
     // No privacy panel, no consent question; the rate-us counter is not
     // stored, so the pop-up comes and is put off as on the first launch.
     EXPECT_EQ(Steps(second), Round("Pot_yellow"));
+    ExpectLostThenWon(FruitVisits(second));
     EXPECT_TRUE(second.Of("prefs").empty()) << second.Of("prefs").front().dump();
     for (const json& e : second.Of("ad")) {
         if (e["op"] == "load") {
@@ -189,8 +248,15 @@ TEST_F(AutoplayTest, PlaysRoundAfterRoundInOneProcess) {
     int rounds = 0;
     for (const json& e : run.Of("autoplay")) rounds += e["step"] == "round" ? 1 : 0;
     EXPECT_EQ(rounds, 2);
-    // The second round picks another colour; everything else repeats.
-    EXPECT_EQ(Steps(run), Concat(Concat({"tap OkButton", "tap AcceptButton"}, Round("Pot_yellow")), Round("Pot_green")));
+    // The second round picks another colour and plays both mini-games
+    // again; the rate-us pop-up comes at other scene starts (its counter
+    // runs on), everything else repeats.
+    EXPECT_EQ(WithoutRateUs(Steps(run)),
+              WithoutRateUs(Concat(Concat({"tap OkButton", "tap AcceptButton"}, Round("Pot_yellow")), Round("Pot_green"))));
+    const auto fruit = FruitVisits(run);
+    ASSERT_EQ(fruit.size(), 4u);
+    ExpectLostThenWon({fruit[0], fruit[1]});
+    ExpectLostThenWon({fruit[2], fruit[3]});
     EXPECT_EQ(Analytics(run), Concat(Concat({"MainMenu/EnterInGame/First Time Enter in Game", "MainMenu/Banner/None",
                                              "MainMenu/PlayButtonClicked/MainMenuPlayButton", "Loading/Banner/None"},
                                             kOneMakeover),
@@ -206,7 +272,11 @@ TEST_F(AutoplayTest, PlaysTheSameRoundOnEveryScreenShapeAndFrameRate) {
         const test::AutoplayRun run = test::RunAutoplay(dir, 1, "", "", extra);
         ASSERT_EQ(run.code, 0) << extra << ": " << (run.stderrLines.empty() ? "" : run.stderrLines[0]);
         EXPECT_EQ(Steps(run), Concat({"tap OkButton", "tap AcceptButton"}, Round("Pot_yellow"))) << extra;
-        EXPECT_EQ(Analytics(run).size(), 22u) << extra;
+        ExpectLostThenWon(FruitVisits(run));
+        EXPECT_EQ(Analytics(run), Concat({"MainMenu/EnterInGame/First Time Enter in Game", "MainMenu/Banner/None",
+                                          "MainMenu/PlayButtonClicked/MainMenuPlayButton", "Loading/Banner/None"},
+                                         kOneMakeover))
+            << extra;
     }
 }
 
@@ -223,8 +293,12 @@ TEST_F(AutoplayTest, StopsWithExitThreeWhereAChildWouldBeStuck) {
     ASSERT_FALSE(steps.empty());
     const json& stuck = steps.back();
     EXPECT_EQ(stuck["step"], "stuck");
-    // 30 s of the clock after the scene came, whatever the frozen game time says.
-    EXPECT_NEAR(stuck["rt"].get<double>(), 30.0, 0.1);
+    // 30 s of the clock after its last step, whatever the frozen game time says.
+    double lastStep = 0.0;
+    for (const json& e : steps) {
+        if (e["step"] != "wait" && e["step"] != "stuck") lastStep = e["rt"].get<double>();
+    }
+    EXPECT_NEAR(stuck["rt"].get<double>() - lastStep, 30.0, 0.5);
     EXPECT_LT(stuck["t"].get<double>(), 1.0);
     EXPECT_TRUE(run.Of("quit").empty());
 }

@@ -1,5 +1,6 @@
-// The sticker stage's play book: every sticker within reach is dragged onto
-// its place on the car, one after the other.
+// The drag-and-drop book: every item within reach (a sticker of the
+// decoration stage, a piece of the jigsaw) is dragged onto its place, one
+// after the other.
 #include "app/AutoplayBooks.h"
 #include "app/AutoplaySight.h"
 #include "stages/DraggableItem.h"
@@ -14,7 +15,7 @@ namespace {
 
 using engine::Collider2D;
 
-class StickerBook final : public AutoplayBook {
+class DragAndDropBook final : public AutoplayBook {
 public:
     void Look() override {
         items_.clear();
@@ -30,14 +31,14 @@ public:
             const Collider2D* box = sight::ColliderOf(object);
             const engine::GameObject* place = item->myMainObj.get();
             if (!sight::InReach(box) || place == nullptr) continue;
-            move = sight::DragOnto(*object, *box, *box, place->transform().position().xy(), "a sticker onto its place");
+            move = sight::DragOnto(*object, *box, *box, place->transform().position().xy(), "a sticker or a piece onto its place");
             move.seconds = 0.6f;
             return true;
         }
         return false;
     }
 
-    const char* waitingFor() const override { return "a sticker within reach"; }
+    const char* waitingFor() const override { return "a sticker or a piece within reach"; }
 
 private:
     std::vector<engine::Ref<DraggableItem>> items_;
@@ -45,6 +46,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AutoplayBook> MakeStickerBook() { return std::make_unique<StickerBook>(); }
+std::unique_ptr<AutoplayBook> MakeDragAndDropBook() { return std::make_unique<DragAndDropBook>(); }
 
 }  // namespace app
