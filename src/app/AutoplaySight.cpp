@@ -102,8 +102,11 @@ void Tappables::Look() {
 const std::vector<engine::Collider2D*>& Tappables::InReachNow() {
     inReach_.clear();
     for (const auto& ref : all_) {
+        // A touch goes to the front-most collider under the finger: it must be this one.
         engine::Collider2D* c = ref.get();
-        if (InReach(c)) inReach_.push_back(c);
+        if (InReach(c) && engine::TouchSystem::ColliderObjectAt(c->bounds().center) == c->gameObject()) {
+            inReach_.push_back(c);
+        }
     }
     return inReach_;
 }

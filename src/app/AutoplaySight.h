@@ -55,7 +55,8 @@ AutoplayMove ScrubOver(engine::GameObject& tool, engine::Collider2D& toolBox, co
 class Tappables {
 public:
     void Look();
-    // Those within reach now, in creation order (the list is reused).
+    // Those within reach now and front-most under their middle, in creation
+    // order (the list is reused).
     const std::vector<engine::Collider2D*>& InReachNow();
 
 private:
