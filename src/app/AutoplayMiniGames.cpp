@@ -1,13 +1,16 @@
 // The mini-games' play books: a stage's drop-down menu opened for one of
-// them, and the fruit-cutting game, lost once on a bomb, replayed and won
-// by swiping at fruit away from every bomb. The jigsaw is drag-and-drop
+// them, and the fruit-cutting game, lost once on a bomb (cutting fruit
+// meanwhile, the bar kept short of full), replayed and won by swiping at
+// fruit away from every bomb. The jigsaw is drag-and-drop
 // (AutoplayDragAndDrop.cpp); both games go back to their stage by themselves.
 #include "app/AutoplayBooks.h"
 #include "app/AutoplaySight.h"
 #include "minigames/Fruit.h"
+#include "minigames/_6TomatoCutting.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/core/TouchSystem.h"
 
 #include <cmath>
@@ -71,6 +74,10 @@ constexpr float kBombClearance = 2.2f;
 constexpr float kSwipeLength = 1.5f;
 // Only what is well on screen is aimed at (world units from the edges).
 constexpr float kScreenMargin = 1.0f;
+// Before the slip onto a bomb, fruit are cut only while the bar is below this.
+constexpr float kBarBeforeTheSlip = 0.65f;
+// How long it waits for a bomb with the bar there (seconds of the clock).
+constexpr double kBombPatienceSeconds = 15.0;
 
 class FruitCuttingBook final : public AutoplayBook {
 public:
@@ -78,6 +85,7 @@ public:
 
     void Look() override {
         fruitClass_ = engine::ClassRegistry::Find(typeid(Fruit));
+        manager_ = engine::Engine::Current().FindComponent<_6TomatoCutting>();
         replay_ = sight::FindButton("ReplayButton");
         seen_.clear();
     }
@@ -93,14 +101,22 @@ public:
         // After the slip the game is over: only the pop-up's Replay now.
         if (slipped_) return false;
         Survey();
-        if (!plan_.fruitLost) {
-            // Once, a child's slip: the blade onto a bomb.
+        if (!plan_.fruitLost && !noBombCame_) {
+            // Once, a child's slip: the blade onto a bomb. Until one comes,
+            // it plays on, but leaves the bar short of full.
             for (const Thrown& t : inView_) {
                 if (t.bomb && NothingInFront(SwipeStart(t.object->transform().position().xy()))) {
                     return Swipe(*t.object, "a bomb, by mistake (the game is lost once)", move);
                 }
             }
-            return false;
+            const engine::Image* bar = manager_ ? manager_->bar.get() : nullptr;
+            if (bar == nullptr || bar->fillAmount >= kBarBeforeTheSlip) {
+                // Bombs are drawn at random: after a long while without one,
+                // the game is simply won this time.
+                if (waitingSince_ < 0.0) waitingSince_ = engine::Time::realtime();
+                noBombCame_ = engine::Time::realtime() - waitingSince_ >= kBombPatienceSeconds;
+                return false;
+            }
         }
         for (const Thrown& t : inView_) {
             if (t.bomb) continue;
@@ -119,7 +135,7 @@ public:
     }
 
     const char* waitingFor() const override {
-        return plan_.fruitLost ? "a fruit away from the bombs" : "a bomb to slip onto";
+        return plan_.fruitLost || noBombCame_ ? "a fruit away from the bombs" : "a bomb to slip onto, or a fruit";
     }
 
 private:
@@ -186,7 +202,10 @@ private:
     }
 
     AutoplayPlan& plan_;
+    engine::Ref<_6TomatoCutting> manager_;
     bool slipped_ = false;  // a bomb was cut in this play of the game
+    bool noBombCame_ = false;
+    double waitingSince_ = -1.0;
     const engine::ClassInfo* fruitClass_ = nullptr;
     engine::Ref<engine::Button> replay_;
     std::vector<Thrown> inView_;

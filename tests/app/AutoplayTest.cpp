@@ -135,12 +135,13 @@ Strings Concat(Strings a, const Strings& b) {
     return a;
 }
 
-// The fruit game: first a slip onto a bomb and Replay; then, replayed,
-// only fruit until the bar is full (ten cuts, a swipe may miss).
+// The fruit game: a few fruit, then a slip onto a bomb, nothing more until
+// Replay; then, replayed, only fruit until the bar is full (ten cuts, a
+// swipe may miss).
 void ExpectLostThenWon(const std::vector<Strings>& visits) {
     ASSERT_EQ(visits.size(), 2u) << "the game and its replay";
-    ASSERT_FALSE(visits[0].empty());
-    EXPECT_EQ(visits[0].front(), "drag Bomb(Clone)");
+    ASSERT_GE(visits[0].size(), 2u);
+    EXPECT_EQ(visits[0].end()[-2], "drag Bomb(Clone)");
     EXPECT_EQ(visits[0].back(), "tap ReplayButton");
     EXPECT_EQ(std::count(visits[0].begin(), visits[0].end(), "drag Bomb(Clone)"), 1);
     EXPECT_EQ(std::count(visits[1].begin(), visits[1].end(), "drag Bomb(Clone)"), 0);
