@@ -35,6 +35,8 @@ declare -A checks=(
   ["python3 tools/art/gen.py"]=check_generator
   ["bash tools/sounds/make_sounds.sh"]=check_sounds
   ["tools/window_click_check.sh BINARY"]=check_ctest_runs_it
+  ["./build/release/carmakeover --headless --autoplay --trace /tmp/carmakeover-run/trace.jsonl --data-dir /tmp/carmakeover-run/data"]=check_autoplay
+  ["./build/release/tests/autoplay_soak --rounds 50"]=check_soak
   ["bash tools/fuzz.sh all 600"]=check_fuzz_briefly
 )
 
@@ -107,6 +109,17 @@ check_window() {  # the game in a window on a virtual display, until it is told 
   [ "$rc" -eq 124 ] || { cat "$work/out.log" >&2; fail "'$1' stopped by itself (exit $rc) instead of running"; }
   grep -q '"kind":"scene","name":"Main Menu"' "$work/window.jsonl" || fail "'$1' showed no main menu"
   grep -q 'drawing with the' "$work/out.log" || fail "'$1' drew nothing"
+}
+
+check_autoplay() {  # one whole round from a first run, back to the main menu
+  fresh_run_dir
+  bash -c "$1" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }
+  reached_accident "$run_dir/trace.jsonl"
+  grep -q '"kind":"autoplay".*"step":"round"' "$run_dir/trace.jsonl" || fail "'$1' did not play a whole round"
+}
+
+check_soak() {
+  bash -c "$1" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }
 }
 
 check_self() { :; }  # the test command itself: it is what runs this script

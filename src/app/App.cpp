@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AdOverlay.h"
+#include "app/Autoplay.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "platform/ads/AdNetwork.h"
@@ -60,12 +61,14 @@ bool StartScene(engine::Engine& engine, const std::string& scene) {
 }
 
 // The player's loop: events, one frame, then wait for the frame's time.
-void RunWindow(engine::Engine& engine, engine::Backend& backend, engine::InputSystem& input, int fps) {
+void RunWindow(engine::Engine& engine, engine::Backend& backend, engine::InputSystem& input, int fps,
+               Autoplay* autoplay) {
     using Clock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
     auto next = Clock::now();
-    while (!engine::Device::QuitRequested()) {
+    while (!engine::Device::QuitRequested() && !(autoplay != nullptr && autoplay->finished())) {
         if (!backend.PumpEvents(input)) break;
+        if (autoplay != nullptr) autoplay->BeforeFrame();
         engine.RunFrame();
         next += frame;
         const auto now = Clock::now();
@@ -76,8 +79,8 @@ void RunWindow(engine::Engine& engine, engine::Backend& backend, engine::InputSy
 
 }  // namespace
 
-int RunApp(const Options& options) {
-    engine::Log::SetConsole(true);
+int RunApp(const Options& options, const AppHooks& appHooks) {
+    engine::Log::SetConsole(appHooks.logToConsole);
     static const bool registered = [] {
         engine::RegisterEngineComponents();
         game::RegisterGameComponents();
@@ -166,10 +169,27 @@ int RunApp(const Options& options) {
         return 1;
     }
 
+    // The built-in player: with a script it plays along while the script
+    // runs (the script decides when the run ends); without one it ends the
+    // run after its rounds.
+    std::unique_ptr<Autoplay> autoplay;
+    if (options.autoplay) {
+        AutoplaySettings settings;
+        settings.rounds = options.autoplayRounds;
+        settings.roundDone = appHooks.autoplayRoundDone;
+        autoplay = std::make_unique<Autoplay>(*input, std::move(settings));
+        if (options.display != Display::Headless) {
+            const Autoplay* shown = autoplay.get();
+            render->AddOverlay([shown](engine::DrawList& frame) { shown->DrawFinger(frame); });
+        }
+    }
+
     RunnerHooks hooks;
     hooks.setOnline = [](bool online) { engine::Device::SetOnline(online); };
     hooks.setAdsFill = [](bool fill) { engine::AdNetwork::SetFill(fill); };
-    hooks.quitRequested = [] { return engine::Device::QuitRequested(); };
+    Autoplay* player = autoplay.get();
+    hooks.quitRequested = [player] { return engine::Device::QuitRequested() || (player != nullptr && player->stuck()); };
+    if (player != nullptr) hooks.beforeFrame = [player] { player->BeforeFrame(); };
     if (backend) {
         engine::Backend* shown = backend.get();
         const bool offscreen = options.display == Display::Offscreen;
@@ -184,9 +204,16 @@ int RunApp(const Options& options) {
         code = runner.Run(script.commands);
         if (code != 0) std::fprintf(stderr, "carmakeover: %s\n", runner.error().c_str());
     } else if (backend && options.display == Display::Window) {
-        RunWindow(engine, *backend, *input, options.fps);
+        RunWindow(engine, *backend, *input, options.fps, player);
     } else {
-        while (!engine::Device::QuitRequested()) engine.RunFrame();
+        while (!engine::Device::QuitRequested() && !(player != nullptr && player->finished())) {
+            if (player != nullptr) player->BeforeFrame();
+            engine.RunFrame();
+        }
+    }
+    if (player != nullptr && player->stuck()) {
+        std::fprintf(stderr, "carmakeover: %s\n", player->stuckLine().c_str());
+        code = 3;
     }
     engine::Trace::Close();
     return code;

@@ -9,11 +9,12 @@ namespace app {
 const char* const kUsage =
     "usage: carmakeover [--headless | --offscreen] [--script FILE] [--trace FILE]\n"
     "                   [--data-dir DIR] [--seed N] [--fps N] [--size WxH]\n"
-    "                   [--scene INDEX|NAME] [--autoplay] [--content DIR]\n";
+    "                   [--scene INDEX|NAME] [--autoplay [loop|ROUNDS]] [--content DIR]\n";
 
 namespace {
 constexpr int kMinSide = 16;
 constexpr int kMaxSide = 8192;
+constexpr int kMaxRounds = 100000;
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -39,6 +40,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.display = Display::Offscreen;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+            // An optional word after it: "loop", or how many rounds to play.
+            if (i + 1 < args.size() && args[i + 1] == "loop") {
+                o.autoplayRounds = 0;
+                ++i;
+            } else if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-') {
+                if (!ParseNumber(args[i + 1], o.autoplayRounds) || o.autoplayRounds < 1 || o.autoplayRounds > kMaxRounds) {
+                    return {std::nullopt, "--autoplay takes \"loop\" or a number of rounds from 1 to 100000"};
+                }
+                ++i;
+            }
         } else if (a == "--script" || a == "--trace" || a == "--data-dir" || a == "--scene" || a == "--content") {
             if (!value(v)) return {std::nullopt, a + " needs a value"};
             if (a == "--script") o.script = v;

@@ -1,7 +1,7 @@
 // Options: the program's command line.
 //   carmakeover [--headless | --offscreen] [--script FILE] [--trace FILE]
 //               [--data-dir DIR] [--seed N] [--fps N] [--size WxH]
-//               [--scene INDEX|NAME] [--autoplay] [--content DIR]
+//               [--scene INDEX|NAME] [--autoplay [loop|ROUNDS]] [--content DIR]
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,7 @@ struct Options {
     int height = 0;
     std::string scene;    // empty: index 0
     bool autoplay = false;
+    int autoplayRounds = 1;  // rounds the autoplay plays before the program quits; 0: until stopped
 };
 
 // The options, or an error message for a command line that cannot be used.

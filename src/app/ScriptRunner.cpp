@@ -34,6 +34,7 @@ bool ScriptRunner::Fail(const Command& c, const std::string& message) {
 
 bool ScriptRunner::Frames(int count) {
     for (int i = 0; i < count && !stopped_; ++i) {
+        if (hooks_.beforeFrame) hooks_.beforeFrame();
         engine_.RunFrame();
         if (hooks_.quitRequested && hooks_.quitRequested()) stopped_ = true;
     }

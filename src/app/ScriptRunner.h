@@ -16,7 +16,8 @@ struct RunnerHooks {
     std::function<void(bool online)> setOnline;
     std::function<void(bool fill)> setAdsFill;
     std::function<bool(const std::string& file)> screenshot;  // false: could not
-    std::function<bool()> quitRequested;                     // the game asked to quit
+    std::function<bool()> quitRequested;                     // the game asked to quit (or the run must end)
+    std::function<void()> beforeFrame;                       // just before each frame (the autoplay's finger)
 };
 
 class ScriptRunner {
