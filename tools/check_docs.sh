@@ -26,9 +26,9 @@ fail() { echo "check_docs: $*" >&2; exit 1; }
 declare -A checks=(
   ["bash tools/run.sh"]=check_window
   ["bash tools/test.sh"]=check_self
-  ["bash tools/run.sh --headless --script docs/examples/first_run.txt --data-dir /tmp/carmakeover-run/data"]=check_first_run
+  ["bash tools/run.sh --offscreen --script docs/examples/first_run.txt --data-dir /tmp/carmakeover-run/data"]=check_first_run
   ["bash tools/run.sh --offscreen --script docs/examples/first_run.txt --trace /tmp/carmakeover-run/trace.jsonl --data-dir /tmp/carmakeover-run/data"]=check_first_run_screenshot
-  ["./build/release/carmakeover --headless --script docs/examples/first_run.txt --trace /tmp/carmakeover-run/trace.jsonl --data-dir /tmp/carmakeover-run/data"]=check_first_run_traced
+  ["./build/release/carmakeover --offscreen --script docs/examples/first_run.txt --trace /tmp/carmakeover-run/trace.jsonl --data-dir /tmp/carmakeover-run/data"]=check_first_run_traced
   ["cmake --preset release && cmake --build build/release"]=check_builds
   ["./build/release/bench/benchmarks"]=check_benchmarks
   ["python3 tools/scenes/make_scenes.py"]=check_generator
@@ -79,9 +79,13 @@ EOF
 
 fresh_run_dir() { rm -rf "$run_dir"; }
 
-reached_accident() {  # TRACE
+reached_accident() {  # TRACE: there, and without a single error line on the way
   grep -q '"index":2,"kind":"scene","name":"Accident Scene"' "$1" ||
     fail "the first-run example did not reach the accident scene (trace $1)"
+  if grep -q '"level":"error"' "$1"; then
+    grep '"level":"error"' "$1" >&2
+    fail "the documented run wrote an error line (trace $1)"
+  fi
 }
 
 check_first_run() {  # the README's run command, headless, on a fresh data folder
