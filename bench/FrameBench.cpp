@@ -39,14 +39,13 @@ void Populate(engine::Engine& engine, bool withSprites) {
 
 void RunFrames(benchmark::State& state, engine::Engine& engine) {
     engine.RunFrames(10);  // warm: starts done, buffers grown
-    const std::size_t before = bench::AllocationCount();
+    const bench::AllocationsPerFrame allocations;
     std::int64_t frames = 0;
     for (auto _ : state) {
         engine.RunFrame();
         ++frames;
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+    allocations.Report(state, frames);
     state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
 

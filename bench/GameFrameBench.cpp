@@ -56,14 +56,13 @@ void BM_HeadlessSceneFrame(benchmark::State& state) {
         return;
     }
     engine.RunFrames(WarmFrames(scene));
-    const std::size_t before = bench::AllocationCount();
+    const bench::AllocationsPerFrame allocations;
     std::int64_t frames = 0;
     for (auto _ : state) {
         engine.RunFrame();
         ++frames;
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+    allocations.Report(state, frames);
     state.counters["scene_at_end"] = engine.activeSceneIndex();
     state.SetLabel(engine.activeSceneName());
 }
@@ -86,7 +85,7 @@ void BM_SdlSceneFrame(benchmark::State& state) {
     backend->WaitUntilDrawn();
     bench::FrameTimes times;
     const std::size_t loadsBefore = backend->pictureLoads();
-    const std::size_t before = bench::AllocationCount();
+    const bench::AllocationsPerFrame allocations;
     std::int64_t frames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -96,8 +95,7 @@ void BM_SdlSceneFrame(benchmark::State& state) {
         ++frames;
     }
     render->SetBackend(nullptr);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+    allocations.Report(state, frames);
     state.counters["draw_commands"] = static_cast<double>(render->frame().size());
     state.counters["pictures_rasterised"] = static_cast<double>(backend->pictureLoads() - loadsBefore);
     state.counters["peak_rss_MiB"] = bench::PeakResidentMiB();

@@ -62,7 +62,7 @@ void BM_SdlPresent200Pictures(benchmark::State& state) {
     backend.Present(frame, voices);
     backend.WaitUntilDrawn();
     bench::FrameTimes times;
-    const std::size_t before = bench::AllocationCount();
+    const bench::AllocationsPerFrame allocations;
     std::int64_t frames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -71,8 +71,7 @@ void BM_SdlPresent200Pictures(benchmark::State& state) {
         times.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         ++frames;
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+    allocations.Report(state, frames);
     state.counters["pictures"] = static_cast<double>(frame.size());
     state.counters["peak_rss_MiB"] = bench::PeakResidentMiB();
     times.Report(state);
