@@ -107,12 +107,25 @@ check_first_run_screenshot() {
 
 check_window() {  # the game in a window on a virtual display, until it is told to stop
   fresh_run_dir
-  local rc=0
-  timeout -s INT 25 xvfb-run -a -s "-screen 0 1280x720x24" bash -c "$1 --data-dir $run_dir/data --trace $work/window.jsonl" \
-    >"$work/out.log" 2>&1 || rc=$?
-  [ "$rc" -eq 124 ] || { cat "$work/out.log" >&2; fail "'$1' stopped by itself (exit $rc) instead of running"; }
+  cat >"$work/window.sh" <<EOF
+set -u
+$1 --data-dir $run_dir/data --trace $work/window.jsonl >"$work/out.log" 2>&1 &
+game=\$!
+# A busy machine may take a while to check the build and open the window.
+for _ in \$(seq 1200); do
+  grep -q '"name":"Main Menu"' "$work/window.jsonl" 2>/dev/null && break
+  kill -0 \$game 2>/dev/null || break
+  sleep 0.1
+done
+sleep 2
+if ! kill -0 \$game 2>/dev/null; then wait \$game; echo "stopped by itself (exit \$?)"; exit 1; fi
+kill -INT \$game
+wait \$game
+EOF
+  bash tools/with_display.sh --screen 1280x720x24 bash "$work/window.sh" >"$work/window.log" 2>&1 ||
+    { cat "$work/window.log" "$work/out.log" >&2; fail "'$1' did not run in a window until it was told to stop"; }
   grep -q '"kind":"scene","name":"Main Menu"' "$work/window.jsonl" || fail "'$1' showed no main menu"
-  grep -q 'drawing with the' "$work/out.log" || fail "'$1' drew nothing"
+  grep -q 'drawing with the' "$work/window.jsonl" || fail "'$1' drew nothing"
 }
 
 check_autoplay() {  # one whole round from a first run, back to the main menu

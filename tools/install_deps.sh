@@ -8,7 +8,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libgl1-mesa-dri libegl-mesa0 libegl1 libpng-dev time
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool
+  libx11-dev libasound2-dev
+  xvfb xdotool x11-utils
   python3 sox libsox-fmt-all
   clang libclang-rt-14-dev
 )

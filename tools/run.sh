@@ -7,5 +7,6 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/tools/install_deps.sh" >&2
-(cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release) >&2
+# Only the game itself, not the tests and benchmarks: the window opens sooner.
+(cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release --target carmakeover) >&2
 exec "$root/build/release/carmakeover" --content "$root/content" "$@"

@@ -2,6 +2,7 @@
 
 #include "app/AdOverlay.h"
 #include "app/Autoplay.h"
+#include "app/LogFile.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "platform/ads/AdNetwork.h"
@@ -118,6 +119,8 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
     const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
+    engine::Log::SetVerbose(options.verbose);
+    const LogFile logFile(dataDir);
     // A trace on standard output gets it to itself: log lines reach it as trace events.
     if (options.trace == "-") engine::Log::SetConsole(false);
     if (!options.trace.empty() && !engine::Trace::OpenFile(options.trace)) {
@@ -158,7 +161,7 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
             return 1;
         }
         engine::Backend* shown = backend.get();
-        engine::Device::SetUrlHandler([shown](const std::string& url) { shown->OpenUrl(url); });
+        engine::Device::SetUrlHandler([shown](const std::string& url) { return shown->OpenUrl(url); });
         // Offscreen frames are drawn only when a screenshot asks for one.
         if (options.display == Display::Window) render->SetBackend(shown);
         else render->KeepDrawList();

@@ -22,6 +22,7 @@
 #include "platform/core/ClassInfo.h"
 #include "services/ConcentAndPolicy.h"
 #include "services/GrownUpsGate.h"
+#include "services/LinkNotice.h"
 #include "services/ReportEvents.h"
 #include "services/ServicesComponents.h"
 #include "stages/AccidentManager.h"
@@ -49,6 +50,7 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<RateUsScript>("RateUsScript");
     engine::ClassRegistry::Register<AccidentManager>("AccidentManager");
     engine::ClassRegistry::Register<GrownUpsGate>("GrownUpsGate");
+    engine::ClassRegistry::Register<LinkNotice>("LinkNotice");
     engine::ClassRegistry::Register<WashingManager>("WashingManager");
     engine::ClassRegistry::Register<PaintManager>("PaintManager");
     engine::ClassRegistry::Register<MyButton>("MyButton");

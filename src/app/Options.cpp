@@ -9,7 +9,8 @@ namespace app {
 const char* const kUsage =
     "usage: carmakeover [--headless | --offscreen] [--script FILE] [--trace FILE]\n"
     "                   [--data-dir DIR] [--seed N] [--fps N] [--size WxH]\n"
-    "                   [--scene INDEX|NAME] [--autoplay [loop|ROUNDS]] [--content DIR]\n";
+    "                   [--scene INDEX|NAME] [--autoplay [loop|ROUNDS]] [--content DIR]\n"
+    "                   [--verbose]\n";
 
 namespace {
 constexpr int kMinSide = 16;
@@ -38,6 +39,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.display = Display::Headless;
         } else if (a == "--offscreen") {
             o.display = Display::Offscreen;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
             // An optional word after it: "loop", or how many rounds to play.

@@ -2,6 +2,7 @@
 //   carmakeover [--headless | --offscreen] [--script FILE] [--trace FILE]
 //               [--data-dir DIR] [--seed N] [--fps N] [--size WxH]
 //               [--scene INDEX|NAME] [--autoplay [loop|ROUNDS]] [--content DIR]
+//               [--verbose]
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,7 @@ struct Options {
     std::string scene;    // empty: index 0
     bool autoplay = false;
     int autoplayRounds = 1;  // rounds the autoplay plays before the program quits; 0: until stopped
+    bool verbose = false;    // information log lines on standard error too
 };
 
 // The options, or an error message for a command line that cannot be used.

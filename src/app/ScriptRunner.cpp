@@ -124,8 +124,10 @@ bool ScriptRunner::Execute(const Command& c) {
             return true;
         }
         case K::Screenshot:
+            // A headless run draws nothing: its screenshots are skipped
+            // (an information line in the trace), so one script serves both.
             if (!hooks_.screenshot) {
-                engine::Log::Error("screenshot " + c.name + ": there is no picture in a headless run (use --offscreen)");
+                engine::Log::Info("screenshot " + c.name + " skipped: a headless run draws nothing");
             } else {
                 hooks_.screenshot(c.name);
             }

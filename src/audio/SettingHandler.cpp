@@ -40,6 +40,8 @@ void SettingHandler::SettingPanel() {
     isDrag = true;
     engine::Time::SetTimeScale(0.0f);
     if (Setpanel) Setpanel->SetActive(true);
+    backKey_ = engine::BackKey::Push([this] { return Setpanel && Setpanel->activeInHierarchy(); },
+                                     [this] { CrossBtn(); });
     // The musics and the third entry stay audible over the silenced listener.
     auto& sounds = AudioManager::instance->sounds;
     for (std::size_t entry : {std::size_t{1}, std::size_t{0}, std::size_t{2}}) {
@@ -49,6 +51,7 @@ void SettingHandler::SettingPanel() {
 }
 
 void SettingHandler::CrossBtn() {
+    backKey_ = {};
     GameManager::stopEscacpe = true;
     AudioManager::instance->Play("Click");
     isDrag = false;

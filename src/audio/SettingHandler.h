@@ -4,6 +4,7 @@
 // registry's third entry; closing it undoes that.
 #pragma once
 
+#include "platform/core/BackKey.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Image.h"
@@ -39,4 +40,6 @@ private:
     static void ShowSwitch(const engine::Ref<engine::Image>& shown, const engine::Ref<engine::Image>& hidden);
     // The music entry's source of the running scene: the menu's in scene 0, the stages' elsewhere.
     static bool SceneMusicPlaying();
+
+    engine::BackKey::Closer backKey_;  // while the panel is open, the back key closes it
 };

@@ -50,11 +50,13 @@ void DropDownMenuScript::ShowOptions() {
         engine::Tween::Scale(Option(1), {1.0f, 1.0f, 1.0f}, dropDownTime).SetOwner(this).OnComplete([this] {
             ShowMenuButtonPicture(0);
             ActivateButtons();
+            backKey_ = engine::BackKey::Push([this] { return isOptionShown; }, [this] { MinigameButtonPressed(); });
         });
     });
 }
 
 void DropDownMenuScript::DonotShowOptions() {
+    backKey_ = {};
     DeactivateButtons();
     SetMenuButtonInteractable(false);
     engine::Tween::Scale(Option(1), {0.0f, 0.0f, 0.0f}, dropDownTime).SetOwner(this).OnComplete([this] {

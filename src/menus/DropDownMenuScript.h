@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/core/AudioClip.h"
+#include "platform/core/BackKey.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Picture.h"
@@ -49,4 +50,5 @@ private:
 
     std::string sceneName;
     bool isOptionShown = false;
+    engine::BackKey::Closer backKey_;  // while the menu is fully open, the back key closes it
 };

@@ -16,6 +16,9 @@ void ExitPopUp::Start() {
 }
 
 void ExitPopUp::Update() {
+    // The main menu's exit button opens the same question.
+    if (open() && !backKey_.held()) backKey_ = engine::BackKey::Push([this] { return open(); }, [this] { NoButton(); });
+    if (!open() && backKey_.held()) backKey_ = {};
     if (!GameManager::stopEscacpe || !engine::Input::GetBackKey()) return;
     if (!ExitPopBg || ExitPopBg->activeSelf()) return;
     GameManager::stopEscacpe = true;
@@ -24,6 +27,7 @@ void ExitPopUp::Update() {
     SetActive(blackTexture, true);
     AudioManager::instance->Play("Click");
     for (const auto& object : arrayOfButtonsToHide) SetActive(object, false);
+    backKey_ = engine::BackKey::Push([this] { return open(); }, [this] { NoButton(); });
 }
 
 void ExitPopUp::YesButton() {
@@ -33,6 +37,7 @@ void ExitPopUp::YesButton() {
 }
 
 void ExitPopUp::NoButton() {
+    backKey_ = {};
     AudioManager::instance->Play("Click");
     SetActive(ExitPopBg, false);
     SetActive(blackTexture, false);

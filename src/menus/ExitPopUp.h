@@ -5,6 +5,7 @@
 
 #include "platform/core/AudioClip.h"
 #include "platform/core/AudioSource.h"
+#include "platform/core/BackKey.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -25,4 +26,9 @@ public:
     void NoButton();
 
     static void Describe(engine::ClassBuilder<ExitPopUp>& c);
+
+private:
+    bool open() const { return ExitPopBg && ExitPopBg->activeInHierarchy(); }
+    // While the question is up (whoever opened it), the back key answers "stay".
+    engine::BackKey::Closer backKey_;
 };

@@ -15,6 +15,7 @@
 #include "platform/core/Tween.h"
 #include "services/AnalyticsReporter.h"
 #include "services/GrownUpsGate.h"
+#include "services/LinkNotice.h"
 #include "services/MobAdsNetwork.h"
 
 using engine::SetActive;
@@ -87,7 +88,7 @@ void MainMenuManager::RateUs() {
 }
 
 void MainMenuManager::OpenStorePage() {
-    engine::Device::OpenURL(storePageUrl);
+    LinkNotice::Open(storePageUrl);
     AudioManager::instance->Play("Click");
 }
 

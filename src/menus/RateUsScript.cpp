@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"
 #include "services/GrownUpsGate.h"
+#include "services/LinkNotice.h"
 
 void RateUsScript::Awake() { instance = this; }
 
@@ -18,8 +19,9 @@ void RateUsScript::OnDestroy() {
 
 void RateUsScript::Start() {
     if (!isCounterBased) return;
-    if (iterationCounter == 0) ShowRateUsPopUp();
-    else --iterationCounter;
+    if (iterationCounter != 0) --iterationCounter;
+    else if (showDelay > 0.0f) Invoke("ShowRateUsPopUp", showDelay);
+    else ShowRateUsPopUp();
 }
 
 void RateUsScript::ShowRateUsPopUp() {
@@ -29,12 +31,15 @@ void RateUsScript::ShowRateUsPopUp() {
     blackTexture->raycastTarget = true;
     engine::Tween::Color(blackTexture->gameObject(), {1.0f, 1.0f, 1.0f, 0.5f}, 0.5f).SetOwner(this).OnComplete([this] {
         if (rateUsPopUp) rateUsPopUp->SetActive(true);
+        backKey_ = engine::BackKey::Push([this] { return rateUsPopUp && rateUsPopUp->activeInHierarchy(); },
+                                         [this] { WillRateUsLaterButton(); });
         engine::Time::SetTimeScale(0.0f);
         engine::AudioListener::SetVolume(0.0f);
     });
 }
 
 void RateUsScript::HideRateUs() {
+    backKey_ = {};
     SettingHandler::isDrag = false;
     if (blackTexture) {
         blackTexture->raycastTarget = false;
@@ -52,7 +57,7 @@ void RateUsScript::RateNow() {
     engine::Time::SetTimeScale(1.0f);
     engine::AudioListener::SetVolume(1.0f);
     engine::Prefs::SetInt("IsWeRated", 1);
-    engine::Device::OpenURL(storePageUrl);
+    LinkNotice::Open(storePageUrl);
     HideRateUs();
 }
 
@@ -70,6 +75,7 @@ void RateUsScript::Describe(engine::ClassBuilder<RateUsScript>& c) {
         .Field("isCounterBased", &RateUsScript::isCounterBased)
         .Field("rateUsLink", &RateUsScript::rateUsLink)
         .Field("afterHowMuchIteration", &RateUsScript::afterHowMuchIteration)
+        .Field("showDelay", &RateUsScript::showDelay)
         .Field("storePageUrl", &RateUsScript::storePageUrl)
         .Method("ShowRateUsPopUp", &RateUsScript::ShowRateUsPopUp)
         .Method("rateUsButton", &RateUsScript::rateUsButton)

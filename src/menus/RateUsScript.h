@@ -1,9 +1,14 @@
 // RateUsScript: the "please rate us" pop-up. Counting scene starts, it
 // asks every few starts (online only) until the player has chosen to rate
 // once ("IsWeRated" in the store); while it shows, the game is paused,
-// silent and blocked.
+// silent and blocked. It asks only at a natural pause: the content puts it
+// on the main menu alone (never in the middle of a stage), and a counted
+// start asks `showDelay` seconds of game time after the scene opens, once
+// the opening picture and the menu's intro are over (a card shown earlier
+// would pause them half-way, under a cover stuck half dark).
 #pragma once
 
+#include "platform/core/BackKey.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Image.h"
@@ -18,6 +23,7 @@ public:
     bool isCounterBased = false;
     std::string rateUsLink;
     int afterHowMuchIteration = 2;
+    float showDelay = 0.0f;  // seconds of game time from the counted start to the question
     // Counted scene starts left before the pop-up shows; for the run only.
     static inline int iterationCounter = 2;
     // The game's page in the app store (the same page the main menu's rate button opens).
@@ -35,6 +41,7 @@ public:
     static void Describe(engine::ClassBuilder<RateUsScript>& c);
 
 private:
+    engine::BackKey::Closer backKey_;  // while the card is up, the back key answers "later"
     void HideRateUs();
     void RateNow();
 };

@@ -110,9 +110,11 @@ void GrownUpsGate::Open(engine::Component& asker, std::function<void()> passed) 
     PlaceDice();
     StartAgain();
     SetActive(panel, true);
+    backKey_ = engine::BackKey::Push([this] { return open_; }, [this] { Cancel(); });
 }
 
 void GrownUpsGate::Close() {
+    backKey_ = {};
     open_ = false;
     StartAgain();
     SetActive(panel, false);
@@ -142,12 +144,7 @@ void GrownUpsGate::PlaceDice() {
 
 void GrownUpsGate::Update() {
     if (!open_) return;
-    if (engine::Input::GetBackKeyDown()) {
-        SwallowInput();  // the key that cancelled the gate does not also reach the exit pop-up
-        Cancel();
-        return;
-    }
-    FollowFinger();
+    FollowFinger();  // the back key cancels it through backKey_
 }
 
 void GrownUpsGate::FollowFinger() {

@@ -19,6 +19,8 @@
 //   GrownUpsGate::Ask(*this, [this] { OpenThePage(); });
 #pragma once
 
+#include "platform/core/BackKey.h"
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Image.h"
@@ -71,6 +73,7 @@ private:
         float volume = 1.0f;
     };
 
+    engine::BackKey::Closer backKey_;  // while the gate is up, the back key cancels it
     void Open(engine::Component& asker, std::function<void()> passed);
     void Close();
     void PlaceDice();

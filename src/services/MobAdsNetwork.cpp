@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "services/GrownUpsGate.h"
+#include "services/LinkNotice.h"
 
 #include <cstddef>
 
@@ -308,7 +309,7 @@ void MobAdsNetwork::HandleRewardedAdClosed() {
 // ---------------------------------------------------------------- store
 
 void MobAdsNetwork::RateUs() {
-    GrownUpsGate::Ask(*this, [this] { engine::Device::OpenURL("market://details?id=" + PackageName); });
+    GrownUpsGate::Ask(*this, [this] { LinkNotice::Open("market://details?id=" + PackageName); });
 }
 
 void MobAdsNetwork::Describe(engine::ClassBuilder<MobAdsNetwork>& c) {

@@ -113,15 +113,12 @@ const Strings kOneMakeover = {
 
 // From the menu's Play button to the menu again (the fruit game's steps aside).
 Strings Round(const std::string& pot) {
-    return {"tap PlayButton",
-            // the third counted scene start asks for a rating
-            "tap LaterButton", "tap Handle", "tap DamagedTyre", "drag Grinder", "drag front new", "drag new tyre",
+    return {"tap PlayButton", "tap Handle", "tap DamagedTyre", "drag Grinder", "drag front new", "drag new tyre",
             "scrub Welder", "drag New Door", "tap SecondHandle", "tap NextButton",
             // the third loading screen's interstitial, closed by its button
             "tap AdCloseButton",
             // the fruit game from the wash bay's menu; the wash bay again after it
             "tap MiniGameButton", "tap FruitOption", "scrub Gun", "scrub Roller", "scrub Shower", "tap NextButton",
-            "tap LaterButton",
             // the jigsaw from the paint booth's menu, then the paint booth again
             "tap MiniGameButton", "tap PuzzleOption", "drag PieceR1C1", "drag PieceR2C3", "drag PieceR3C2",
             "drag PieceR1C4", "drag PieceR2C1", "drag PieceR3C4", "drag PieceR1C2", "drag PieceR2C4", "drag PieceR3C1",

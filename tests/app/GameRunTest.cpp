@@ -28,8 +28,6 @@ TEST(GameRunTest, ThreeHandOffsFromTheMainMenu) {
                                "wait 4.2\n"
                                "wait 5\n"            // the crash, then hand-off 2: to the workshop
                                "wait 4.2\n"
-                               "wait 0.6\n"           // the third counted scene start asks for a rating
-                               "click LaterButton\n"
                                // hand-off 3 (the third loading screen): the workshop's Next button
                                // as the end of its repairs calls it
                                "press WorkShopManager.NextButtonPressed\n"

@@ -48,11 +48,8 @@ TEST(StageScriptsTest, EachStageIsPlayedByTouchToItsHandOff) {
             const json e = json::parse(line);
             if (e["kind"] == "scene") scenes.push_back(e["name"]);
             if (e["kind"] == "analytics" && e["key"] == "LevelCompleted") completions.push_back(e["value"]);
-            // A headless run has no pictures: the script's screenshots are only noted.
-            if (e["kind"] == "log" && e["level"] == "error" &&
-                e["text"].get<std::string>().find("no picture in a headless run") == std::string::npos) {
-                errors.push_back(e["text"]);
-            }
+            // A headless run skips the script's screenshots without an error line.
+            if (e["kind"] == "log" && e["level"] == "error") errors.push_back(e["text"]);
         }
         EXPECT_EQ(completions, std::vector<std::string>{p.completed}) << p.script;
         ASSERT_GE(scenes.size(), 2u);

@@ -8,6 +8,7 @@
 #include "menus/RateUsScript.h"
 #include "platform/core/AudioListener.h"
 #include "platform/core/Button.h"
+#include "platform/core/Prefs.h"
 #include "platform/core/Device.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Trace.h"
@@ -69,6 +70,12 @@ void GameTest::Launch(int scene) {
     if (scene != 0) {
         ASSERT_TRUE(engine->LoadSceneNow(scene));
     }
+}
+
+void GameTest::AnswerTheFirstRun() {
+    Launch();
+    engine::Prefs::SetInt("AdsPopUp", 1);
+    engine::Prefs::SetInt("ConsentSet", 1);
 }
 
 void GameTest::Frames(int count) { engine->RunFrames(count); }

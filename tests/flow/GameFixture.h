@@ -25,6 +25,9 @@ protected:
     // values, the stored data kept) in the main menu, or in another scene
     // after the main menu has set up the registries.
     void Launch(int scene = 0);
+    // Stores the first run's answers (the privacy panel, consent), so every
+    // later Launch opens as a later run would, straight on the menu.
+    void AnswerTheFirstRun();
     void Frames(int count);
     void Seconds(double seconds);
     // A finger tap on the button of that object, wherever it is; a tap that

@@ -25,10 +25,19 @@ bool PlainWriter(const std::filesystem::path& file, const std::string& text, std
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path folder = [] {
+    // Removed when the fuzzer ends, so runs leave nothing in /tmp.
+    struct Folder {
+        std::filesystem::path path;
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const Folder held{[] {
         engine::Log::SetConsole(false);
         return std::filesystem::temp_directory_path() / ("fuzz-prefs-" + std::to_string(::getpid()));
-    }();
+    }()};
+    const std::filesystem::path& folder = held.path;
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
     std::filesystem::create_directories(folder, ec);

@@ -19,13 +19,21 @@ namespace {
 // Registered once; everything else is made fresh for each input, like a
 // launch, so that no input leans on what an earlier one left behind.
 const std::filesystem::path& DataDir() {
-    static const std::filesystem::path dir = [] {
+    // Removed when the fuzzer ends, so runs leave nothing in /tmp.
+    struct Folder {
+        std::filesystem::path path;
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const Folder dir{[] {
         engine::Log::SetConsole(false);
         engine::RegisterEngineComponents();
         game::RegisterGameComponents();
         return std::filesystem::temp_directory_path() / ("fuzz-scene-" + std::to_string(::getpid()));
-    }();
-    return dir;
+    }()};
+    return dir.path;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The rate-us pop-up: counted scene starts, the later and rate buttons,
-// offline skipping and the stored answer across launches.
+// The rate-us pop-up: counted starts of the main menu (the only scene that
+// asks), the later and rate buttons, the back key, offline skipping and the
+// stored answer across launches.
 #include "audio/SettingHandler.h"
 #include "flow/GameFixture.h"
 #include "menus/RateUsScript.h"
@@ -13,11 +14,16 @@ namespace {
 
 class RateUsTest : public GameTest {
 protected:
-    // One more counted scene start: a stage loaded straight away.
-    void NextStart(int scene = 3) {
-        ASSERT_TRUE(engine->LoadSceneNow(scene));
+    void SetUp() override {
+        GameTest::SetUp();
+        AnswerTheFirstRun();
+    }
+    // One more counted start: the main menu again, through its opening
+    // (3 s before the question) and the dimming layer's fade.
+    void NextStart() {
+        ASSERT_TRUE(engine->LoadSceneNow(0));
         Frames(1);
-        Seconds(0.6);  // the dimming layer's fade
+        Seconds(3.6);
     }
 };
 
@@ -27,7 +33,7 @@ TEST_F(RateUsTest, ThirdCountedStartAsksAndLaterWaitsTwoMore) {
     EXPECT_EQ(RateUsScript::iterationCounter, 1);
     NextStart();  // 1 -> 0
     EXPECT_FALSE(Active("RateUsPopUp"));
-    NextStart(4);  // shows
+    NextStart();  // shows
     EXPECT_TRUE(Active("RateUsPopUp"));
     EXPECT_TRUE(SettingHandler::isDrag);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
@@ -81,6 +87,45 @@ TEST_F(RateUsTest, RatingOnceIsRememberedAcrossLaunches) {
     EXPECT_FALSE(SettingHandler::isDrag);
 }
 
+// The question waits for a natural pause: the opening picture is gone and
+// nothing covers the card (a card paused under the fading picture looked
+// switched off), and no stage ever asks.
+TEST_F(RateUsTest, AsksOnlyOnTheMainMenuOnceItsOpeningIsOver) {
+    Launch();
+    Frames(1);
+    NextStart();
+    ASSERT_TRUE(engine->LoadSceneNow(0));
+    Frames(1);
+    Seconds(2.9);
+    EXPECT_FALSE(Active("RateUsPopUp")) << "asked during the opening";
+    Seconds(0.7);
+    ASSERT_TRUE(Active("RateUsPopUp"));
+    EXPECT_EQ(Object("Splash"), nullptr) << "the opening picture still covers the card";
+
+    for (int stage = 2; stage <= 6; ++stage) {
+        SCOPED_TRACE(stage);
+        ASSERT_TRUE(engine->LoadSceneNow(stage));
+        Frames(1);
+        for (const auto& o : engine->objects()) EXPECT_EQ(o->GetComponent<RateUsScript>(), nullptr) << o->name();
+    }
+}
+
+// The back key answers "later", as the later button does.
+TEST_F(RateUsTest, TheBackKeyAnswersLater) {
+    Launch();
+    Frames(1);
+    NextStart();
+    NextStart();
+    ASSERT_TRUE(Active("RateUsPopUp"));
+    Back();
+    Frames(1);
+    EXPECT_FALSE(Active("RateUsPopUp"));
+    EXPECT_FALSE(Active("ExitPopBg")) << "the same press also opened the exit question";
+    EXPECT_FALSE(SettingHandler::isDrag);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(RateUsScript::iterationCounter, 2);
+}
+
 TEST_F(RateUsTest, NotCountedWithoutTheSwitch) {
     Launch();
     Frames(1);
@@ -91,7 +136,7 @@ TEST_F(RateUsTest, NotCountedWithoutTheSwitch) {
         if (auto* r = o->GetComponent<RateUsScript>()) r->isCounterBased = false;
     }
     Frames(1);
-    Seconds(0.6);
+    Seconds(3.6);
     EXPECT_FALSE(Active("RateUsPopUp"));
 }
 

@@ -54,13 +54,13 @@ protected:
         Launch();
         Seconds(3.0);
     }
-    // The rate-us pop-up up in the washing stage (the third counted scene start).
+    // The rate-us pop-up up on the main menu (its third counted start).
     void RateUsPopUp() {
         Menu();
-        for (int scene : {3, 4}) {
-            ASSERT_TRUE(engine->LoadSceneNow(scene));
+        for (int visit = 0; visit < 2; ++visit) {
+            ASSERT_TRUE(engine->LoadSceneNow(0));
             Frames(1);
-            Seconds(0.6);
+            Seconds(3.6);
         }
         ASSERT_TRUE(Active("RateUsPopUp"));
     }

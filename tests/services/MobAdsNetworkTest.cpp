@@ -352,7 +352,10 @@ TEST_F(MobAdsNetworkTest, FirstFrameAsksForAPackageName) {
 // without one keeps it shut and says so.
 TEST_F(MobAdsNetworkTest, RateUsWithoutAGrownUpsGateOpensNothing) {
     std::vector<std::string> opened;
-    Device::SetUrlHandler([&](const std::string& url) { opened.push_back(url); });
+    Device::SetUrlHandler([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
     test::LogCapture log;
     LoadAdsScene().RateUs();
     engine->RunFrame();

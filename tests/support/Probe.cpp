@@ -55,7 +55,17 @@ bool LogCapture::HasError(const std::string& part) const {
 }
 
 std::filesystem::path TestDataRoot() {
-    return std::filesystem::temp_directory_path() / ("carmakeover-tests-" + std::to_string(::getpid()));
+    // Removed when the test program ends, so runs leave nothing in /tmp.
+    struct Root {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("carmakeover-tests-" + std::to_string(::getpid()));
+        ~Root() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const Root root;
+    return root.path;
 }
 
 engine::EngineConfig TestConfig() {

@@ -13,7 +13,7 @@ moved to world y -6.6 (leaving) is off the screen.
 import os
 import sys
 
-from pieces import MINIGAME_MENU, SETTINGS_BUTTON, bind, button, car_parts, comp, corner, image, obj, rate_us_script, scene, setting_handler, sprite, stage_canvas
+from pieces import MINIGAME_MENU, SETTINGS_BUTTON, bind, button, car_parts, comp, corner, image, obj, scene, setting_handler, sprite, stage_canvas
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "art"))
 from palette import PAINTS  # noqa: E402  (the paint booth's colours, in its order)
@@ -135,5 +135,5 @@ def decoration_scene():
         obj("TrayHolder", position=(0, TRAY_HOLDER_Y), children=[tray(i + 1, names) for i, names in enumerate(SETS)]),
         sparkles,
         canvas,
-        obj("Manager", [setting_handler(), rate_us_script(), comp("DecorationManager", **manager_fields)]),
+        obj("Manager", [setting_handler(), comp("DecorationManager", **manager_fields)]),
     ])

@@ -152,7 +152,7 @@ def accident_scene():
         smoke,
         bang,
         stage_canvas(),
-        obj("Manager", [setting_handler(), rate_us_script()]),
+        obj("Manager", [setting_handler()]),
     ])
 
 

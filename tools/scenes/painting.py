@@ -101,5 +101,5 @@ def painting_scene():
         spray_gun(),
         burst("Burst", (0, -0.8), count=60, speed=6.0, size=0.55, lifetime=1.3),
         canvas,
-        obj("Manager", [setting_handler(), rate_us_script(), manager]),
+        obj("Manager", [setting_handler(), manager]),
     ])

@@ -201,7 +201,9 @@ def setting_handler():
 
 
 def rate_us_pieces():
-    """The dimming layer (tweened in) and the pop-up with its rate and later buttons."""
+    """The dimming layer (tweened in) and the pop-up with its rate and later
+    buttons (the main menu's only: a child is never asked mid-stage), then
+    the grown-ups' gate in front of them."""
     return [
         obj("RateBlack", screen_layer("#ffffff00", raycast=False)),
         # The rate-us card sits low and the exit card high, so that when both
@@ -214,6 +216,7 @@ def rate_us_pieces():
             button("LaterButton", "btn_later", (150, -120), (240, 112), [bind("Manager", "RateUsScript", "WillRateUsLaterButton")]),
         ]),
         grown_ups_gate(),
+        link_notice(),
     ]
 
 
@@ -254,9 +257,26 @@ def grown_ups_gate():
     ])
 
 
+def link_notice():
+    """The card that shows, by picture, that a link out is opening (the
+    store's star and an hourglass) or could not be opened (the star and a
+    cross). It takes no touch; the LinkNotice component on it shows it."""
+    def card(name, second):
+        return obj(name, [], position=(0, 330), active=False, children=[
+            obj("Board", [image("panel_small", (420, 200), raycast=False)]),
+            obj("Star", [image("btn_rate", (130, 130), raycast=False)], position=(-80, 0)),
+            obj("Sign", [image(second, (110, 110), raycast=False)], position=(85, 0)),
+        ])
+    return obj("LinkNotice", [comp("LinkNotice", opening="Canvas/LinkNotice/LinkOpening",
+                                   failed="Canvas/LinkNotice/LinkFailed", showSeconds=2.5)],
+               children=[card("LinkOpening", "icon_hourglass"), card("LinkFailed", "btn_no")])
+
+
 def rate_us_script():
     return comp("RateUsScript", blackTexture="Canvas/RateBlack", rateUsPopUp="Canvas/RateUsPopUp",
-                isCounterBased=True, afterHowMuchIteration=2, storePageUrl=STORE_PAGE)
+                isCounterBased=True, afterHowMuchIteration=2, storePageUrl=STORE_PAGE,
+                # After the opening picture (2 s) and the intro that wakes the buttons (2.7 s).
+                showDelay=3.0)
 
 
 # --- pieces of the tool stages (bars, bursts, Next) -----------------------
@@ -333,13 +353,14 @@ def minigame_menu():
 def stage_canvas(extra=()):
     """The interface of every makeover stage: the stage's own controls, the
     settings button and the mini-game menu, then in front of them the settings
-    panel, the rate-us pop-up and the screen fader."""
+    panel, the grown-ups' gate and the screen fader."""
     return obj("Canvas", [comp("Canvas")], children=[
         *extra,
         settings_button(),
         minigame_menu(),
         settings_panel(),
-        *rate_us_pieces(),
+        grown_ups_gate(),
+        link_notice(),
         screen_fader(),
     ])
 

@@ -129,5 +129,5 @@ def washing_scene():
         burst("BrushBurst", (0, 0.4)),
         burst("CleanBurst", (0, 0.4), count=70, speed=6.5, size=0.6, lifetime=1.4),
         canvas,
-        obj("Manager", [setting_handler(), rate_us_script(), manager]),
+        obj("Manager", [setting_handler(), manager]),
     ])

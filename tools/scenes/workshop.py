@@ -14,7 +14,7 @@ The car's pictures are the shared 900 x 450 part overlays, drawn mirrored
 """
 import math
 
-from pieces import (INK, MINIGAME_MENU, NEXT_BUTTON, SETTINGS_BUTTON, corner, next_button, bind, button, comp, image, obj, rate_us_script, scene, setting_handler, sprite,
+from pieces import (INK, MINIGAME_MENU, NEXT_BUTTON, SETTINGS_BUTTON, corner, next_button, bind, button, comp, image, obj, scene, setting_handler, sprite,
                     stage_canvas, text)
 
 K = 0.0132                          # world units per car-picture unit
@@ -267,7 +267,6 @@ def stage_objects():
 def manager():
     return obj("Manager", [
         setting_handler(),
-        rate_us_script(),
         comp("WorkShopManager",
              jack="Jack", car="Car", handle="Jack/Handle", indicator="Indicator", newTyreIndi="TyreHint",
              damageTyre="Car/DamagedTyre", grinder="Grinder", grinderColl="Grinder/CuttingEdge", cutArea="CutArea",

@@ -28,8 +28,9 @@ public:
     virtual bool Screenshot(const std::string& file) = 0;
     // Waits until every screenshot file is complete.
     virtual void FinishScreenshots() {}
-    // Opens a web address or store link in the system's browser.
-    virtual void OpenUrl(const std::string& url) = 0;
+    // Opens a web address or store link in the system's browser; false
+    // (and one error line saying why) when it cannot.
+    virtual bool OpenUrl(const std::string& url) = 0;
 };
 
 }  // namespace engine

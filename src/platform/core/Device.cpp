@@ -24,10 +24,11 @@ Device::UrlHandler& Device::Handler() {
     return handler;
 }
 
-void Device::OpenURL(const std::string& url) {
+bool Device::OpenURL(const std::string& url) {
     if (Trace::Enabled()) Trace::Emit("url", {{"url", url}});
     // A copy: the handler may replace itself.
-    if (const UrlHandler handler = Handler()) handler(url);
+    if (const UrlHandler handler = Handler()) return handler(url);
+    return true;
 }
 
 void Device::SetUrlHandler(UrlHandler handler) { Handler() = std::move(handler); }

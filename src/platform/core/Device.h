@@ -17,7 +17,8 @@ namespace engine {
 
 class Device {
 public:
-    using UrlHandler = std::function<void(const std::string& url)>;
+    // Opens the address; false when the system could not.
+    using UrlHandler = std::function<bool(const std::string& url)>;
 
     // Network reachability, as the game sees it.
     static bool IsOnline() { return online_; }
@@ -26,7 +27,8 @@ public:
     static bool DetectNetwork();
 
     // Traced as kind "url", then passed to the handler when there is one.
-    static void OpenURL(const std::string& url);
+    // False when the handler could not open it (it has written why).
+    static bool OpenURL(const std::string& url);
     // Empty to remove.
     static void SetUrlHandler(UrlHandler handler);
 

@@ -1,8 +1,11 @@
 #include "platform/core/Input.h"
 
+#include "platform/core/BackKey.h"
+
 namespace engine {
 
 InputSystem::InputSystem() {
+    BackKey::Clear();
     Input::down_ = Input::held_ = Input::up_ = false;
     Input::backHeld_ = Input::backDown_ = false;
     Input::multiTouch_ = true;
@@ -48,6 +51,12 @@ void InputSystem::ReadInput() {
     Input::position_ = rawPosition_;
     Input::backDown_ = back && !Input::backHeld_;
     Input::backHeld_ = back;
+    // A press closes what is open in front, and the game does not see it.
+    if (Input::backDown_ && BackKey::CloseFrontMost()) {
+        Input::backDown_ = false;
+        Input::backHeld_ = false;
+        if (rawBack_) backSwallowed_ = true;
+    }
 }
 
 void InputSystem::Suppress() {

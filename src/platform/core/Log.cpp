@@ -17,6 +17,7 @@ std::vector<SinkEntry>& Sinks() {
     return sinks;
 }
 bool g_console = true;
+bool g_verbose = false;
 int g_nextId = 1;
 
 }  // namespace
@@ -37,11 +38,10 @@ void Log::Info(std::string_view text) { Write(Level::Info, text); }
 void Log::Error(std::string_view text) { Write(Level::Error, text); }
 
 void Log::Write(Level level, std::string_view text) {
-    if (g_console) {
-        std::FILE* out = level == Level::Error ? stderr : stdout;
-        std::fprintf(out, "%s%.*s\n", level == Level::Error ? "error: " : "", static_cast<int>(text.size()),
+    if (g_console && (level == Level::Error || g_verbose)) {
+        std::fprintf(stderr, "%s%.*s\n", level == Level::Error ? "error: " : "", static_cast<int>(text.size()),
                      text.data());
-        std::fflush(out);
+        std::fflush(stderr);
     }
     // Copy: a sink may add or remove sinks while it runs.
     const auto sinks = Sinks();
@@ -55,6 +55,7 @@ Log::SinkHandle Log::AddSink(Sink sink) {
 }
 
 void Log::SetConsole(bool on) { g_console = on; }
+void Log::SetVerbose(bool on) { g_verbose = on; }
 
 void Log::RemoveSink(int id) {
     auto& sinks = Sinks();

@@ -1,5 +1,7 @@
-// Log: information and error lines, written to the console and to any
-// number of sinks (the trace, tests that capture lines).
+// Log: information and error lines, written to any number of sinks (the
+// trace, the data folder's log file, tests that capture lines) and to the
+// terminal: error lines always go to standard error, information lines only
+// when verbose (a player's terminal stays quiet).
 //   engine::Log::Info("play pressed");
 //   auto sink = engine::Log::AddSink([](Log::Level l, std::string_view t) {...});
 // A sink stays registered until its LogSinkHandle is destroyed.
@@ -36,8 +38,11 @@ public:
     static void Write(Level level, std::string_view text);
 
     [[nodiscard]] static SinkHandle AddSink(Sink sink);
-    // Whether lines are echoed to stdout/stderr (on by default).
+    // Whether lines are echoed to the terminal at all (on by default).
     static void SetConsole(bool on);
+    // Whether information lines are echoed too, to standard error (off by
+    // default: only error lines are).
+    static void SetVerbose(bool on);
 
 private:
     static void RemoveSink(int id);

@@ -8,6 +8,7 @@
 #include "platform/sdl/ShapeRenderer.h"
 #include "platform/sdl/SoundMixer.h"
 #include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/WindowGeometry.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -176,6 +177,15 @@ void SdlBackend::SetFullscreen(bool on) {
     if (on) {
         SDL_GetWindowSize(window_.get(), &windowedWidth_, &windowedHeight_);
         SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (FullscreenRefused(window_.get())) {
+            // The display kept the window as it was (no window manager to
+            // carry the switch out): the layout stays the window's.
+            const PixelSize shown = DisplayedWindowSize(window_.get());
+            Log::Info("full screen is not available on this display; the window stays " + std::to_string(shown.width) +
+                      " x " + std::to_string(shown.height));
+            SDL_SetWindowFullscreen(window_.get(), 0);
+            SDL_SetWindowSize(window_.get(), windowedWidth_, windowedHeight_);
+        }
     } else {
         SDL_SetWindowFullscreen(window_.get(), 0);
         // Without a window manager SDL keeps the full-screen size for the
@@ -287,12 +297,14 @@ void SdlBackend::WaitUntilDrawn() {
     SDL_SetRenderTarget(renderer_.get(), nullptr);
 }
 
-void SdlBackend::OpenUrl(const std::string& url) {
+bool SdlBackend::OpenUrl(const std::string& url) {
     if (offscreen_) {
         Log::Info("offscreen: not opening " + url);
-        return;
+        return true;
     }
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Error("cannot open " + url + ": " + SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Error("cannot open " + url + ": " + SDL_GetError());
+    return false;
 }
 
 }  // namespace engine

@@ -58,7 +58,7 @@ public:
     void WaitUntilDrawn();
     // How many pictures have been rasterised or loaded so far.
     std::size_t pictureLoads() const;
-    void OpenUrl(const std::string& url) override;
+    bool OpenUrl(const std::string& url) override;
 
     // The drawing area and the output it sits in.
     const EventSpace& space() const { return space_; }

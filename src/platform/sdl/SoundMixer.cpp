@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <alsa/asoundlib.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +15,11 @@ namespace {
 
 int ToMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+// ALSA writes its own lines to standard error for every device it cannot
+// open (nine of them on a machine without a sound card); the game says it
+// once, in its own words, below.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 SoundMixer::SoundMixer(bool enabled) {
@@ -20,6 +27,7 @@ SoundMixer::SoundMixer(bool enabled) {
         Log::Info("sound is off: the game runs silent");
         return;
     }
+    snd_lib_error_set_handler(QuietAlsa);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Error(std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
         return;

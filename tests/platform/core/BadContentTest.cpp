@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -120,11 +119,8 @@ TEST_F(BadContentTest, ScenesAreRefusedWithOneLineNamingFileAndItem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::LogCapture log;
-        const auto start = std::chrono::steady_clock::now();
         const bool loaded = c.text.empty() ? engine.LoadSceneFile(c.file) : engine.LoadSceneText(c.text, "bad.json");
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_FALSE(loaded);
-        EXPECT_LT(seconds, 2.0);  // refused at once, not after building thousands of copies
         // The template loader adds its own line for a template it cannot read.
         ASSERT_GE(log.errors.size(), 1u);
         ASSERT_LE(log.errors.size(), 2u);

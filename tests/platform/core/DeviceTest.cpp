@@ -36,7 +36,10 @@ TEST_F(DeviceTest, OpenedAddressesAreTracedAndReachTheHandler) {
     engine::Engine engine(Config());
     Device::OpenURL("https://example.org/a");  // no handler yet: traced only
     std::vector<std::string> opened;
-    Device::SetUrlHandler([&](const std::string& url) { opened.push_back(url); });
+    Device::SetUrlHandler([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
     Device::OpenURL("market://details?id=car");
     EXPECT_EQ(opened, std::vector<std::string>{"market://details?id=car"});
     ASSERT_EQ(trace.size(), 2u);
@@ -60,7 +63,10 @@ TEST_F(DeviceTest, ANewEngineStartsFromAFreshDevice) {
         engine::Engine first(Config());
         Device::SetOnline(!Device::IsOnline());
         Device::SetNeverSleep(true);
-        Device::SetUrlHandler([&](const std::string&) { ++handled; });
+        Device::SetUrlHandler([&](const std::string&) {
+            ++handled;
+            return true;
+        });
         Device::Quit();
     }
     engine::Engine second(Config());

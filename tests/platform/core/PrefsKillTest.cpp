@@ -28,11 +28,19 @@ std::string Key(int i) { return "key" + std::to_string(i); }
 
 // The writer: each round sets every key, in order, to the round's number,
 // going on from the last round the last launch finished. It never stops
-// by itself.
-[[noreturn]] void WriteForever(const std::filesystem::path& folder) {
+// by itself. After its first round it says so on `ready`, so the kill
+// that follows lands in the middle of writing however slowly the machine
+// started the process.
+[[noreturn]] void WriteForever(const std::filesystem::path& folder, int ready) {
     engine::PrefsStore store(folder);
     for (int round = store.Get(Key(kKeys - 1), 0) + 1;; ++round) {
         for (int i = 0; i < kKeys; ++i) store.Set(Key(i), round);
+        if (ready >= 0) {
+            const char done = 1;
+            [[maybe_unused]] const auto written = ::write(ready, &done, 1);
+            ::close(ready);
+            ready = -1;
+        }
     }
 }
 
@@ -48,9 +56,19 @@ TEST(PrefsKillTest, EveryLaunchAfterAKillReadsTheOldOrTheNewValueOfEveryKey) {
     int last = 0;
     int writesSeen = 0;
     for (int n = 0; n < kills; ++n) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t writer = ::fork();
         ASSERT_GE(writer, 0);
-        if (writer == 0) WriteForever(folder.path());
+        if (writer == 0) {
+            ::close(ready[0]);
+            WriteForever(folder.path(), ready[1]);
+        }
+        ::close(ready[1]);
+        char done = 0;
+        const auto got = ::read(ready[0], &done, 1);  // the first round is written
+        ::close(ready[0]);
+        ASSERT_EQ(got, 1) << "kill " << n << ": the writer ended before its first round";
         std::this_thread::sleep_for(std::chrono::microseconds(pause(rng)));
         ::kill(writer, SIGKILL);
         int status = 0;

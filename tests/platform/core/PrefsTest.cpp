@@ -9,14 +9,21 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using engine::PrefsStore;
 
 namespace {
+
+// The process's peak resident memory so far, in KiB.
+long PeakResidentKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 class PrefsTest : public ::testing::Test {
 protected:
@@ -178,9 +185,9 @@ TEST_F(PrefsTest, StoresThatCannotBeReadAtAllAreSetAsideUnread) {
         std::filesystem::resize_file(folder / "prefs.json", 300u * 1024u * 1024u);
     }
     log.errors.clear();
-    const auto start = std::chrono::steady_clock::now();
+    const long peakBefore = PeakResidentKiB();
     PrefsStore store(folder.path());
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.5);
+    EXPECT_LT(PeakResidentKiB() - peakBefore, 64 * 1024);  // far less than the file's 300 MiB
     EXPECT_TRUE(store.values().empty());
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("larger than 1 MiB"), std::string::npos) << log.errors[0];

@@ -28,7 +28,7 @@ public:
         }
     }
     bool Screenshot(const std::string&) override { return false; }
-    void OpenUrl(const std::string&) override {}
+    bool OpenUrl(const std::string&) override { return true; }
 
     int presents = 0;
     int prepares = 0;

@@ -1,0 +1,42 @@
+// LogFile: every log line of a run, information and errors, written to
+// `carmakeover.log` in the data folder, so a parent or a developer can read
+// what happened after the window has closed. The previous run's file is kept
+// as `carmakeover.log.1`; a file that grows past its cap during a long run is
+// moved there too and started afresh, so the two never hold more than twice
+// the cap.
+//   LogFile file(dataDir);   // lines go to the file while it lives
+#pragma once
+
+#include "platform/core/Log.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace app {
+
+class LogFile {
+public:
+    static constexpr const char* kFileName = "carmakeover.log";
+    static constexpr std::uintmax_t kCapBytes = 1024 * 1024;
+
+    explicit LogFile(const std::filesystem::path& dataDir);
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+private:
+    struct Closer {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    void Start();
+    void Write(engine::Log::Level level, std::string_view text);
+
+    std::filesystem::path path_;
+    std::unique_ptr<std::FILE, Closer> file_;
+    std::uintmax_t written_ = 0;
+    engine::Log::SinkHandle sink_;
+};
+
+}  // namespace app

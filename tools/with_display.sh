@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Runs a command on a virtual display of its own (Xvfb, no window manager),
+# then stops the display. The display picks its own free number
+# (-displayfd), so two runs started at once never share one, and the command
+# starts only once the display answers: on a busy machine that can take a
+# while, so it waits up to DISPLAY_WAIT seconds (default 120) and says what it
+# waited for if the display never came.
+#
+#   tools/with_display.sh [--screen WxHxDEPTH] COMMAND [ARGS...]
+set -euo pipefail
+screen=1920x1080x24
+if [ "${1:-}" = "--screen" ]; then
+  screen=${2:?usage: with_display.sh [--screen WxHxDEPTH] COMMAND [ARGS...]}
+  shift 2
+fi
+[ $# -gt 0 ] || { echo "usage: with_display.sh [--screen WxHxDEPTH] COMMAND [ARGS...]" >&2; exit 2; }
+for tool in Xvfb xdpyinfo; do
+  command -v "$tool" >/dev/null ||
+    { echo "with_display: $tool is missing (tools/install_deps.sh installs it)" >&2; exit 1; }
+done
+wait_limit=${DISPLAY_WAIT:-120}
+
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb writes its display number to the file once it takes connections.
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+
+number=""
+for _ in $(seq $((wait_limit * 10))); do
+  number=$(tr -dc '0-9' <"$work/display")
+  [ -n "$number" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$number" ]; then
+  echo "with_display: waited ${wait_limit} s for the virtual display (Xvfb) to start; it never did:" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=":$number"
+answered=0
+for _ in $(seq $((wait_limit * 10))); do
+  if xdpyinfo >/dev/null 2>&1; then answered=1; break; fi
+  sleep 0.1
+done
+if [ "$answered" -ne 1 ]; then
+  echo "with_display: display $DISPLAY started but did not answer within ${wait_limit} s" >&2
+  exit 1
+fi
+
+rc=0
+"$@" || rc=$?
+exit "$rc"
