@@ -9,7 +9,7 @@ packages=(
   libgl1-mesa-dri libegl-mesa0 libegl1 libpng-dev time
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev libasound2-dev
-  xvfb xdotool x11-utils
+  xvfb xdotool x11-utils openbox
   python3 sox libsox-fmt-all
   clang libclang-rt-14-dev
 )

@@ -1,6 +1,7 @@
 // A real window asked to go full screen: the drawing area follows the size
-// the window really has. Needs a display; CTest runs it on a virtual one of
-// its own (Xvfb, no window manager, which refuses full screen).
+// the window really has. Needs a display; CTest runs it on virtual ones of
+// its own, without a window manager (which refuses full screen) and with
+// one (which carries it out), and says which in WINDOW_MANAGER.
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -10,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +44,24 @@ bool OnADisplay() {
     return std::getenv("DISPLAY") != nullptr && (driver == nullptr || std::strcmp(driver, "offscreen") != 0);
 }
 
+// "none", "openbox", or empty when not run by CTest's display tests.
+std::string WindowManager() {
+    const char* manager = std::getenv("WINDOW_MANAGER");
+    return manager != nullptr ? manager : "";
+}
+
+// Pumps frames until the drawing area is `wanted`, for up to a minute of
+// real time: a window manager on a busy machine can take a while.
+bool PumpUntil(engine::SdlBackend& backend, const Area& wanted) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < until) {
+        Pump(backend, 1);
+        if (AreaOf(backend) == wanted) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 // Opens a window, with the reason in the failure when it cannot.
 std::unique_ptr<engine::Backend> OpenWindow(const engine::SdlOptions& options) {
     std::string errors;
@@ -56,7 +77,9 @@ std::unique_ptr<engine::Backend> OpenWindow(const engine::SdlOptions& options) {
 // though SDL reports the display's size at once: the layout must stay the
 // window's, or the right and bottom of the game are cut off.
 TEST(WindowFullscreen, ASwitchTheDisplayRefusesKeepsTheWindowsLayout) {
-    if (!OnADisplay()) GTEST_SKIP() << "needs a display (CTest runs it under Xvfb as sdl_window_fullscreen)";
+    if (!OnADisplay() || WindowManager() != "none") {
+        GTEST_SKIP() << "needs a display without a window manager (CTest's sdl_window_fullscreen)";
+    }
     const engine::SdlOptions options{.offscreen = false, .width = 1000, .height = 700, .contentDir = "", .audio = false};
     Area fresh{};
     {
@@ -89,6 +112,32 @@ TEST(WindowFullscreen, ASwitchTheDisplayRefusesKeepsTheWindowsLayout) {
     }
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "full screen is not available on this display; the window stays 1000 x 700");
+}
+
+// With a window manager the switch happens, and the way back gives the
+// layout a fresh window of that size has.
+TEST(WindowFullscreen, WithAWindowManagerTheLayoutFollowsFullScreenAndBack) {
+    if (!OnADisplay() || WindowManager() != "openbox") {
+        GTEST_SKIP() << "needs a display with a window manager (CTest's sdl_window_fullscreen_managed)";
+    }
+    const engine::SdlOptions options{.offscreen = false, .width = 1000, .height = 700, .contentDir = "", .audio = false};
+    auto backend = OpenWindow(options);
+    ASSERT_NE(backend, nullptr);
+    auto& sdl = static_cast<engine::SdlBackend&>(*backend);
+    const Area fresh{0, 0, 1000, 700, 1000, 700};
+    ASSERT_TRUE(PumpUntil(sdl, fresh)) << "the window never showed at 1000 x 700; it is " << AreaOf(sdl).w << "x"
+                                       << AreaOf(sdl).h;
+    const Area full{0, 0, 1920, 1080, 1920, 1080};
+    for (int round = 0; round < 2; ++round) {
+        sdl.SetFullscreen(true);
+        EXPECT_TRUE(PumpUntil(sdl, full)) << "round " << round << ": waited a minute for full screen; the area is "
+                                          << AreaOf(sdl).w << "x" << AreaOf(sdl).h;
+        EXPECT_TRUE(sdl.fullscreen());
+        sdl.SetFullscreen(false);
+        EXPECT_TRUE(PumpUntil(sdl, fresh)) << "round " << round << ": waited a minute for the way back; the area is "
+                                           << AreaOf(sdl).w << "x" << AreaOf(sdl).h;
+        EXPECT_FALSE(sdl.fullscreen());
+    }
 }
 
 }  // namespace
