@@ -35,29 +35,30 @@ CORNER_SWITCHES = "GrownUpsCornerSwitches"
 def grown_ups_corner():
     """The grown-ups' corner behind the gate: the advertising consent, music
     and sound, the privacy text and "start again" (with its confirmation).
-    One row a setting; the board has room for one row more at y = -315."""
+    One row a setting; the board has room for one row more at y = -305."""
     def row(name, y, control, words, words_name="Words"):
         return obj(name, [], position=(0, y), children=[
             control,
-            obj(words_name, [text(words, size=40, box=(700, 100), align="Left")], position=(110, 0)),
+            # Left-aligned, starting right of the widest control (the two switches).
+            obj(words_name, [text(words, size=40, box=(700, 100), align="Left")], position=(90, 0)),
         ])
 
     def switch(name, x, on, off, binding):
-        return obj(name, [comp("Button", size=[120, 120], onClick=[binding])], position=(x, 0), children=[
-            obj(name + "On", [image(on, (110, 110), raycast=False)]),
-            obj(name + "Off", [image(off, (110, 110), raycast=False)], active=False),
+        return obj(name, [comp("Button", size=[104, 104], onClick=[binding])], position=(x, 0), children=[
+            obj(name + "On", [image(on, (100, 100), raycast=False)]),
+            obj(name + "Off", [image(off, (100, 100), raycast=False)], active=False),
         ])
 
-    rows = obj("Rows", [], position=(-250, 0), children=[
-        row("ConsentRow", 165, switch("Consent", -170, "btn_ads_on", "btn_ads_off", bind(CORNER, "GrownUpsCorner", "ConsentSwitch")), "",
+    rows = obj("Rows", [], children=[
+        row("ConsentRow", 135, switch("Consent", -400, "btn_ads_on", "btn_ads_off", bind(CORNER, "GrownUpsCorner", "ConsentSwitch")), "",
             words_name="ConsentWords"),
-        row("SoundRow", 45, obj("Switches", [], children=[
-            switch("CornerMusic", -230, "btn_music_on", "btn_music_off", bind(CORNER_SWITCHES, "SettingHandler", "SoundMusicBtnClicked", 1)),
-            switch("CornerSound", -110, "btn_sound_on", "btn_sound_off", bind(CORNER_SWITCHES, "SettingHandler", "SoundMusicBtnClicked", 2)),
+        row("SoundRow", 25, obj("Switches", [], children=[
+            switch("CornerMusic", -442, "btn_music_on", "btn_music_off", bind(CORNER_SWITCHES, "SettingHandler", "SoundMusicBtnClicked", 1)),
+            switch("CornerSound", -335, "btn_sound_on", "btn_sound_off", bind(CORNER_SWITCHES, "SettingHandler", "SoundMusicBtnClicked", 2)),
         ]), "Music and sound"),
-        row("PrivacyRow", -75, button("CornerPrivacyButton", "icon_shield", (-170, 0), (110, 110),
+        row("PrivacyRow", -85, button("CornerPrivacyButton", "icon_shield", (-400, 0), (100, 100),
                                       [bind(CORNER, "GrownUpsCorner", "ShowPrivacy")]), "What the game keeps and shares"),
-        row("StartAgainRow", -195, button("StartAgainButton", "btn_home", (-170, 0), (110, 110),
+        row("StartAgainRow", -195, button("StartAgainButton", "btn_home", (-400, 0), (100, 100),
                                           [bind(CORNER, "GrownUpsCorner", "StartAgain")]),
             "Start again: forget all the game has stored"),
     ])
