@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -138,6 +139,39 @@ TEST(GameRunTest, AScriptPassesTheGrownUpsGateOnlyByReadingTheTask) {
     EXPECT_EQ(std::vector<std::string>(second.gate.begin(), second.gate.begin() + 6), first.gate) << "another task";
     EXPECT_EQ(second.gate.back(), "pass");
     EXPECT_EQ(second.urls, std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.sunnyblocks.carmakeover"});
+    fs::remove_all(dir);
+}
+
+// The page on the headless runner shows how a script passes the gate: its
+// first part, run alone, deals the task its comment quotes, and the whole
+// of it opens the store page.
+TEST(GameRunTest, TheDocumentedWayPastTheGateWorksAsShown) {
+    std::ifstream page(fs::path(GAME_CONTENT_DIR).parent_path() / "docs" / "headless.md");
+    ASSERT_TRUE(page.good());
+    const std::string text((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+    const std::size_t at = text.find("Run once to read the task");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t open = text.find("```\n", at) + 4, close = text.find("```", open);
+    const std::string whole = text.substr(open, close - open);
+    const std::size_t cut = whole.find("# the first run");
+    ASSERT_NE(cut, std::string::npos);
+    const std::size_t quoted = whole.find("\"task\":\"", cut) + 8;
+    const std::string task = whole.substr(quoted, whole.find('"', quoted) - quoted);
+
+    const fs::path dir = test::TestDataRoot() / "game-run-gate-doc";
+    auto run = [&](const std::string& script) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const test::AutoplayRun launch = test::LaunchGame(dir, "", script);
+        EXPECT_EQ(launch.code, 0);
+        return launch;
+    };
+    const auto first = run(whole.substr(0, cut)).Of("gate");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]["task"], task);
+    const auto wholeRun = run(whole);
+    EXPECT_EQ(wholeRun.Of("gate").back()["op"], "pass");
+    EXPECT_EQ(wholeRun.Of("url").size(), 1u);
     fs::remove_all(dir);
 }
 
