@@ -23,14 +23,26 @@ run_part() {  # NAME COMMAND...: runs one part, records its result and time
     failed=1
   fi
 }
-run_preset() {
-  cmake --preset "$1" && cmake --build --preset "$1" && ctest --preset "$1"
+# Compile jobs: one a core, but no more than the free memory holds (about
+# 1.5 GiB a compiler with the sanitizers), so on a busy machine the build
+# slows down instead of the system killing compilers.
+build_jobs() {
+  local cores available
+  cores=$(nproc)
+  available=$(awk '/MemAvailable/ {print int($2 / 1572864)}' /proc/meminfo)
+  [ "$available" -lt "$cores" ] && cores=$available
+  [ "$cores" -lt 1 ] && cores=1
+  echo "$cores"
 }
+run_preset() {
+  cmake --preset "$1" && CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs) cmake --build --preset "$1" && ctest --preset "$1"
+}
+documented_commands() { CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs) bash tools/check_docs.sh; }
 
 for preset in default asan fuzz; do
   run_part "preset $preset" run_preset "$preset"
 done
-run_part "documented commands" bash tools/check_docs.sh
+run_part "documented commands" documented_commands
 
 echo
 printf '%s\n' "${summary[@]}"

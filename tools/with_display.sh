@@ -44,7 +44,10 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb writes its display number to the file once it takes connections.
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+: >"$work/display"  # there before Xvfb starts, so the wait below can read it at once
+# -noreset: the server would otherwise reset when its last client leaves,
+# and a window opened during the reset finds no display.
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 
 number=""

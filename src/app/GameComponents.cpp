@@ -8,6 +8,7 @@
 #include "flow/splash.h"
 #include "menus/DropDownMenuScript.h"
 #include "menus/ExitPopUp.h"
+#include "menus/GrownUpsCorner.h"
 #include "menus/MainMenuManager.h"
 #include "menus/MyButton.h"
 #include "menus/RateUsScript.h"
@@ -51,6 +52,7 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<AccidentManager>("AccidentManager");
     engine::ClassRegistry::Register<GrownUpsGate>("GrownUpsGate");
     engine::ClassRegistry::Register<LinkNotice>("LinkNotice");
+    engine::ClassRegistry::Register<GrownUpsCorner>("GrownUpsCorner");
     engine::ClassRegistry::Register<WashingManager>("WashingManager");
     engine::ClassRegistry::Register<PaintManager>("PaintManager");
     engine::ClassRegistry::Register<MyButton>("MyButton");

@@ -27,7 +27,9 @@ bool SettingHandler::SceneMusicPlaying() {
     return source && source->isPlaying();
 }
 
-void SettingHandler::Start() {
+void SettingHandler::Start() { ShowSwitchStates(); }
+
+void SettingHandler::ShowSwitchStates() {
     if (SceneMusicPlaying()) ShowSwitch(musicOn, musicOff);
     else ShowSwitch(musicOff, musicOn);
     if (AudioManager::instance != nullptr && AudioManager::instance->isSoundMute) ShowSwitch(soundOff, soundOn);

@@ -27,6 +27,9 @@ public:
     bool frySound = false;
 
     void Start() override;
+    // Shows the switch pictures that match the music and sound now (the
+    // first frame does it; a panel that opens later again).
+    void ShowSwitchStates();
     void SettingPanel();
     void CrossBtn();
     // 1: the music switch; 2: the sound switch; anything else only clicks.

@@ -5,12 +5,13 @@
 namespace {
 constexpr std::array<std::string_view, 6> kScenes = {"MainMenu", "LevelsSelection", "GamePlay",
                                                      "MiniGame", "Loading",         "PizzaSelection"};
-constexpr std::array<std::string_view, 15> kGameEvents = {
+constexpr std::array<std::string_view, 16> kGameEvents = {
     "EnterInGame",      "PlayButtonClicked",     "LevelsSelected",
     "LevelFailed",      "LevelCompleted",        "PauseClicked",
     "ResumedFromPause", "ReturnToMenuFromPause", "LevelRestarted",
     "NextLevelClicked", "MovedToMainMenuFromLevelFail", "MovedToMainMenuFromLevelComplete",
-    "QuitedGame",       "GamePlayStartWithLevel", "LevelSelectionStart"};
+    "QuitedGame",       "GamePlayStartWithLevel", "LevelSelectionStart",
+    "ConsentChanged"};
 constexpr std::array<std::string_view, 4> kAdsEvents = {"Banner", "Interstitial", "RewardedAdShown", "RewardGiven"};
 }  // namespace
 

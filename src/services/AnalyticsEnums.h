@@ -23,6 +23,9 @@ enum class analyticsGameEvents {
     QuitedGame,
     GamePlayStartWithLevel,
     LevelSelectionStart,
+    // A grown-up changed the advertising consent in the grown-ups' corner;
+    // the value is the new answer, "1" (ads may be picked for the player) or "0".
+    ConsentChanged,
 };
 
 enum class analyticsAdsEvents { Banner, Interstitial, RewardedAdShown, RewardGiven };

@@ -2,12 +2,13 @@
 
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Prefs.h"
+#include "services/ConsentChoice.h"
 #include "services/MobAdsNetwork.h"
 
 using engine::SetActive;
 
 void ConcentAndPolicy::Start() {
-    if (engine::Prefs::HasKey("ConsentSet")) {
+    if (engine::Prefs::HasKey(ConsentChoice::kKey)) {
         MobAdsNetwork::instance->InitializeAds();
         SetActive(consentPanel, false);
     } else {
@@ -16,13 +17,13 @@ void ConcentAndPolicy::Start() {
 }
 
 void ConcentAndPolicy::Accept() {
-    engine::Prefs::SetInt("ConsentSet", 1);
+    ConsentChoice::Answer(true);
     SetActive(consentPanel, false);
     MobAdsNetwork::instance->InitializeAds();
 }
 
 void ConcentAndPolicy::Decline() {
-    engine::Prefs::SetInt("ConsentSet", 0);
+    ConsentChoice::Answer(false);
     SetActive(consentPanel, false);
     MobAdsNetwork::instance->InitializeAds();
 }

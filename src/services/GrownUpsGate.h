@@ -1,18 +1,23 @@
 // GrownUpsGate: the check that stands before every link out of the game (a
-// store page, a web page). A control that would open an address asks the
-// gate instead; the gate shows three dice, one, two and three pips, at
-// places drawn at random, and runs the control's steps only after one
-// finger has slid from the one-pip die over the two-pip die to the
-// three-pip die without lifting. Lifting early, touching a die out of turn
-// or jumping faster than a finger moves starts the task again. The close
-// button and the back key cancel it; cancelled, nothing the control would
-// have done happens.
+// store page, a web page) and before the grown-ups' corner. A control that
+// would open one asks the gate instead; the gate shows a task that needs
+// reading and a grown-up's numbers (GateTask: three numbers in words, or
+// three products), different each time, to answer on a keypad of digits.
+// It runs the control's steps only once the six digits are right. A wrong
+// answer deals a new task and says nothing of the right one; the close
+// button and the back key cancel it, and nothing the control would have
+// done happens. For a child who cannot read, the card's picture of a
+// grown-up and a short sound when it opens say to fetch one; nothing in it
+// rewards trying (the keys are silent, a wrong answer only changes the task).
 //
 // While the gate is up it takes every touch (its backdrop lies over the
 // whole screen), pauses game time, silences the listener, sets the input
 // block `SettingHandler.isDrag` and keeps the back key from opening the
 // exit pop-up. Closing, passed or cancelled, puts those four back exactly as
 // they were when it opened (under the rate-us pop-up they stay paused).
+//
+// Every step is traced (kind "gate": "open" and "fail" with the task's
+// text, "pass", "cancel"), so a script can read the task as a grown-up would.
 //
 // The gate of the running scene registers itself in `instance` (the last
 // one created wins). Without a gate in the scene a link stays shut.
@@ -23,31 +28,20 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Image.h"
-#include "platform/core/Math.h"
+#include "platform/core/Text.h"
+#include "services/GateTask.h"
 
-#include <array>
 #include <functional>
-#include <vector>
+#include <string>
 
 class GrownUpsGate : public engine::Component {
 public:
-    static constexpr int kDice = 3;
-
     static inline GrownUpsGate* instance = nullptr;
 
-    engine::Ref<engine::GameObject> panel;                 // the gate's layer, inactive while closed
-    std::vector<engine::Ref<engine::GameObject>> dice;     // one, two and three pips, in that order
-    std::vector<engine::Ref<engine::GameObject>> glows;    // shown behind a die once the finger has reached it
-    // The strings drawn by the finger: one pip to two, two to three, and the
-    // loose end from the last die reached to the finger.
-    std::vector<engine::Ref<engine::Image>> links;
-    std::vector<engine::Vec2> spots;  // where the dice may sit: local positions under their parent, canvas units
-    float hitRadius = 95.0f;          // canvas units from a die's centre that count as reaching it
-    float linkWidth = 34.0f;          // thickness of the drawn strings, canvas units
-    // Canvas units per second of real time; a faster jump is no finger
-    // sliding (a tap somewhere else) and starts the task again.
-    float maxFingerSpeed = 4000.0f;
+    engine::Ref<engine::GameObject> panel;  // the gate's layer, inactive while closed
+    engine::Ref<engine::Text> taskText;     // the task, in words
+    engine::Ref<engine::Text> entryText;    // the digits tapped so far
+    std::string fetchSound = "Grown Up";    // played as the gate opens: go and fetch a grown-up
 
     // Shows the gate and runs `passed` once the task is done, provided the
     // asking component still exists then. Nothing runs when it is
@@ -56,11 +50,13 @@ public:
     static void Ask(engine::Component& asker, std::function<void()> passed);
 
     bool isOpen() const { return open_; }
+    const GateTask& task() const { return task_; }
+    // A digit key of the keypad (0 to 9); the sixth digit decides.
+    void Key(int digit);
     // Closes the gate without running anything (the close button; the back key).
     void Cancel();
 
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
 
     static void Describe(engine::ClassBuilder<GrownUpsGate>& c);
@@ -76,24 +72,16 @@ private:
     engine::BackKey::Closer backKey_;  // while the gate is up, the back key cancels it
     void Open(engine::Component& asker, std::function<void()> passed);
     void Close();
-    void PlaceDice();
-    void FollowFinger();
-    void StartAgain();
+    void DealTask();
+    void ShowEntry();
     void Pass();
-    void ShowLink(int index, engine::Vec2 from, engine::Vec2 to);
-    void HideLinks();
-    engine::Vec2 DieCentre(int index) const;
-    void SwallowInput();
+    void PlayFetchSound() const;
+    static void SwallowInput();
 
     bool open_ = false;
-    bool stroke_ = false;      // a finger went down on the one-pip die and is still held
-    int reached_ = 0;          // dice reached in this stroke, in order
-    engine::Vec2 lastPoint_{};
+    GateTask task_;
+    std::string typed_;
     Saved saved_;
     engine::Ref<engine::Component> asker_;
     std::function<void()> passed_;
-    // Ordered triples of spots (one, two, three pips) where the two-pip die
-    // lies well off the straight line from one to three, so no straight
-    // swipe passes all three.
-    std::vector<std::array<int, kDice>> layouts_;
 };

@@ -102,6 +102,21 @@ void MobAdsNetwork::InitializeAds() {
     engine::MobileAds::Initialize(Bind(this, &MobAdsNetwork::OnInitialized));
 }
 
+void MobAdsNetwork::ConsentChanged(bool withdrawn) {
+    if (!initialized) return;
+    engine::MobileAds::SetPartnerGdprConsent(engine::Prefs::GetInt(kConsentKey, 0) == 1);
+    if (!withdrawn) return;
+    if (bannerUsed && bannerView) loadBanner();
+    if (intersitialUsed && interstitial) {
+        LoadInterstitial(interstitialCounter < 0 ? 0 : interstitialCounter);
+    }
+    if (rewardedAdUsed && rewardedAd) {
+        RemoveRewardedEvents();
+        rewardedAd->Destroy();
+        CreateAndLoadRewardedAd();
+    }
+}
+
 void MobAdsNetwork::OnInitialized() {
     initialized = true;
     if (intersitialUsed) LoadInterstitial(0);

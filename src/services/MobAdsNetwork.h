@@ -53,6 +53,11 @@ public:
     void OnDestroy() override;
 
     void InitializeAds();
+    // The stored consent answer changed: the SDK's partner flag follows it,
+    // and when consent was `withdrawn` every ad loaded under it is replaced
+    // by one asked for without personalisation. Before the SDK is ready
+    // there is nothing to do (InitializeAds reads the answer).
+    void ConsentChanged(bool withdrawn);
     engine::AdRequest CreateAdRequest() const;
 
     void loadBanner();

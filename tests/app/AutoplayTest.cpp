@@ -204,10 +204,11 @@ TEST_F(AutoplayTest, PlaysTheWholeMakeoverFromAFirstRunByTouch) {
 
     // Never a link out of the game, never the grown-ups' gate or the settings.
     EXPECT_TRUE(run.Of("url").empty());
+    EXPECT_TRUE(run.Of("gate").empty());
     for (const json& e : run.Of("autoplay")) {
         const std::string target = e["target"];
         EXPECT_TRUE(target.find("Rate") == std::string::npos && target.find("Gate") == std::string::npos &&
-                    target != "PrivacyLink" && target != "SettingsButton" && target != "BackButton" &&
+                    target != "PrivacyLink" && target != "SettingsButton" && target != "GrownUpsButton" && target != "BackButton" &&
                     target != "LeaveButton")
             << e.dump();
         EXPECT_FALSE(e["why"].get<std::string>().empty()) << e.dump();

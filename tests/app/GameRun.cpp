@@ -37,15 +37,19 @@ std::vector<nlohmann::json> AutoplayRun::Of(const std::string& kind) const {
 
 AutoplayRun RunAutoplay(const std::filesystem::path& dir, int rounds, const std::string& script,
                         const std::string& scene, const std::string& extra) {
-    std::string command = std::string(CARMAKEOVER_BIN) + " --headless --autoplay " +
-                          (rounds == 0 ? std::string("loop") : std::to_string(rounds)) + " --content " + GAME_CONTENT_DIR +
+    std::string options = "--autoplay " + (rounds == 0 ? std::string("loop") : std::to_string(rounds));
+    if (!scene.empty()) options += " --scene " + scene;
+    if (!extra.empty()) options += " " + extra;
+    return LaunchGame(dir, options, script);
+}
+
+AutoplayRun LaunchGame(const std::filesystem::path& dir, const std::string& options, const std::string& script) {
+    std::string command = std::string(CARMAKEOVER_BIN) + " --headless " + options + " --content " + GAME_CONTENT_DIR +
                           " --data-dir " + (dir / "data").string() + " --trace " + (dir / "trace.jsonl").string();
     if (!script.empty()) {
         std::ofstream(dir / "script.txt") << script;
         command += " --script " + (dir / "script.txt").string();
     }
-    if (!scene.empty()) command += " --scene " + scene;
-    if (!extra.empty()) command += " " + extra;
     command += " >/dev/null 2>" + (dir / "stderr.txt").string();
     AutoplayRun run;
     const int status = std::system(command.c_str());

@@ -2,6 +2,7 @@
 // the main menu through three hand-offs, and the trace shows the analytics
 // events and advertisement calls in the order the game makes them.
 #include "GameRun.h"
+#include "support/GateReader.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -73,39 +75,101 @@ TEST(GameRunTest, ThreeHandOffsFromTheMainMenu) {
     fs::remove_all(dir);
 }
 
-// A script reaches the store only as a grown-up would: by sliding over the
-// gate's dice in order. Calling the operations, tapping the dice, the back
-// key and a swipe out of turn open nothing.
-TEST(GameRunTest, AScriptPassesTheGrownUpsGateOnlyByJoiningTheDice) {
+// A script reaches the store only as a grown-up would: by reading the
+// gate's task in the trace and typing its answer. Runs with the same seed
+// ask the same tasks, so a first run reads them and a second one answers.
+// Calling the operations, random keys, the back key and the close
+// operation open nothing.
+TEST(GameRunTest, AScriptPassesTheGrownUpsGateOnlyByReadingTheTask) {
     const fs::path dir = test::TestDataRoot() / "game-run-gate";
-    fs::create_directories(dir);
-    const auto trace = RunGame(dir, kPastTheFirstRunPanels +
+    const std::string asking = kPastTheFirstRunPanels +
                                "press MainMenuManager.RateUs\n"
-                               "tap @GateDie1\n"
-                               "tap @GateDie2\n"
-                               "tap @GateDie3\n"
+                               "tap 0 0\n"
                                "back\n"
                                "wait 0.5\n"
                                "press MobAdsNetwork.RateUs\n"
-                               "drag @GateDie1 @GateDie3 0.4\n"
-                               "up\n"
+                               "click GateKey1\nclick GateKey1\nclick GateKey1\n"
+                               "click GateKey1\nclick GateKey1\nclick GateKey1\n"
                                "press GrownUpsGate.Cancel\n"
-                               "click RateButton\n"
-                               "drag @GateDie1 @GateDie2 0.4\n"
-                               "drag @GateDie2 @GateDie3 0.4\n"
-                               "up\n"
-                               "wait 0.5\n");
-    std::vector<std::string> urls;
-    bool exitPopUp = false;
-    int pauses = 0;  // the gate pauses the game each time it opens
-    for (const json& e : trace) {
-        if (e["kind"] == "url") urls.push_back(e["url"]);
-        if (e["kind"] == "timescale" && e["value"] == 0) ++pauses;
-        if (e["kind"] == "log" && e["text"] == "Exit Button Pressed") exitPopUp = true;
-    }
-    EXPECT_EQ(urls, std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.sunnyblocks.carmakeover"});
-    EXPECT_FALSE(exitPopUp) << "the back key that closed the gate opened the exit pop-up";
-    EXPECT_EQ(pauses, 3);
+                               "click RateButton\n";
+    // Each run its own process on an empty data folder, as a launch on a new phone.
+    auto run = [&](const std::string& script) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const test::AutoplayRun launch = test::LaunchGame(dir, "--seed 4", script);
+        EXPECT_EQ(launch.code, 0);
+        return launch.trace;
+    };
+    struct Seen {
+        std::vector<std::string> urls, gate;  // gate: "op: task"
+        std::string lastTask;
+        bool exitPopUp = false;
+        int pauses = 0;  // the gate pauses the game each time it opens
+    };
+    auto look = [](const std::vector<json>& trace) {
+        Seen seen;
+        for (const json& e : trace) {
+            if (e["kind"] == "url") seen.urls.push_back(e["url"]);
+            if (e["kind"] == "timescale" && e["value"] == 0) ++seen.pauses;
+            if (e["kind"] == "log" && e["text"] == "Exit Button Pressed") seen.exitPopUp = true;
+            if (e["kind"] == "gate") {
+                seen.gate.push_back(e["op"].get<std::string>() + (e.contains("task") ? ": " + e["task"].get<std::string>() : ""));
+                if (e.contains("task")) seen.lastTask = e["task"];
+            }
+        }
+        return seen;
+    };
+
+    const Seen first = look(run(asking));
+    ASSERT_EQ(first.gate.size(), 6u);
+    EXPECT_EQ(first.gate[1], "cancel");
+    EXPECT_EQ(first.gate[3].substr(0, 6), "fail: ");
+    EXPECT_EQ(first.gate[4], "cancel");
+    EXPECT_TRUE(first.urls.empty());
+    EXPECT_FALSE(first.exitPopUp) << "the back key that closed the gate opened the exit pop-up";
+    EXPECT_EQ(first.pauses, 3);
+
+    const std::string answer = test::AnswerGateTask(first.lastTask);
+    ASSERT_EQ(answer.size(), 6u) << first.lastTask;
+    std::string typing;
+    for (const char digit : answer) typing += std::string("click GateKey") + digit + "\n";
+    const Seen second = look(run(asking + typing + "wait 0.5\n"));
+    EXPECT_EQ(std::vector<std::string>(second.gate.begin(), second.gate.begin() + 6), first.gate) << "another task";
+    EXPECT_EQ(second.gate.back(), "pass");
+    EXPECT_EQ(second.urls, std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.sunnyblocks.carmakeover"});
+    fs::remove_all(dir);
+}
+
+// The page on the headless runner shows how a script passes the gate: its
+// first part, run alone, deals the task its comment quotes, and the whole
+// of it opens the store page.
+TEST(GameRunTest, TheDocumentedWayPastTheGateWorksAsShown) {
+    std::ifstream page(fs::path(GAME_CONTENT_DIR).parent_path() / "docs" / "headless.md");
+    ASSERT_TRUE(page.good());
+    const std::string text((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+    const std::size_t at = text.find("Run once to read the task");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t open = text.find("```\n", at) + 4, close = text.find("```", open);
+    const std::string whole = text.substr(open, close - open);
+    const std::size_t cut = whole.find("# the first run");
+    ASSERT_NE(cut, std::string::npos);
+    const std::size_t quoted = whole.find("\"task\":\"", cut) + 8;
+    const std::string task = whole.substr(quoted, whole.find('"', quoted) - quoted);
+
+    const fs::path dir = test::TestDataRoot() / "game-run-gate-doc";
+    auto run = [&](const std::string& script) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const test::AutoplayRun launch = test::LaunchGame(dir, "", script);
+        EXPECT_EQ(launch.code, 0);
+        return launch;
+    };
+    const auto first = run(whole.substr(0, cut)).Of("gate");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]["task"], task);
+    const auto wholeRun = run(whole);
+    EXPECT_EQ(wholeRun.Of("gate").back()["op"], "pass");
+    EXPECT_EQ(wholeRun.Of("url").size(), 1u);
     fs::remove_all(dir);
 }
 

@@ -17,6 +17,7 @@
 #include "minigames/Puzzle1Collision.h"
 #include "stages/CollisionStickers.h"
 #include "stages/PaintManager.h"
+#include "support/GateReader.h"
 #include "support/Probe.h"
 
 #include <algorithm>
@@ -131,15 +132,31 @@ void GameTest::Slide(const std::vector<engine::Vec2>& canvasPoints, double secon
     Frames(1);
 }
 
-engine::Vec2 GameTest::GateDie(int pips) const {
-    const engine::GameObject* die = Object("GateDie" + std::to_string(pips));
-    EXPECT_NE(die, nullptr) << "no die with " << pips << " pips";
-    return die != nullptr ? die->transform().position().xy() : engine::Vec2{};
+std::string GameTest::GateTaskInTrace() const {
+    for (auto it = trace_.rbegin(); it != trace_.rend(); ++it) {
+        if ((*it)["kind"] == "gate" && it->contains("task")) return (*it)["task"].get<std::string>();
+    }
+    return {};
+}
+
+void GameTest::TypeOnGate(const std::string& digits) {
+    for (const char digit : digits) Click(std::string("GateKey") + digit);
 }
 
 void GameTest::PassGrownUpsGate() {
     ASSERT_TRUE(Active("GatePanel")) << "the gate is not up";
-    Slide({GateDie(1), GateDie(2), GateDie(3)});
+    // Digits a stray tap typed: finish them off, and the gate deals a new task.
+    const engine::GameObject* entry = Object("GateEntry");
+    ASSERT_NE(entry, nullptr);
+    const std::string shown = entry->GetComponent<engine::Text>()->text;
+    if (shown.find_first_of("0123456789") != std::string::npos) {
+        const std::size_t typed = 6 - static_cast<std::size_t>(std::count(shown.begin(), shown.end(), '-'));
+        TypeOnGate(std::string(6 - typed, '0'));
+    }
+    const std::string task = GateTaskInTrace();
+    const std::string answer = AnswerGateTask(task);
+    ASSERT_EQ(answer.size(), 6u) << "cannot read the gate's task: \"" << task << "\"";
+    TypeOnGate(answer);
 }
 
 std::vector<nlohmann::json> GameTest::Of(const std::string& kind) const {

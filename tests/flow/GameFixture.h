@@ -39,9 +39,11 @@ protected:
     // straight lines, one step a frame, `secondsPerLeg` each (canvas units);
     // lifted at the end when `lift` is set.
     void Slide(const std::vector<engine::Vec2>& canvasPoints, double secondsPerLeg = 0.3, bool lift = true);
-    // Where the grown-ups' gate shows its die with that many pips (1 to 3), on the canvas.
-    engine::Vec2 GateDie(int pips) const;
-    // A grown-up's answer to the gate: one pip to two to three without lifting.
+    // The grown-ups' gate's task as the trace shows it last ("open" or "fail"); empty when none.
+    std::string GateTaskInTrace() const;
+    // Taps the gate's digit keys, one after the other.
+    void TypeOnGate(const std::string& digits);
+    // A grown-up's answer to the gate: the task read from the trace, typed on its keypad.
     void PassGrownUpsGate();
     engine::GameObject* Object(const std::string& name) const;
     bool Active(const std::string& name) const;

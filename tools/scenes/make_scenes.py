@@ -28,10 +28,82 @@ import minigames  # noqa: E402
 
 # --- the scenes -----------------------------------------------------------
 
+CORNER = "Canvas/GrownUpsCorner"
+CORNER_SWITCHES = "GrownUpsCornerSwitches"
+
+
+def grown_ups_corner():
+    """The grown-ups' corner behind the gate: the advertising consent, music
+    and sound, the privacy text and "start again" (with its confirmation).
+    One row a setting; the board has room for one row more at y = -305."""
+    def row(name, y, control, words, words_name="Words"):
+        return obj(name, [], position=(0, y), children=[
+            control,
+            # Left-aligned, starting right of the widest control (the two switches).
+            obj(words_name, [text(words, size=40, box=(700, 100), align="Left")], position=(90, 0)),
+        ])
+
+    def switch(name, x, on, off, binding):
+        return obj(name, [comp("Button", size=[104, 104], onClick=[binding])], position=(x, 0), children=[
+            obj(name + "On", [image(on, (100, 100), raycast=False)]),
+            obj(name + "Off", [image(off, (100, 100), raycast=False)], active=False),
+        ])
+
+    rows = obj("Rows", [], children=[
+        row("ConsentRow", 135, switch("Consent", -400, "btn_ads_on", "btn_ads_off", bind(CORNER, "GrownUpsCorner", "ConsentSwitch")), "",
+            words_name="ConsentWords"),
+        row("SoundRow", 25, obj("Switches", [], children=[
+            switch("CornerMusic", -442, "btn_music_on", "btn_music_off", bind(CORNER_SWITCHES, "SettingHandler", "SoundMusicBtnClicked", 1)),
+            switch("CornerSound", -335, "btn_sound_on", "btn_sound_off", bind(CORNER_SWITCHES, "SettingHandler", "SoundMusicBtnClicked", 2)),
+        ]), "Music and sound"),
+        row("PrivacyRow", -85, button("CornerPrivacyButton", "icon_shield", (-400, 0), (100, 100),
+                                      [bind(CORNER, "GrownUpsCorner", "ShowPrivacy")]), "What the game keeps and shares"),
+        row("StartAgainRow", -195, button("StartAgainButton", "btn_home", (-400, 0), (100, 100),
+                                          [bind(CORNER, "GrownUpsCorner", "StartAgain")]),
+            "Start again: forget all the game has stored"),
+    ])
+    return obj("GrownUpsCorner", [comp(
+        "GrownUpsCorner", panel=CORNER + "/CornerPanel",
+        consentOn=CORNER + "/CornerPanel/Rows/ConsentRow/Consent/ConsentOn",
+        consentOff=CORNER + "/CornerPanel/Rows/ConsentRow/Consent/ConsentOff",
+        consentText=CORNER + "/CornerPanel/Rows/ConsentRow/ConsentWords",
+        switches=CORNER_SWITCHES, privacyPanel="Canvas/PolicyPanel",
+        confirmPanel=CORNER + "/CornerPanel/StartAgainCard")], children=[
+        obj("CornerPanel", [], active=False, children=[
+            obj("CornerBackdrop", screen_layer(INK + "b3")),
+            obj("CornerBoard", [image("panel", (1100, 800))]),
+            obj("CornerGrownUp", [image("icon_parent", (170, 170), raycast=False)], position=(-440, 300)),
+            obj("CornerTitle", [text("Grown-ups' corner", size=56, box=(700, 100))], position=(30, 300)),
+            rows,
+            button("CornerCloseButton", "btn_close", (490, 345), (130, 130), [bind(CORNER, "GrownUpsCorner", "Close")]),
+            obj("StartAgainCard", [], active=False, children=[
+                obj("StartAgainBlack", screen_layer(INK + "99")),
+                obj("Board", [image("panel_small", (760, 480))]),
+                obj("Question", [text("Forget everything this game has stored, and start as on the first day?",
+                                      size=40, box=(640, 170))], position=(0, 40)),
+                button("StartAgainYes", "btn_yes", (-150, -140), (150, 150),
+                       [bind(CORNER, "GrownUpsCorner", "ConfirmStartAgain")]),
+                button("StartAgainNo", "btn_no", (150, -140), (150, 150),
+                       [bind(CORNER, "GrownUpsCorner", "KeepEverything")]),
+            ]),
+        ]),
+    ])
+
+
+def corner_switches():
+    """The settings panel's logic for the corner's music and sound switches,
+    with the corner's pictures. A root object after the Manager, so that the
+    menu's own settings handler stays the first one of the scene."""
+    base = CORNER + "/CornerPanel/Rows/SoundRow/Switches/"
+    return obj(CORNER_SWITCHES, [comp("SettingHandler",
+                                      musicOn=base + "CornerMusic/CornerMusicOn", musicOff=base + "CornerMusic/CornerMusicOff",
+                                      soundOn=base + "CornerSound/CornerSoundOn", soundOff=base + "CornerSound/CornerSoundOff")])
+
+
 def main_menu():
     menu_buttons = ["Canvas/TopLeftCorner/SettingsButton", "Canvas/TopRightCorner/ExitButton",
                     "Canvas/BottomLeftCorner/PrivacyButton", "Canvas/BottomRightCorner/RateButton",
-                    "Canvas/PlayHolder/PlayButton"]
+                    "Canvas/PlayHolder/PlayButton", "Canvas/BottomRightCorner/GrownUpsButton"]
     canvas = obj("Canvas", [comp("Canvas")], children=[
         settings_button(enabled=False),
         corner("TopRight", [button("ExitButton", "btn_exit", (820, CORNER_Y), (170, 170),
@@ -39,7 +111,10 @@ def main_menu():
         corner("BottomLeft", [button("PrivacyButton", "btn_privacy", (-820, -400), (150, 150),
                                      [bind("Manager", "MainMenuManager", "PrivacyPanel")], enabled=False)]),
         corner("BottomRight", [button("RateButton", "btn_rate", (820, -400), (150, 150),
-                                      [bind("Manager", "MainMenuManager", "RateUs")], enabled=False)]),
+                                      [bind("Manager", "MainMenuManager", "RateUs")], enabled=False),
+                               # The grown-ups' button, small, beside the rate button: the gate, then the corner.
+                               button("GrownUpsButton", "btn_grownups", (655, -410), (115, 115),
+                                      [bind(CORNER, "GrownUpsCorner", "Open")])]),
         obj("PlayHolder", position=(-520, 0), children=[
             obj("PlayButton", [image("btn_play", (340, 340)),
                                comp("Button", enabled=False, onClick=[bind("Manager", "MainMenuManager", "Playbtn")]),
@@ -47,6 +122,8 @@ def main_menu():
                 position=(0, -1000)),  # below the bottom edge of every screen until the intro raises it
         ]),
         settings_panel(),
+        # Behind the privacy panel, which it opens.
+        grown_ups_corner(),
         # The consent question lies behind the privacy panel and the exit pop-up,
         # so both can be read and answered while it waits for a grown-up.
         obj("ConsentPanel", screen_layer(INK + "a6"), active=False, children=[
@@ -108,6 +185,7 @@ def main_menu():
         obj("Car", position=(-15, -1.57), scale=(0.6, 0.6), children=car_parts("new")),  # off the widest screen
         canvas,
         manager,
+        corner_switches(),
     ])
 
 

@@ -137,6 +137,7 @@ SOUNDS = [
     ("cutSound", "cutsound", 1.0, False, False),
     ("Bomb Sound", "bomb_sound", 1.0, False, False),
     ("Game Over", "game_over", 1.0, False, False),
+    ("Grown Up", "grown_up", 0.9, False, False),
 ]
 
 
@@ -224,35 +225,35 @@ GATE = "Canvas/GrownUpsGate"
 
 
 def grown_ups_gate():
-    """The grown-ups' gate before every link out of the game: three dice to
-    join in order with one finger. Every scene whose controls open an address
-    has it (it comes with the rate-us pop-up); keep it the last child of its
-    canvas, so it lies over everything, the rate-us pop-up included."""
+    """The grown-ups' gate before every link out of the game and before the
+    grown-ups' corner: a task to read (three numbers in words, or three
+    products) and a keypad of digits to answer it on. Every scene whose
+    controls open an address has it (it comes with the rate-us pop-up); keep
+    it the last child of its canvas, so it lies over everything, the rate-us
+    pop-up included."""
     panel = GATE + "/GatePanel"
-    dice = [obj("GateDie%d" % n, active=True, children=[
-        obj("Glow", [image("gate_glow", (240, 240), raycast=False)], active=False),
-        obj("Face", [image("gate_die_%d" % n, (160, 160), raycast=False)]),
-    ]) for n in (1, 2, 3)]
-    links = [obj(name, [image("gate_link", (200, 34), raycast=False)], active=False)
-             for name in ("GateLink12", "GateLink23", "GateLinkFinger")]
+
+    def key(digit, x, y):
+        return obj("GateKey%d" % digit, [image("gate_key", (146, 146)),
+                                         comp("Button", onClick=[bind(GATE, "GrownUpsGate", "Key", digit)])],
+                   position=(x, y), children=[
+                       obj("Digit", [text(str(digit), size=76, box=(130, 110))], position=(0, 4)),
+                   ])
+
+    keys = [key(d, -340 + 170 * (i % 5), -70 - 170 * (i // 5)) for i, d in enumerate((1, 2, 3, 4, 5, 6, 7, 8, 9, 0))]
     return obj("GrownUpsGate", [comp(
-        "GrownUpsGate", panel=panel,
-        dice=[panel + "/GateDie%d" % n for n in (1, 2, 3)],
-        glows=[panel + "/GateDie%d/Glow" % n for n in (1, 2, 3)],
-        links=[panel + "/" + link["name"] for link in links],
-        # Two rows of three places on the card; the gate only uses layouts
-        # in which the finger has to turn at the second die.
-        spots=[[x, y] for y in (90, -190) for x in (-300, 0, 300)],
-        hitRadius=95, linkWidth=34, maxFingerSpeed=4000)], children=[
+        "GrownUpsGate", panel=panel, taskText=panel + "/GateTask", entryText=panel + "/GateEntry",
+        fetchSound="Grown Up")], children=[
         obj("GatePanel", [], active=False, children=[
             # Over the whole screen at every shape from 21:9 to 4:3: nothing behind takes a touch.
             obj("GateBackdrop", screen_layer(INK + "b3")),
-            obj("GateBoard", [image("panel", (1000, 720))]),
-            obj("GateGrownUp", [image("icon_parent", (130, 130), raycast=False)], position=(-400, 290)),
-            obj("GateHint", [image("gate_hint", (400, 100), raycast=False)], position=(0, 290)),
-            *links,
-            *dice,
-            button("GateCloseButton", "btn_close", (440, 310), (130, 130), [bind(GATE, "GrownUpsGate", "Cancel")]),
+            obj("GateBoard", [image("panel", (1100, 800))]),
+            # For a child who cannot read: this is for a grown-up (a sound says so too).
+            obj("GateGrownUp", [image("icon_parent", (170, 170), raycast=False)], position=(-440, 300)),
+            obj("GateTask", [text("", size=50, box=(760, 150))], position=(50, 290)),
+            obj("GateEntry", [text("", size=72, box=(700, 100))], position=(0, 125)),
+            *keys,
+            button("GateCloseButton", "btn_close", (490, 345), (130, 130), [bind(GATE, "GrownUpsGate", "Cancel")]),
         ]),
     ])
 

@@ -15,7 +15,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 dir="${1:-$root/content/sounds}"
 
-sounds=(click playbtn main_menu car_accident carjack wheel iron_cutter welding
+sounds=(click playbtn grown_up main_menu car_accident carjack wheel iron_cutter welding
         tasl_complete scene_completion shower dryer spray placement blade
         cutsound bomb_sound game_over music_menu music_stage)
 loops=" carjack welding shower dryer spray music_menu music_stage "

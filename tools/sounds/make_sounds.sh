@@ -237,6 +237,14 @@ place "$w/b.wav" "$w/b2.wav" 0.11
 mix "$w/m.wav" "$w/a.wav" "$w/b2.wav"
 finish playbtn "$w/m.wav" -4
 
+# Grown Up: a doorbell "ding-dong" (E5, then C5) as the grown-ups' gate opens:
+# go and fetch a grown-up.
+bell "$w/a.wav" 0.32 E5
+bell "$w/b.wav" 0.48 C5
+place "$w/b.wav" "$w/b2.wav" 0.24
+mix "$w/m.wav" "$w/a.wav" "$w/b2.wav"
+finish grown_up "$w/m.wav" -5
+
 # Main Menu: a happy two-tone "beep-beep" horn, then a little engine vroom.
 horn() { # OUT
   gen_n 2 "$1" "0.19 triangle G4 triangle B4" remix - lowpass 1600 lowpass 2200 \

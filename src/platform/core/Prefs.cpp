@@ -34,6 +34,10 @@ void Prefs::DeleteKey(std::string_view key) {
     if (PrefsStore* store = Store("DeleteKey")) store->Delete(key);
 }
 
+void Prefs::DeleteAll() {
+    if (PrefsStore* store = Store("DeleteAll")) store->DeleteAll();
+}
+
 bool Prefs::Save() {
     PrefsStore* store = Store("Save");
     return store != nullptr && store->Save();

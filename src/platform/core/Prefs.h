@@ -21,6 +21,8 @@ public:
     static void SetInt(std::string_view key, int value);
     // Removes the key and saves at once.
     static void DeleteKey(std::string_view key);
+    // Removes every key and saves at once.
+    static void DeleteAll();
     // Writes every value again; false when it could not.
     static bool Save();
 };

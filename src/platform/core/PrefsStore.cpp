@@ -135,6 +135,15 @@ void PrefsStore::Delete(std::string_view key) {
     Save();
 }
 
+void PrefsStore::DeleteAll() {
+    if (values_.empty()) return;
+    if (Trace::Enabled()) {
+        for (const auto& entry : values_) Trace::Emit("prefs", {{"key", entry.first}, {"value", nullptr}});
+    }
+    values_.clear();
+    Save();
+}
+
 bool PrefsStore::Save() {
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : values_) doc[key] = value;

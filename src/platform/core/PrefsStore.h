@@ -43,6 +43,9 @@ public:
     void Set(std::string_view key, int value);
     // Removes and saves at once (traced with a null value); nothing when absent.
     void Delete(std::string_view key);
+    // Removes every value and saves at once, in one write (each key traced
+    // with a null value); nothing when the store is empty.
+    void DeleteAll();
     // Writes every value; false, with one error line, when it could not
     // (the values stay in memory and the file keeps its last good state).
     bool Save();

@@ -57,6 +57,19 @@ TEST_F(PrefsTest, ValuesSurviveARelaunchAndDeletesToo) {
     EXPECT_TRUE(log.errors.empty());
 }
 
+TEST_F(PrefsTest, DeletingAllLeavesAnEmptyStoreAfterARelaunch) {
+    {
+        PrefsStore store(folder.path());
+        store.Set("car", 2);
+        store.Set("ConsentSet", 0);
+        store.DeleteAll();
+        EXPECT_FALSE(store.Has("car"));
+        store.DeleteAll();  // already empty: nothing to do, no error
+    }
+    EXPECT_TRUE(PrefsStore(folder.path()).values().empty());
+    EXPECT_TRUE(log.errors.empty());
+}
+
 TEST_F(PrefsTest, TwoStoresOnOneFolderSeeEachOthersSavedValues) {
     PrefsStore first(folder.path());
     first.Set("sound", 1);

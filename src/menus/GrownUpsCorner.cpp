@@ -1,0 +1,142 @@
+#include "menus/GrownUpsCorner.h"
+
+#include "audio/AudioManager.h"
+#include "audio/SettingHandler.h"
+#include "flow/GameManager.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Time.h"
+#include "services/ConsentChoice.h"
+#include "services/GrownUpsGate.h"
+
+using engine::SetActive;
+
+namespace {
+
+void SetImageShown(const engine::Ref<engine::Image>& image, bool on) {
+    if (image) image->gameObject()->SetActive(on);
+}
+
+void Click() {
+    if (AudioManager::instance != nullptr) AudioManager::instance->Play("Click");
+}
+
+}  // namespace
+
+void GrownUpsCorner::Open() {
+    if (SettingHandler::isDrag || open_) return;
+    GrownUpsGate::Ask(*this, [this] { Show(); });
+}
+
+void GrownUpsCorner::Show() {
+    saved_ = {SettingHandler::isDrag, GameManager::stopEscacpe, engine::Time::timeScale()};
+    open_ = true;
+    SettingHandler::isDrag = true;
+    GameManager::stopEscacpe = false;
+    engine::Time::SetTimeScale(0.0f);
+    ShowConsent();
+    if (switches) switches->ShowSwitchStates();
+    SetActive(confirmPanel, false);
+    SetActive(panel, true);
+    Click();
+    ListenForTheBackKey();
+}
+
+void GrownUpsCorner::ListenForTheBackKey() {
+    backKey_ = engine::BackKey::Push([this] { return open_; }, [this] { CloseFrontCard(); });
+}
+
+void GrownUpsCorner::Close() {
+    if (!open_) return;
+    Click();
+    PutBack();
+}
+
+void GrownUpsCorner::PutBack() {
+    backKey_ = {};
+    open_ = false;
+    SetActive(confirmPanel, false);
+    SetActive(privacyPanel, false);
+    SetActive(panel, false);
+    SettingHandler::isDrag = saved_.isDrag;
+    GameManager::stopEscacpe = saved_.stopEscacpe;
+    engine::Time::SetTimeScale(saved_.timeScale);
+}
+
+void GrownUpsCorner::ShowConsent() {
+    const bool given = ConsentChoice::Given();
+    SetImageShown(consentOn, given);
+    SetImageShown(consentOff, !given);
+    if (consentText) {
+        consentText->SetText(given ? "Ads may be picked for this player" : "Plain ads only, not picked for this player");
+    }
+}
+
+void GrownUpsCorner::ConsentSwitch() {
+    if (!open_) return;
+    Click();
+    ConsentChoice::Change(!ConsentChoice::Given());
+    ShowConsent();
+}
+
+void GrownUpsCorner::ShowPrivacy() {
+    if (!open_) return;
+    Click();
+    SetActive(privacyPanel, true);
+}
+
+void GrownUpsCorner::StartAgain() {
+    if (!open_) return;
+    Click();
+    SetActive(confirmPanel, true);
+}
+
+void GrownUpsCorner::KeepEverything() {
+    if (!open_) return;
+    Click();
+    SetActive(confirmPanel, false);
+}
+
+void GrownUpsCorner::ConfirmStartAgain() {
+    if (!open_) return;
+    Click();
+    const bool wasGiven = ConsentChoice::Given();
+    engine::Prefs::DeleteAll();
+    ConsentChoice::TellTheAds(wasGiven);
+    PutBack();
+    // As on a first run: the privacy panel, the consent question and the
+    // first-run event come back with the menu.
+    SettingHandler::isDrag = false;
+    engine::Time::SetTimeScale(1.0f);
+    engine::SceneManager::LoadScene(0);
+}
+
+void GrownUpsCorner::CloseFrontCard() {
+    if (confirmPanel && confirmPanel->activeSelf()) KeepEverything();
+    else if (privacyPanel && privacyPanel->activeSelf()) SetActive(privacyPanel, false);
+    else Close();
+    if (open_) ListenForTheBackKey();  // the corner itself is still open behind the card
+}
+
+void GrownUpsCorner::OnDestroy() {
+    if (open_) PutBack();
+}
+
+void GrownUpsCorner::Describe(engine::ClassBuilder<GrownUpsCorner>& c) {
+    c.Field("panel", &GrownUpsCorner::panel)
+        .Field("consentOn", &GrownUpsCorner::consentOn)
+        .Field("consentOff", &GrownUpsCorner::consentOff)
+        .Field("consentText", &GrownUpsCorner::consentText)
+        .Field("switches", &GrownUpsCorner::switches)
+        .Field("privacyPanel", &GrownUpsCorner::privacyPanel)
+        .Field("confirmPanel", &GrownUpsCorner::confirmPanel)
+        .Method("Open", &GrownUpsCorner::Open)
+        .Method("Close", &GrownUpsCorner::Close)
+        .Method("ConsentSwitch", &GrownUpsCorner::ConsentSwitch)
+        .Method("ShowPrivacy", &GrownUpsCorner::ShowPrivacy)
+        .Method("StartAgain", &GrownUpsCorner::StartAgain)
+        .Method("ConfirmStartAgain", &GrownUpsCorner::ConfirmStartAgain)
+        .Method("KeepEverything", &GrownUpsCorner::KeepEverything);
+}

@@ -1,0 +1,68 @@
+// GrownUpsCorner: the main menu's corner for grown-ups, behind the
+// grown-ups' gate (the menu's lock button). It shows and changes the
+// advertising consent answer (ConsentChoice: stored at once, the next ad
+// request carries it), offers the music and sound switches (the settings
+// panel's own logic, through a SettingHandler with the corner's pictures),
+// opens the privacy text the first run shows, and can start the game again:
+// after a second confirmation it clears everything the game has stored,
+// consent included, and loads the main menu as on a first run.
+//
+// While it is open the menu's controls are blocked (`SettingHandler.isDrag`),
+// game time stands still and the back key closes the frontmost of its
+// cards instead of opening the exit pop-up; closing puts those back as they
+// were when it opened.
+#pragma once
+
+#include "audio/SettingHandler.h"
+#include "platform/core/BackKey.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Image.h"
+#include "platform/core/Text.h"
+
+class GrownUpsCorner : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> panel;         // the corner, inactive while closed
+    engine::Ref<engine::Image> consentOn;          // the consent switch's picture for "ads may be picked"
+    engine::Ref<engine::Image> consentOff;         // and for "plain ads only"
+    engine::Ref<engine::Text> consentText;         // the answer in words
+    engine::Ref<SettingHandler> switches;          // the music and sound switches with the corner's pictures
+    engine::Ref<engine::GameObject> privacyPanel;  // the privacy text of the first run
+    engine::Ref<engine::GameObject> confirmPanel;  // "start again?": the second confirmation
+
+    // The lock button: the gate, then the corner.
+    void Open();
+    // The close button (and the back key).
+    void Close();
+    bool isOpen() const { return open_; }
+    // The consent switch: the answer becomes the opposite of the stored one.
+    void ConsentSwitch();
+    void ShowPrivacy();
+    // "Start again": asks once more before anything is cleared.
+    void StartAgain();
+    void ConfirmStartAgain();
+    void KeepEverything();
+
+    void OnDestroy() override;
+
+    static void Describe(engine::ClassBuilder<GrownUpsCorner>& c);
+
+private:
+    struct Saved {
+        bool isDrag = false;
+        bool stopEscacpe = false;
+        float timeScale = 1.0f;
+    };
+
+    void Show();
+    void ShowConsent();
+    void PutBack();
+    // The back key: the card in front (the second question, the privacy
+    // text) first, then the corner itself.
+    void ListenForTheBackKey();
+    void CloseFrontCard();
+
+    bool open_ = false;
+    Saved saved_;
+    engine::BackKey::Closer backKey_;
+};

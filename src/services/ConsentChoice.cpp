@@ -1,0 +1,23 @@
+#include "services/ConsentChoice.h"
+
+#include "platform/core/Prefs.h"
+#include "services/AnalyticsReporter.h"
+#include "services/MobAdsNetwork.h"
+
+bool ConsentChoice::Given() { return engine::Prefs::HasKey(kKey) && engine::Prefs::GetInt(kKey) == 1; }
+
+void ConsentChoice::Answer(bool given) {
+    const bool wasGiven = Given();
+    engine::Prefs::SetInt(kKey, given ? 1 : 0);
+    TellTheAds(wasGiven);
+}
+
+void ConsentChoice::Change(bool given) {
+    if (engine::Prefs::HasKey(kKey) && Given() == given) return;
+    Answer(given);
+    AnalyticsReporter::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::ConsentChanged, given ? "1" : "0");
+}
+
+void ConsentChoice::TellTheAds(bool wasGiven) {
+    if (MobAdsNetwork::instance != nullptr) MobAdsNetwork::instance->ConsentChanged(wasGiven && !Given());
+}

@@ -1,0 +1,221 @@
+// The grown-ups' corner on the real main menu: only behind the gate; the
+// consent answer changed there is stored at once, reported once and carried
+// by the next ad requests, across a relaunch; the switches are the settings
+// panel's; "start again" clears the whole store after a second yes and
+// brings the first run back; the back key closes its frontmost card.
+#include "audio/AudioManager.h"
+#include "audio/SettingHandler.h"
+#include "flow/GameFixture.h"
+#include "flow/GameManager.h"
+#include "platform/ads/MobileAds.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Time.h"
+#include "services/MobAdsNetwork.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+using test::GameTest;
+
+namespace {
+
+class GrownUpsCornerTest : public GameTest {
+protected:
+    // A later run's main menu with its intro over; consent answered ACCEPT or not.
+    void Menu(bool accept = true) {
+        Launch();
+        Seconds(3.0);
+        Click("OkButton");
+        Click(accept ? "AcceptButton" : "DeclineButton");
+        Launch();
+        Seconds(3.0);
+    }
+    void OpenCorner() {
+        Click("GrownUpsButton");
+        PassGrownUpsGate();
+        ASSERT_TRUE(Active("CornerPanel"));
+    }
+    // The "npa" extra of every ad load in the trace so far, in order.
+    std::vector<nlohmann::json> LoadsNpa() const {
+        std::vector<nlohmann::json> out;
+        for (const auto& e : Of("ad")) {
+            if (e["op"] == "load") out.push_back(e["npa"]);
+        }
+        return out;
+    }
+    std::vector<std::string> ConsentEvents() const {
+        std::vector<std::string> out;
+        for (const auto& e : Analytics()) {
+            if (e.find("/ConsentChanged/") != std::string::npos) out.push_back(e);
+        }
+        return out;
+    }
+    // What the store file holds now, read from the disk as a new launch would.
+    nlohmann::json StoreOnDisk() const {
+        std::ifstream in(std::filesystem::path(engine->config().dataDir) / "prefs.json");
+        return nlohmann::json::parse(in);
+    }
+};
+
+TEST_F(GrownUpsCornerTest, OnlyAGrownUpWhoPassedTheGateGetsIn) {
+    Menu();
+    Click("GrownUpsButton");
+    EXPECT_TRUE(Active("GatePanel"));
+    EXPECT_FALSE(Active("CornerPanel"));
+    Click("GateCloseButton");
+    EXPECT_FALSE(Active("CornerPanel"));
+    EXPECT_FALSE(SettingHandler::isDrag);
+
+    OpenCorner();
+    // Open: the menu's own controls are blocked and the game stands still.
+    EXPECT_TRUE(SettingHandler::isDrag);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    ClearTrace();
+    Click("PlayButton");
+    EXPECT_TRUE(Of("scene").empty());
+    Click("CornerCloseButton");
+    EXPECT_FALSE(Active("CornerPanel"));
+    EXPECT_FALSE(SettingHandler::isDrag);
+    EXPECT_TRUE(GameManager::stopEscacpe);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(GrownUpsCornerTest, TheConsentChangedThereIsWhatTheNextAdRequestsCarryAcrossARelaunch) {
+    struct Case {
+        const char* what;
+        bool acceptedFirst;
+        std::string event;
+        nlohmann::json npa;  // on every ad request after the change
+        bool partnerConsent;
+        const char* shownPicture;
+    };
+    const Case cases[] = {
+        {"withdrawn", true, "MainMenu/ConsentChanged/0", "1", false, "ConsentOff"},
+        {"given", false, "MainMenu/ConsentChanged/1", nullptr, true, "ConsentOn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Menu(c.acceptedFirst);
+        OpenCorner();
+        EXPECT_TRUE(Active(c.acceptedFirst ? "ConsentOn" : "ConsentOff"));
+        ClearTrace();
+        Click("Consent");
+        EXPECT_TRUE(Active(c.shownPicture));
+        EXPECT_EQ(ConsentEvents(), std::vector<std::string>{c.event});
+        EXPECT_EQ(StoreOnDisk()["ConsentSet"], c.partnerConsent ? 1 : 0) << "not stored at once";
+        EXPECT_EQ(engine::MobileAds::PartnerGdprConsent(), std::optional<bool>(c.partnerConsent));
+        if (!c.partnerConsent) {
+            // Withdrawn: the ads loaded under consent are replaced at once, without it.
+            EXPECT_EQ(LoadsNpa(), std::vector<nlohmann::json>(3, c.npa));
+        } else {
+            EXPECT_TRUE(LoadsNpa().empty()) << "the plain ads loaded before may stay";
+        }
+        // The next request of the run carries the new answer.
+        ClearTrace();
+        MobAdsNetwork::instance->LoadInterstitial();
+        EXPECT_EQ(LoadsNpa(), std::vector<nlohmann::json>{c.npa});
+        Click("CornerCloseButton");
+
+        // A relaunch: the SDK is told the stored answer and every request carries it.
+        ClearTrace();
+        Launch();
+        Seconds(1.0);
+        ASSERT_FALSE(LoadsNpa().empty());
+        for (const auto& npa : LoadsNpa()) EXPECT_EQ(npa, c.npa);
+        EXPECT_EQ(engine::MobileAds::PartnerGdprConsent(), std::optional<bool>(c.partnerConsent));
+        EXPECT_FALSE(Active("ConsentPanel"));
+        EXPECT_TRUE(ConsentEvents().empty());
+    }
+}
+
+TEST_F(GrownUpsCornerTest, TheSwitchesAreTheSettingsPanelsOwn) {
+    Menu();
+    // Sound muted and music stopped from the settings panel...
+    Click("SettingsButton");
+    Click("Sound");
+    Click("Music");
+    Click("CloseButton");
+    ASSERT_TRUE(AudioManager::instance->isSoundMute);
+    ASSERT_FALSE(Playing("Menu Music"));
+    // ...show so in the corner, and the corner switches them back.
+    OpenCorner();
+    EXPECT_TRUE(Active("CornerSoundOff"));
+    EXPECT_FALSE(Active("CornerSoundOn"));
+    EXPECT_TRUE(Active("CornerMusicOff"));
+    Click("CornerSound");
+    Click("CornerMusic");
+    EXPECT_FALSE(AudioManager::instance->isSoundMute);
+    EXPECT_TRUE(Playing("Menu Music"));
+    EXPECT_TRUE(Active("CornerSoundOn"));
+    EXPECT_TRUE(Active("CornerMusicOn"));
+    Click("CornerCloseButton");
+    // The menu's settings handler is still the scene's first one.
+    Click("SettingsButton");
+    EXPECT_TRUE(Active("SettingsPanel"));
+}
+
+TEST_F(GrownUpsCornerTest, ThePrivacyTextOpensInFrontAndTheBackKeyClosesTheFrontmostCard) {
+    Menu();
+    OpenCorner();
+    Click("CornerPrivacyButton");
+    EXPECT_TRUE(Active("PolicyPanel"));
+    Click("OkButton");
+    EXPECT_FALSE(Active("PolicyPanel"));
+    EXPECT_TRUE(Active("CornerPanel"));
+
+    Click("CornerPrivacyButton");
+    Click("StartAgainButton");  // the privacy text lies over it: nothing
+    EXPECT_FALSE(Active("StartAgainCard"));
+    Back();
+    EXPECT_FALSE(Active("PolicyPanel"));
+    EXPECT_TRUE(Active("CornerPanel"));
+    Click("StartAgainButton");
+    EXPECT_TRUE(Active("StartAgainCard"));
+    Back();
+    EXPECT_FALSE(Active("StartAgainCard"));
+    EXPECT_TRUE(Active("CornerPanel"));
+    Back();
+    EXPECT_FALSE(Active("CornerPanel"));
+    EXPECT_FALSE(Active("ExitPopBg")) << "the key that closed the corner opened the exit pop-up";
+    EXPECT_TRUE(engine::Prefs::HasKey("ConsentSet"));
+    // With everything closed the back key asks to quit again.
+    Back();
+    EXPECT_TRUE(Active("ExitPopBg"));
+}
+
+TEST_F(GrownUpsCornerTest, StartingAgainAfterASecondYesClearsTheStoreAndBringsTheFirstRunBack) {
+    Menu();
+    engine::Prefs::SetInt("IsWeRated", 1);
+    engine::Prefs::SetInt("SomethingOlder", 7);
+    OpenCorner();
+    Click("StartAgainButton");
+    EXPECT_TRUE(Active("StartAgainCard"));
+    Click("StartAgainNo");
+    EXPECT_FALSE(Active("StartAgainCard"));
+    EXPECT_EQ(StoreOnDisk().size(), 4u) << StoreOnDisk().dump();
+
+    ClearTrace();
+    Click("StartAgainButton");
+    Click("StartAgainYes");
+    Frames(2);
+    // The first run again: the privacy panel, the consent question, its event.
+    EXPECT_TRUE(Active("PolicyPanel"));
+    EXPECT_TRUE(Active("ConsentPanel"));
+    EXPECT_FALSE(Active("CornerPanel"));
+    const std::vector<std::string> events = Analytics();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "MainMenu/EnterInGame/First Time Enter in Game"), 1);
+    EXPECT_FALSE(SettingHandler::isDrag);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    // Nothing of the old store survives: only what the new first run wrote.
+    EXPECT_EQ(StoreOnDisk(), (nlohmann::json{{"AdsPopUp", 1}}));
+    EXPECT_EQ(engine::MobileAds::PartnerGdprConsent(), std::optional<bool>(false));
+
+    // And a relaunch now is a later run that still waits for the consent answer.
+    Launch();
+    Frames(1);
+    EXPECT_FALSE(Active("PolicyPanel"));
+    EXPECT_TRUE(Active("ConsentPanel"));
+}
+
+}  // namespace
