@@ -8,6 +8,11 @@
 //
 // The chosen colour's index outlives the scene: the decoration stage reads
 // it to show the car in the colour painted here. Rates are per frame.
+//
+// Choices made for the child: one colour is taken per visit to the pots (a
+// second tap while they leave does nothing); the pots leave the screen
+// whatever its shape; the bar shows how much of the way to painted the
+// overlay has come, full only when the car is painted.
 #pragma once
 
 #include "platform/core/Animator.h"
@@ -26,6 +31,7 @@ public:
     engine::Ref<engine::GameObject> car;
     engine::Ref<engine::GameObject> Gun;        // named "Gun"; its third child dips while spraying
     engine::Ref<engine::GameObject> indicator;  // shown while the gun is held
+    engine::Ref<engine::GameObject> toolHint;   // the arrow over the pots, then over the gun, while they wait
     engine::Ref<engine::GameObject> GunColl;    // the nozzle
     engine::Ref<engine::GameObject> carPoly;    // the car body the gun sprays over
     engine::Ref<engine::GameObject> grid;       // the colour buttons; button i calls GridPressed(i)
@@ -57,6 +63,7 @@ public:
 private:
     void FindParts();
     void CarArrived();
+    void PotsArrived();
     void GridLeft();
     void PickUp();
     void Hold();
@@ -77,4 +84,6 @@ private:
     std::vector<engine::Ref<engine::SpriteRenderer>> overlaySprites_;
     std::vector<engine::Ref<engine::Collider2D>> overlayBoxes_;
     bool gunIsNamedGun_ = false;
+    bool colourChosen_ = false;  // one colour per visit to the pots
+    float paintFrom_ = 0.0f;     // the chosen overlay's opacity when it was chosen
 };

@@ -19,6 +19,8 @@
 #include "platform/core/Screen.h"
 #include "platform/core/SpriteRenderer.h"
 
+#include <algorithm>
+
 namespace game {
 
 inline bool TakesPart(const engine::Ref<engine::Collider2D>& collider) {
@@ -49,9 +51,29 @@ inline float StepWhiteAlpha(engine::SpriteRenderer& sprite, float step) {
     return sprite.color.a;
 }
 
-// Adds to an image's fill amount (kept within 0..1).
-inline void AddFill(const engine::Ref<engine::Image>& image, float amount) {
-    if (engine::Image* i = image.get()) i->SetFillAmount(i->fillAmount + amount);
+// How far one patch or mark has got from where its work began (`from`)
+// towards where it counts as done (`doneAt`), 0..1; either direction.
+inline float PartDone(float value, float from, float doneAt) {
+    if (from == doneAt) return 1.0f;
+    return std::clamp((value - from) / (doneAt - from), 0.0f, 1.0f);
+}
+
+// A bar short of complete stays visibly short of full, so that a full bar
+// always means the work is done and a child who stops there loses nothing.
+inline constexpr float kBarShortOfFull = 0.96f;
+
+// Shows on a bar the share of a tool's work that is really done: of `parts`
+// equal parts, `partsDone` are finished and the unfinished ones have got
+// `shareOfTheRest` of a part between them. Full only when every part is done.
+inline void ShowWork(const engine::Ref<engine::Image>& bar, int partsDone, float shareOfTheRest, int parts) {
+    engine::Image* b = bar.get();
+    if (b == nullptr || parts <= 0) return;
+    if (partsDone >= parts) {
+        b->SetFillAmount(1.0f);
+        return;
+    }
+    const float share = (static_cast<float>(partsDone) + shareOfTheRest) / static_cast<float>(parts);
+    b->SetFillAmount(std::min(share, kBarShortOfFull));
 }
 
 // Whether a spray effect is spraying. Stopped, a spray still shows its last

@@ -10,6 +10,7 @@
 #include "platform/core/Tween.h"
 #include "services/AnalyticsReporter.h"
 #include "stages/ToolDrag.h"
+#include "stages/TouchHint.h"
 
 #include <algorithm>
 #include <string>
@@ -23,13 +24,11 @@ constexpr float kRollerMaxX = 7.54f;
 
 // Per held frame over the current patch.
 constexpr float kFoamStep = 0.01f;     // opacity added by the foam gun
-constexpr float kFoamFill = 0.0025f;
 constexpr float kFoamDone = 0.6f;      // a patch passing this is foamed
 constexpr float kWipeStep = 0.005f;    // opacity taken by the brush
-constexpr float kWipeFill = 0.0018f;
-constexpr float kWipeDone = 0.2f;
+constexpr float kWipeDone = 0.2f;      // a patch down to this is wiped
 constexpr float kRinseStep = 0.005f;   // opacity taken by the shower
-constexpr float kRinseFill = 0.004f;
+constexpr float kRinseDone = 0.0f;     // a patch down to this is rinsed
 constexpr int kLastPatch = 6;
 
 constexpr float kTiltDegrees = 18.0f;
@@ -99,9 +98,26 @@ void WashingManager::FindParts() {
     showerFill_ = ImageOf(showerFilling);
     engine::Transform* part = Gun ? Gun->transform().GetChild(4) : nullptr;
     gunPart_ = part != nullptr ? &part->gameObject() : nullptr;
+    TakeWorkStart();
 }
 
-void WashingManager::GunArrived() { engine::SetActive(progressBar, true); }
+void WashingManager::TakeWorkStart() {
+    for (std::size_t i = 0; i < kPatches; ++i) workFrom_[i] = patchSprites_[i] ? patchSprites_[i]->color.a : 0.0f;
+}
+
+void WashingManager::ShowWork(const engine::Ref<engine::Image>& bar, int patchesDone, float doneAt) const {
+    float current = 0.0f;
+    if (patchesDone <= kLastPatch) {
+        const auto i = static_cast<std::size_t>(patchesDone);
+        if (patchSprites_[i]) current = game::PartDone(patchSprites_[i]->color.a, workFrom_[i], doneAt);
+    }
+    game::ShowWork(bar, patchesDone, current, kPatches);
+}
+
+void WashingManager::GunArrived() {
+    engine::SetActive(progressBar, true);
+    game::ShowHintOver(toolHint, tools_[0].collider.get());
+}
 
 void WashingManager::DelayJackSound() { AudioManager::instance->Play("carJack"); }
 
@@ -128,6 +144,7 @@ void WashingManager::Press() {
         if (isBrush) AudioManager::instance->Play("Dryer");
         DragObject = t.object;
         my_pos = t.object->transform().position();
+        game::HideHint(toolHint);
         if (isBrush) {
             engine::SetActive(arrowIndi, false);
         } else {
@@ -175,8 +192,10 @@ void WashingManager::Release() {
     DragObject = nullptr;
     TiltGunPart(0.0f, 1.0f);
     engine::SetActive(indicator, false);
-    // A brush let go before its work is done: point at it again.
+    // A tool let go before its work is done: point at it again.
+    if (held == &tools_[0] && bubbleCount <= kLastPatch) game::ShowHintOver(toolHint, held->collider.get());
     if (held == &tools_[1] && spongCount <= kLastPatch) engine::SetActive(arrowIndi, true);
+    if (held == &tools_[2] && showerCount <= kLastPatch) game::ShowHintOver(toolHint, held->collider.get());
 }
 
 void WashingManager::TiltGunPart(float degrees, float seconds) {
@@ -212,11 +231,10 @@ void WashingManager::Foaming() {
     const auto i = static_cast<std::size_t>(bubbleCount);
     if (!game::BoxesTouch(gunNozzle_, patchBoxes_[i]) || !patchSprites_[i]) return;
     game::PlayEffect(bubble);
-    if (game::StepWhiteAlpha(*patchSprites_[i], kFoamStep) > kFoamDone) {
-        ++bubbleCount;
-    } else {
-        game::AddFill(foamFill_, kFoamFill);
-    }
+    if (game::StepWhiteAlpha(*patchSprites_[i], kFoamStep) > kFoamDone) ++bubbleCount;
+    ShowWork(foamFill_, bubbleCount, kFoamDone);
+    // The frame that foams the last patch ends the gun's work: a full bar is a finished gun.
+    if (bubbleCount > kLastPatch) GunDone();
 }
 
 void WashingManager::Wiping() {
@@ -230,9 +248,9 @@ void WashingManager::Wiping() {
     if (game::StepWhiteAlpha(*patchSprites_[i], -kWipeStep) <= kWipeDone) {
         ++spongCount;
         if (spongCount <= kLastPatch) FadeDirt(0.5f, 2.0f);
-    } else {
-        game::AddFill(dryFill_, kWipeFill);
     }
+    ShowWork(dryFill_, spongCount, kWipeDone);
+    if (spongCount > kLastPatch) RollerDone();
 }
 
 void WashingManager::Rinsing() {
@@ -242,12 +260,12 @@ void WashingManager::Rinsing() {
     }
     const auto i = static_cast<std::size_t>(showerCount);
     if (!game::BoxesTouch(showerHead_, carBody_) || !game::BoxesTouch(showerHead_, patchBoxes_[i]) || !patchSprites_[i]) return;
-    if (game::StepWhiteAlpha(*patchSprites_[i], -kRinseStep) <= 0.0f) {
+    if (game::StepWhiteAlpha(*patchSprites_[i], -kRinseStep) <= kRinseDone) {
         ++showerCount;
         if (showerCount <= 4) FadeDirt(0.0f, 4.0f);
-    } else {
-        game::AddFill(showerFill_, kRinseFill);
     }
+    ShowWork(showerFill_, showerCount, kRinseDone);
+    if (showerCount > kLastPatch) ShowerDone();
 }
 
 // --- completions --------------------------------------------------------------
@@ -269,6 +287,8 @@ void WashingManager::GunDone() {
         });
     }
     if (!isCompleted) engine::SetActive(arrowIndi, true);
+    game::HideHint(toolHint);
+    TakeWorkStart();  // the brush's work starts from the foam as the gun left it
     engine::SetActive(indicator, false);
     Gun->SetActive(false);
     DestroyNamed("Thread(Clone)");
@@ -286,12 +306,17 @@ void WashingManager::RollerDone() {
     engine::Log::Info("Completed");
     if (arrowIndi) engine::GameObject::Destroy(arrowIndi.get());
     engine::SetActive(dryBar, false);
+    TakeWorkStart();
     engine::Tween::Move(roller.get(), {-7.62f, 0.0f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { RollerLeft(); });
     roller->SetActive(false);  // its move still runs
 }
 
 void WashingManager::RollerLeft() {
-    if (shower) engine::Tween::Move(shower.get(), {4.9f, 2.41f, 0.0f}, 1.0f).SetOwner(this);
+    if (shower) {
+        engine::Tween::Move(shower.get(), {4.9f, 2.41f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] {
+            game::ShowHintOver(toolHint, tools_[2].collider.get());
+        });
+    }
     engine::SetActive(showerBar, true);
     game::StopEffect(show);
     SetEffectObjectActive(show, false);
@@ -310,6 +335,7 @@ void WashingManager::ShowerDone() {
     DestroyNamed("Shower Thread(Clone)");
     game::StopEffect(bubble);
     engine::SetActive(indicator, false);
+    game::HideHint(toolHint);
     AudioManager::instance->Play("carJack");
     if (jack) engine::Tween::Move(jack.get(), {0.05f, -4.18f, 0.0f}, 5.0f).SetOwner(this).OnComplete([this] { JackLowered(); });
 }
@@ -347,6 +373,7 @@ void WashingManager::Describe(engine::ClassBuilder<WashingManager>& c) {
         .Field("setBtn", &WashingManager::setBtn)
         .Field("indicator", &WashingManager::indicator)
         .Field("arrowIndi", &WashingManager::arrowIndi)
+        .Field("toolHint", &WashingManager::toolHint)
         .Field("gameBtn", &WashingManager::gameBtn)
         .Field("dustParticles", &WashingManager::dustParticles)
         .Field("surfParticles", &WashingManager::surfParticles)

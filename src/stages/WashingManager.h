@@ -9,7 +9,9 @@
 // The order of the tools rests only on bringing each tool within reach
 // when the previous one is done and on switching a finished tool's
 // collider off; the three counters (the current patch of each tool) are
-// never reset. Rates are per frame, not per second.
+// never reset. Rates are per frame, not per second. A bar shows the work
+// really done, and the frame that finishes a tool's last patch finishes the
+// tool: a full bar is never left standing over unfinished work.
 //
 // Choices made for the child: the foam spray and its sound stop while the
 // gun's nozzle is off the car (as in the paint booth), and the arrow hint
@@ -42,6 +44,7 @@ public:
     engine::Ref<engine::GameObject> setBtn;
     engine::Ref<engine::GameObject> indicator;    // shown while the gun or the shower is held
     engine::Ref<engine::GameObject> arrowIndi;    // points at the brush
+    engine::Ref<engine::GameObject> toolHint;     // points at the gun, then the shower, while it waits to be taken
     engine::Ref<engine::GameObject> gameBtn;      // the mini-game menu button (may be empty)
     std::vector<engine::Ref<engine::GameObject>> dustParticles;  // the dirt, each with a sprite
     std::vector<engine::Ref<engine::GameObject>> surfParticles;  // the seven patches, each with a collider and a sprite
@@ -85,6 +88,10 @@ private:
     static constexpr int kPatches = 7;
 
     void FindParts();
+    // Records each patch's opacity as the next tool's work on it begins.
+    void TakeWorkStart();
+    // Shows on `bar` the patches done and the share of the current one.
+    void ShowWork(const engine::Ref<engine::Image>& bar, int patchesDone, float doneAt) const;
     void GunArrived();
     void Press();
     void Hold();
@@ -110,6 +117,7 @@ private:
     engine::Ref<engine::Collider2D> gunNozzle_, showerHead_, carBody_, rollerFace_;
     std::array<engine::Ref<engine::Collider2D>, kPatches> patchBoxes_;
     std::array<engine::Ref<engine::SpriteRenderer>, kPatches> patchSprites_;
+    std::array<float, kPatches> workFrom_{};  // each patch's opacity when the current tool's work began
     engine::Ref<engine::Image> foamFill_, dryFill_, showerFill_;
     engine::Ref<engine::GameObject> gunPart_;  // the gun's fifth child
 };

@@ -14,6 +14,8 @@
 #include "platform/core/SpriteRenderer.h"
 #include "platform/core/Tween.h"
 #include "services/AnalyticsReporter.h"
+#include "stages/ToolDrag.h"
+#include "stages/TouchHint.h"
 
 using engine::GameObject;
 using engine::Tween;
@@ -23,9 +25,8 @@ namespace {
 
 // Scaling "to 1": the parts are placed at their full size.
 constexpr Vec3 kFullSize{1.0f, 1.0f, 0.0f};
-// Welding: what one frame over the seam takes off a mark and adds to the bar.
+// Welding: what one frame over the seam takes off a mark.
 constexpr float kMarkFadePerFrame = 0.005f;
-constexpr float kFillPerFrame = 0.0018f;
 
 void Play(const char* sound) { AudioManager::instance->Play(sound); }
 void StopSound(const char* sound) { AudioManager::instance->Stop(sound); }
@@ -86,6 +87,9 @@ void WorkShopManager::Start() {
     for (const ObjectRef& point : weldingPoints) weldColliders_.emplace_back(ColliderOf(point.get()));
     weldMarks_.clear();
     for (const ObjectRef& mark : weldingImages) weldMarks_.emplace_back(mark ? mark->GetComponent<engine::Image>() : nullptr);
+    weldMarkFrom_.clear();
+    for (const auto& mark : weldMarks_) weldMarkFrom_.push_back(mark ? mark->color.a : 0.0f);
+    weldMarksAtStart_ = weldMarks_.size();
 
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GamePlayStartWithLevel,
                                    "WorkShop Scene Started");
@@ -145,7 +149,9 @@ void WorkShopManager::WheelGone() {
     Invoke("DelayGrinder", 3.0f);
 }
 
-void WorkShopManager::DelayGrinder() { Tween::Move(grinder.get(), {4.29f, 2.42f, 0.0f}, 1.0f).SetOwner(this); }
+void WorkShopManager::DelayGrinder() {
+    Tween::Move(grinder.get(), {4.29f, 2.42f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { OfferNext(grinder); });
+}
 
 void WorkShopManager::DelaySecond() {
     engine::SetActive(indicator, true);
@@ -208,6 +214,7 @@ void WorkShopManager::PickUp() {
         const engine::Collider2D* collider = p.collider.get();
         if (object == nullptr || collider == nullptr || !collider->isActiveAndEnabled()) continue;
         if (!collider->bounds().Contains(location)) continue;
+        game::HideHint(toolHint);
         DragObject = p.object;
         dragKind_ = p.kind;
         my_pos = object->transform().position();
@@ -255,9 +262,7 @@ void WorkShopManager::Drag() {
 void WorkShopManager::Release() {
     GameObject* object = DragObject.get();
     if (object == nullptr) return;
-    if (dragKind_ == Draggable::Welder) {
-        for (const ObjectRef& mark : weldingImages) engine::SetActive(mark, false);
-    }
+    // The weld marks left stay in sight: a child who stops sees the work still to do.
     if (dragKind_ == Draggable::NewFront) {
         SetAnimation(newFront, true);
         engine::SetActive(indicator, false);
@@ -274,7 +279,11 @@ void WorkShopManager::Release() {
     StopSound("Welding");
     DragObject = nullptr;
     engine::SetActive(indicator, false);
+    // Put down unplaced (or unfinished): it is still the thing to touch next.
+    game::ShowHintOver(toolHint, ColliderOf(object));
 }
+
+void WorkShopManager::OfferNext(const ObjectRef& thing) { game::ShowHintOver(toolHint, ColliderOf(thing.get())); }
 
 WorkShopManager::Draggable WorkShopManager::KindOf(const GameObject* object) const {
     if (object == nullptr) return Draggable::Other;
@@ -324,7 +333,7 @@ void WorkShopManager::GrinderCutDone() {
 
 void WorkShopManager::FrontDropped() {
     SetAnimation(damagedFront, true);
-    Tween::Move(newFront.get(), {-4.85f, 2.35f, 0.0f}, 1.0f).SetOwner(this);
+    Tween::Move(newFront.get(), {-4.85f, 2.35f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { OfferNext(newFront); });
 }
 
 // --- the new front, tyre and door ----------------------------------------
@@ -350,7 +359,7 @@ void WorkShopManager::FitPart(GameObject* part, Vec3 at, void (WorkShopManager::
 
 void WorkShopManager::NewFrontFitted() {
     Play("Wheel");
-    Tween::Move(newTyre.get(), {-5.31f, 1.06f, 0.0f}, 1.0f).SetOwner(this);
+    Tween::Move(newTyre.get(), {-5.31f, 1.06f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { OfferNext(newTyre); });
     Reparent(newFront.get(), car);
 }
 
@@ -368,6 +377,7 @@ void WorkShopManager::NewTyreFitted() {
     Reparent(newTyre.get(), car);
     Tween::Move(welder.get(), {3.9f, 2.64f, 0.0f}, 3.0f).SetOwner(this).OnComplete([this] {
         engine::SetActive(progressBar, true);
+        OfferNext(welder);
     });
     Tween::Move(newTyreIndi.get(), {-1.16f, -2.91f, 0.0f}, 1.0f).SetOwner(this);
 }
@@ -414,16 +424,26 @@ void WorkShopManager::WeldingStep() {
         mark->color = {1.0f, 1.0f, 1.0f, alpha};
     }
     if (alpha <= 0.0f) {
-        if (filling) filling->SetFillAmount(1.0f);
         const auto at = static_cast<std::ptrdiff_t>(index);
         weldingPoints.erase(weldingPoints.begin() + at);
         weldingImages.erase(weldingImages.begin() + at);
         weldColliders_.erase(weldColliders_.begin() + at);
         weldMarks_.erase(weldMarks_.begin() + at);
-    } else if (filling) {
-        filling->SetFillAmount(filling->fillAmount + kFillPerFrame);
+        weldMarkFrom_.erase(weldMarkFrom_.begin() + at);
     }
+    ShowWeldingDone();
     Tween::Move(indicator.get(), {1.32f, -3.59f, 0.0f}, 1.0f).SetOwner(this);
+    // The frame that takes the last mark off ends the welding: a full bar is a finished seam.
+    if (weldingPoints.empty()) WeldingDone();
+}
+
+void WorkShopManager::ShowWeldingDone() {
+    float faded = 0.0f;
+    for (std::size_t i = 0; i < weldMarks_.size(); ++i) {
+        if (const engine::Image* mark = weldMarks_[i].get()) faded += game::PartDone(mark->color.a, weldMarkFrom_[i], 0.0f);
+    }
+    const auto total = static_cast<int>(weldMarksAtStart_);
+    game::ShowWork(filling, total - static_cast<int>(weldMarks_.size()), faded, total);
 }
 
 void WorkShopManager::StopWelding() {
@@ -444,7 +464,7 @@ void WorkShopManager::WeldingDone() {
     StopSound("Welding");
     DragObject = nullptr;
     SetAnimation(damagedDoor, true);
-    Tween::Move(newDoor.get(), {-4.95f, 2.53f, 0.0f}, 1.0f).SetOwner(this);
+    Tween::Move(newDoor.get(), {-4.95f, 2.53f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { OfferNext(newDoor); });
     engine::SetActive(progressBar, false);
 }
 
@@ -458,6 +478,7 @@ void WorkShopManager::Describe(engine::ClassBuilder<WorkShopManager>& c) {
         .Field("handle", &WorkShopManager::handle)
         .Field("indicator", &WorkShopManager::indicator)
         .Field("newTyreIndi", &WorkShopManager::newTyreIndi)
+        .Field("toolHint", &WorkShopManager::toolHint)
         .Field("damageTyre", &WorkShopManager::damageTyre)
         .Field("grinder", &WorkShopManager::grinder)
         .Field("grinderColl", &WorkShopManager::grinderColl)

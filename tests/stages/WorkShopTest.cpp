@@ -11,6 +11,7 @@
 #include "platform/core/LineRenderer.h"
 #include "platform/core/LoopingAnimation.h"
 #include "platform/core/ParticleSystem.h"
+#include "platform/core/Random.h"
 #include "platform/core/Screen.h"
 #include "platform/core/SpriteRenderer.h"
 #include "stages/WorkShopManager.h"
@@ -283,7 +284,7 @@ TEST_F(WorkShopTest, TheNewFrontAndTheNewTyreAreFittedAndJoinTheCar) {
     EXPECT_TRUE(Active("WeldProgress"));
 }
 
-TEST_F(WorkShopTest, WeldingFadesOneRandomMarkAFrameOnlyOverTheSeamAndFinishesOnTheNextHeldFrame) {
+TEST_F(WorkShopTest, WeldingFadesOneRandomMarkAFrameOnlyOverTheSeamAndFinishesWithTheLastMark) {
     WelderInReach();
     GameObject* welder = manager->welder.get();
     const Vec3 home = At(welder);
@@ -314,8 +315,7 @@ TEST_F(WorkShopTest, WeldingFadesOneRandomMarkAFrameOnlyOverTheSeamAndFinishesOn
     int faded = 0;
     for (const auto& mark : manager->weldingImages) faded += mark->GetComponent<engine::Image>()->color.a < 0.69f;
     EXPECT_GE(faded, 2) << "spread over the marks";
-    const float fill = manager->filling->fillAmount;
-    EXPECT_NEAR(fill, 100 * 0.0018f, 1e-3f);
+    EXPECT_NEAR(manager->filling->fillAmount, (startAlpha - alphaSum()) / startAlpha, 1e-3f) << "the share faded";
     EXPECT_TRUE(Logged("inside "));
 
     MoveTo({2, 0, 0}, 1);  // out of the seam: flame and sound stop, and they restart on the way back
@@ -327,32 +327,110 @@ TEST_F(WorkShopTest, WeldingFadesOneRandomMarkAFrameOnlyOverTheSeamAndFinishesOn
 
     Up();
     EXPECT_TRUE(Near(At(welder), home));
-    for (const auto& mark : manager->weldingImages) EXPECT_FALSE(mark->activeInHierarchy());
+    for (const auto& mark : manager->weldingImages) EXPECT_TRUE(mark->activeInHierarchy()) << "the work left stays in sight";
+    EXPECT_TRUE(Active("ToolHint")) << "and the welder is pointed at again";
     EXPECT_FALSE(Playing("Welding"));
 
-    // Weld until the last mark is gone, then let go before another held frame.
+    // Weld until the last mark is gone: that frame ends the welding.
     DragTo(welder, kOverSeam);
+    ClearTrace();
     for (int i = 0; i < 2000 && !manager->weldingPoints.empty(); ++i) Frames(1);
     ASSERT_TRUE(manager->weldingPoints.empty());
     EXPECT_TRUE(manager->weldingImages.empty());
     EXPECT_FLOAT_EQ(manager->filling->fillAmount, 1.0f);
-    Up();
-    EXPECT_TRUE(welder->activeSelf()) << "not finished without a further held frame";
-    EXPECT_TRUE(Active("WeldProgress"));
-
-    ClearTrace();
-    Down(At(welder));  // picked up again and held one frame
     EXPECT_FALSE(welder->activeSelf());
     EXPECT_TRUE(Near(At(welder), home));
     EXPECT_EQ(manager->dragged(), nullptr);
     EXPECT_FALSE(Active("WeldProgress"));
     EXPECT_EQ(Count("Tasl Complete"), 1);
     EXPECT_TRUE(manager->damagedDoor->GetComponent<engine::Animator>()->enabled());
+    EXPECT_FALSE(Active("ToolHint"));
     Frames(1);
     EXPECT_EQ(Object("Thread 1(Clone)"), nullptr) << "its hose is destroyed";
     Up();
     Seconds(1.0);
     EXPECT_TRUE(Near(At(manager->newDoor.get()), {-4.95f, 2.53f, 0})) << "the new door within reach";
+}
+
+// Welding held still over the seam from the first frame there, lifted after `lift` frames.
+class WeldLiftTest : public WorkShopTest {
+protected:
+    void WeldAndLift(int lift) {
+        engine::Random::Seed(engine::Random::kDefaultSeed);  // the same marks drawn each time
+        WelderInReach();
+        DragTo(manager->welder.get(), kOverSeam);
+        Frames(lift - 1);
+        Up();
+    }
+    float Fill() const { return manager->filling->fillAmount; }
+    static constexpr float kLooksFull = 0.95f;
+};
+
+TEST_F(WeldLiftTest, ALiftWhenTheBarLooksFullFindsTheSeamWeldedOrTheMarksAndHintStillThere) {
+    // The window: from the bar's first frame that looks full to the end of the welding.
+    engine::Random::Seed(engine::Random::kDefaultSeed);
+    WelderInReach();
+    DragTo(manager->welder.get(), kOverSeam);
+    int held = 1, looksFull = -1;
+    while (manager->welder->activeSelf() && held < 3000) {
+        if (looksFull < 0 && Fill() >= kLooksFull) looksFull = held;
+        Frames(1);
+        ++held;
+    }
+    const int end = held;
+    ASSERT_LT(end, 3000);
+    ASSERT_GT(looksFull, 0);
+    ASSERT_GT(end - looksFull, 3) << "a window wide enough to look at";
+    for (int lift = looksFull - 2; lift <= end; ++lift) {
+        WeldAndLift(lift);
+        const bool welded = !manager->welder->activeSelf();
+        if (Fill() >= 1.0f) {
+            EXPECT_TRUE(welded) << "lifted after " << lift << ": a full bar is a welded seam";
+        }
+        if (welded) continue;
+        EXPECT_LT(Fill(), 0.97f) << "lifted after " << lift;
+        ASSERT_FALSE(manager->weldingImages.empty()) << "lifted after " << lift;
+        for (const auto& mark : manager->weldingImages) {
+            EXPECT_TRUE(mark->activeInHierarchy()) << "lifted after " << lift << ": the marks left are in sight";
+        }
+        EXPECT_TRUE(Active("ToolHint")) << "lifted after " << lift << ": the hint comes back";
+        EXPECT_TRUE(ColliderOn(manager->welder)) << "lifted after " << lift;
+    }
+}
+
+TEST_F(WorkShopTest, TheHintPointsAtEachToolAndPartAsItComesWithinReachAndGoesWhenTaken) {
+    GrinderInReach();
+    const auto over = [&](const engine::Ref<GameObject>& thing) {
+        const engine::Bounds box = thing->GetComponent<engine::Collider2D>()->bounds();
+        const Vec3 hint = At(Object("ToolHint"));
+        // Parts sway and pulse while they wait: their box moves a little.
+        return Active("ToolHint") && std::fabs(hint.x - box.center.x) < 0.3f && hint.y > box.max().y - 0.3f;
+    };
+    EXPECT_TRUE(over(manager->grinder));
+    Down(At(manager->grinder.get()));
+    EXPECT_FALSE(Active("ToolHint")) << "taken";
+    Up();
+    EXPECT_TRUE(over(manager->grinder)) << "put down unplaced";
+    DragTo(manager->grinder.get(), {-2.9f, -1.0f, 0});
+    Up();
+    EXPECT_FALSE(Active("ToolHint")) << "placed";
+    Seconds(10.2);
+    EXPECT_TRUE(over(manager->newFront));
+    DragTo(manager->newFront.get(), At(manager->newFrontColl.get()));
+    Up();
+    Seconds(4.1);
+    EXPECT_TRUE(over(manager->newTyre));
+    DragTo(manager->newTyre.get(), At(manager->newTyreColl.get()));
+    Up();
+    Seconds(3.05);
+    EXPECT_FALSE(Active("ToolHint")) << "the welder is still coming";
+    Seconds(3.05);
+    EXPECT_TRUE(over(manager->welder));
+    DragTo(manager->welder.get(), kOverSeam);
+    for (int i = 0; i < 2000 && manager->welder->activeSelf(); ++i) Frames(1);
+    Up();
+    Seconds(1.1);
+    EXPECT_TRUE(over(manager->newDoor));
 }
 
 TEST_F(WorkShopTest, TheNewDoorThenTheSecondHandleLowersTheCarTheJackLeavesAndNextHandsOffWhileBlocked) {

@@ -14,7 +14,7 @@ The car's pictures are the shared 900 x 450 part overlays, drawn mirrored
 """
 import math
 
-from pieces import (INK, MINIGAME_MENU, NEXT_BUTTON, SETTINGS_BUTTON, corner, next_button, bind, button, comp, image, obj, rate_us_script, scene, setting_handler, sprite,
+from pieces import (INK, tool_hint, MINIGAME_MENU, NEXT_BUTTON, SETTINGS_BUTTON, corner, next_button, bind, button, comp, image, obj, rate_us_script, scene, setting_handler, sprite,
                     stage_canvas, text)
 
 K = 0.0132                          # world units per car-picture unit
@@ -257,6 +257,7 @@ def stage_objects():
         obj("NewDoorPlace", [comp("BoxCollider2D", size=[1.6, 1.2])], position=r3(door_target)),
         hint("Indicator", grip),
         hint("TyreHint", HUB),
+        tool_hint(),
         obj("Burst", [comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.2, burstCount=30,
                            rateOverTime=0, startLifetime=1.1, startSpeed=6, direction=90, spreadAngle=360, gravity=4,
                            startSize=0.85, endSize=0.3, startColor="#FFFFFF", endColor="#FFFFFF00",
@@ -269,7 +270,7 @@ def manager():
         setting_handler(),
         rate_us_script(),
         comp("WorkShopManager",
-             jack="Jack", car="Car", handle="Jack/Handle", indicator="Indicator", newTyreIndi="TyreHint",
+             jack="Jack", car="Car", handle="Jack/Handle", indicator="Indicator", newTyreIndi="TyreHint", toolHint="ToolHint",
              damageTyre="Car/DamagedTyre", grinder="Grinder", grinderColl="Grinder/CuttingEdge", cutArea="CutArea",
              damagedFront="Car/FrontHolder/DamagedFront", newFront="front new", newFrontColl="NewFrontPlace",
              newTyre="new tyre", newTyreColl="NewTyrePlace", welder="Welder", welderColl="Welder/Tip",
