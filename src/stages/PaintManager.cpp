@@ -89,11 +89,7 @@ void PaintManager::GridPressed(int index) {
 }
 
 void PaintManager::GridLeft() {
-    if (Gun) {
-        engine::Tween::Move(Gun.get(), {3.92f, 1.5f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] {
-            game::ShowHintOver(toolHint, gunBox_.get());
-        });
-    }
+    gunHome_.BringIn(this, Gun.get(), {3.92f, 1.5f, 0.0f}, 1.0f, [this] { game::ShowHintOver(toolHint, gunBox_.get()); });
     engine::SetActive(progressBar, true);
 }
 
@@ -108,9 +104,10 @@ void PaintManager::Update() {
 }
 
 void PaintManager::PickUp() {
+    gunHome_.Caught();  // grabbed on its way in, it still goes home to its resting place
     game::HideHint(toolHint);
     DragObject = Gun;
-    my_pos = Gun->transform().position();
+    my_pos = gunHome_.RestOr(Gun->transform().position());
     if (gunAnimator_) gunAnimator_->SetEnabled(false);
     engine::SetActive(indicator, true);
 }

@@ -23,6 +23,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/ParticleSystem.h"
 #include "platform/core/SpriteRenderer.h"
+#include "stages/ToolHome.h"
 
 #include <vector>
 
@@ -84,6 +85,7 @@ private:
     std::vector<engine::Ref<engine::SpriteRenderer>> overlaySprites_;
     std::vector<engine::Ref<engine::Collider2D>> overlayBoxes_;
     bool gunIsNamedGun_ = false;
+    game::ToolHome gunHome_;     // where the gun rests once it has flown in
     bool colourChosen_ = false;  // one colour per visit to the pots
     float paintFrom_ = 0.0f;     // the chosen overlay's opacity when it was chosen
 };

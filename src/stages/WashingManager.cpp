@@ -61,9 +61,7 @@ void WashingManager::Start() {
         .SetOwner(this)
         .OnStart([this] { Invoke("DelayJackSound", 0.3f); })
         .OnComplete([this] {
-            if (Gun) {
-                engine::Tween::Move(Gun.get(), {4.93f, 2.31f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { GunArrived(); });
-            }
+            tools_[0].home.BringIn(this, Gun.get(), {4.93f, 2.31f, 0.0f}, 1.0f, [this] { GunArrived(); });
             AudioManager::instance->Stop("carJack");
         });
 }
@@ -142,8 +140,9 @@ void WashingManager::Press() {
         if (!game::BoxContains(t.collider, location)) continue;
         const bool isBrush = i == 1, isShower = i == 2;
         if (isBrush) AudioManager::instance->Play("Dryer");
+        t.home.Caught();  // one grabbed on its way in still goes home to its resting place
         DragObject = t.object;
-        my_pos = t.object->transform().position();
+        my_pos = t.home.RestOr(t.object->transform().position());
         game::HideHint(toolHint);
         if (isBrush) {
             engine::SetActive(arrowIndi, false);
@@ -280,12 +279,10 @@ void WashingManager::GunDone() {
     if (gun.collider) gun.collider->SetEnabled(false);
     if (!game::EffectShowing(show)) game::PlayEffect(show);
     if (gun.animation) engine::GameObject::Destroy(gun.animation.get());
-    if (roller) {
-        engine::Tween::Move(roller.get(), {5.71f, 0.0f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] {
-            game::StopEffect(show);
-            SetEffectObjectActive(show, false);
-        });
-    }
+    tools_[1].home.BringIn(this, roller.get(), {5.71f, 0.0f, 0.0f}, 1.0f, [this] {
+        game::StopEffect(show);
+        SetEffectObjectActive(show, false);
+    });
     if (!isCompleted) engine::SetActive(arrowIndi, true);
     game::HideHint(toolHint);
     TakeWorkStart();  // the brush's work starts from the foam as the gun left it
@@ -312,11 +309,8 @@ void WashingManager::RollerDone() {
 }
 
 void WashingManager::RollerLeft() {
-    if (shower) {
-        engine::Tween::Move(shower.get(), {4.9f, 2.41f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] {
-            game::ShowHintOver(toolHint, tools_[2].collider.get());
-        });
-    }
+    tools_[2].home.BringIn(this, shower.get(), {4.9f, 2.41f, 0.0f}, 1.0f,
+                           [this] { game::ShowHintOver(toolHint, tools_[2].collider.get()); });
     engine::SetActive(showerBar, true);
     game::StopEffect(show);
     SetEffectObjectActive(show, false);

@@ -26,6 +26,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/ParticleSystem.h"
 #include "platform/core/SpriteRenderer.h"
+#include "stages/ToolHome.h"
 
 #include <array>
 #include <vector>
@@ -84,6 +85,7 @@ private:
         engine::Ref<engine::Collider2D> collider;
         engine::Ref<engine::Animator> animation;
         Work work = Work::None;
+        game::ToolHome home;  // where it rests once within reach
     };
     static constexpr int kPatches = 7;
 

@@ -17,6 +17,8 @@
 #include "stages/ToolDrag.h"
 #include "stages/TouchHint.h"
 
+#include <utility>
+
 using engine::GameObject;
 using engine::Tween;
 using engine::Vec3;
@@ -76,8 +78,11 @@ void Reparent(GameObject* object, const WorkShopManager::ObjectRef& newParent) {
 
 void WorkShopManager::Start() {
     pickables_.clear();
-    for (const ObjectRef* object : {&grinder, &newFront, &newTyre, &welder, &newDoor}) {
-        pickables_.push_back({*object, ColliderOf(object->get()), KindOf(object->get())});
+    const std::pair<const ObjectRef*, game::ToolHome*> draggables[] = {
+        {&grinder, &grinderHome_}, {&newFront, &frontHome_}, {&newTyre, &tyreHome_}, {&welder, &welderHome_},
+        {&newDoor, &doorHome_}};
+    for (const auto& [object, home] : draggables) {
+        pickables_.push_back({*object, ColliderOf(object->get()), KindOf(object->get()), home});
     }
     colliders_ = {ColliderOf(grinderColl.get()), ColliderOf(cutArea.get()),     ColliderOf(newFront.get()),
                   ColliderOf(newFrontColl.get()), ColliderOf(newTyre.get()),   ColliderOf(newTyreColl.get()),
@@ -150,7 +155,7 @@ void WorkShopManager::WheelGone() {
 }
 
 void WorkShopManager::DelayGrinder() {
-    Tween::Move(grinder.get(), {4.29f, 2.42f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { OfferNext(grinder); });
+    grinderHome_.BringIn(this, grinder.get(), {4.29f, 2.42f, 0.0f}, 1.0f, [this] { OfferNext(grinder); });
 }
 
 void WorkShopManager::DelaySecond() {
@@ -214,10 +219,11 @@ void WorkShopManager::PickUp() {
         const engine::Collider2D* collider = p.collider.get();
         if (object == nullptr || collider == nullptr || !collider->isActiveAndEnabled()) continue;
         if (!collider->bounds().Contains(location)) continue;
+        p.home->Caught();  // one grabbed on its way in still goes home to its resting place
         game::HideHint(toolHint);
         DragObject = p.object;
         dragKind_ = p.kind;
-        my_pos = object->transform().position();
+        my_pos = p.home->RestOr(object->transform().position());
         if (object == grinder.get()) {
             engine::SetActive(indicator, true);
         } else if (object == newFront.get()) {
@@ -333,7 +339,7 @@ void WorkShopManager::GrinderCutDone() {
 
 void WorkShopManager::FrontDropped() {
     SetAnimation(damagedFront, true);
-    Tween::Move(newFront.get(), {-4.85f, 2.35f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { OfferNext(newFront); });
+    frontHome_.BringIn(this, newFront.get(), {-4.85f, 2.35f, 0.0f}, 1.0f, [this] { OfferNext(newFront); });
 }
 
 // --- the new front, tyre and door ----------------------------------------
@@ -359,7 +365,7 @@ void WorkShopManager::FitPart(GameObject* part, Vec3 at, void (WorkShopManager::
 
 void WorkShopManager::NewFrontFitted() {
     Play("Wheel");
-    Tween::Move(newTyre.get(), {-5.31f, 1.06f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { OfferNext(newTyre); });
+    tyreHome_.BringIn(this, newTyre.get(), {-5.31f, 1.06f, 0.0f}, 1.0f, [this] { OfferNext(newTyre); });
     Reparent(newFront.get(), car);
 }
 
@@ -375,7 +381,7 @@ void WorkShopManager::PlaceNewTyre() {
 void WorkShopManager::NewTyreFitted() {
     Play("Wheel");
     Reparent(newTyre.get(), car);
-    Tween::Move(welder.get(), {3.9f, 2.64f, 0.0f}, 3.0f).SetOwner(this).OnComplete([this] {
+    welderHome_.BringIn(this, welder.get(), {3.9f, 2.64f, 0.0f}, 3.0f, [this] {
         engine::SetActive(progressBar, true);
         OfferNext(welder);
     });
@@ -464,7 +470,7 @@ void WorkShopManager::WeldingDone() {
     StopSound("Welding");
     DragObject = nullptr;
     SetAnimation(damagedDoor, true);
-    Tween::Move(newDoor.get(), {-4.95f, 2.53f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { OfferNext(newDoor); });
+    doorHome_.BringIn(this, newDoor.get(), {-4.95f, 2.53f, 0.0f}, 1.0f, [this] { OfferNext(newDoor); });
     engine::SetActive(progressBar, false);
 }
 

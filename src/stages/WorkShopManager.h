@@ -25,6 +25,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Image.h"
 #include "platform/core/ParticleSystem.h"
+#include "stages/ToolHome.h"
 
 #include <vector>
 
@@ -132,7 +133,10 @@ private:
         ObjectRef object;
         engine::Ref<engine::Collider2D> collider;
         Draggable kind = Draggable::Other;
+        game::ToolHome* home = nullptr;
     };
+    // Where each draggable rests once it is within reach, in the pick-up order.
+    game::ToolHome grinderHome_, frontHome_, tyreHome_, welderHome_, doorHome_;
     std::vector<Pickable> pickables_;  // in the fixed pick-up order
     struct Colliders {
         engine::Ref<engine::Collider2D> grinderEdge, cut, newFront, newFrontTarget, newTyre, newTyreTarget, newDoor,

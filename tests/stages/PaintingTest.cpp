@@ -116,6 +116,21 @@ TEST_F(PaintTest, TwoQuickPotTapsMakeOneChoiceTheFirst) {
     EXPECT_FALSE(Emitting(Spray(3)));
 }
 
+TEST_F(PaintTest, TheGunCaughtOnItsWayInGoesBackToWhereItComesToRest) {
+    Arrive();
+    TapPot(0);
+    Seconds(1.5);  // the pots have left; the gun is half-way in
+    ASSERT_GT(Position("Gun").x, 4.5f);
+    Grab("Gun");
+    Move({-3.0f, 3.0f});
+    Move({-3.0f, 3.0f});
+    Up();
+    ExpectAt(Position("Gun"), {3.92f, 1.5f}, "its resting place");
+    Seconds(1.0);
+    ExpectAt(Position("Gun"), {3.92f, 1.5f}, "and it stays there");
+    EXPECT_TRUE(Shown("ToolHint"));
+}
+
 TEST_F(PaintTest, ThePotsLeaveTheScreenWhateverItsShape) {
     for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{2048, 1536}, std::pair{2520, 1080}}) {
         engine::Screen::SetSize(width, height);

@@ -313,6 +313,22 @@ TEST_F(WashLiftTest, TheFoamGunLiftedWhenItsBarLooksFullIsDoneOrStillShowsItsWor
 
 TEST_F(WashLiftTest, TheShowerLiftedWhenItsBarLooksFullIsDoneOrStillShowsItsWork) { LiftAcrossTheFullBar(kShower); }
 
+TEST_F(WashTest, AToolCaughtOnItsWayInGoesBackToWhereItComesToRest) {
+    Launch(4);
+    Seconds(1.5);  // the gun is half-way in from beyond the right edge
+    ASSERT_GT(Position("Gun").x, 5.5f);
+    Grab("Gun");
+    Move({0.0f, 4.0f});
+    Move({0.0f, 4.0f});
+    ExpectAt(Position("Gun"), {0.0f, 4.0f}, "it follows the finger, not its flight");
+    Up();
+    ExpectAt(Position("Gun"), {4.93f, 2.31f}, "its resting place, on the screen");
+    Seconds(1.0);
+    ExpectAt(Position("Gun"), {4.93f, 2.31f}, "and it stays there");
+    EXPECT_TRUE(Shown("FoamBar")) << "what its arrival starts has started";
+    EXPECT_TRUE(Shown("ToolHint"));
+}
+
 TEST_F(WashTest, TheHintPointsAtTheGunThenTheShowerWhileEachWaits) {
     Launch(4);
     Seconds(1.9);

@@ -352,6 +352,25 @@ TEST_F(WorkShopTest, WeldingFadesOneRandomMarkAFrameOnlyOverTheSeamAndFinishesWi
     EXPECT_TRUE(Near(At(manager->newDoor.get()), {-4.95f, 2.53f, 0})) << "the new door within reach";
 }
 
+TEST_F(WorkShopTest, TheWelderCaughtOnItsWayInGoesBackToWhereItComesToRest) {
+    GrindAndWait();
+    DragTo(manager->newFront.get(), At(manager->newFrontColl.get()));
+    Up();
+    Seconds(4.1);
+    DragTo(manager->newTyre.get(), At(manager->newTyreColl.get()));
+    Up();
+    Seconds(3.0 + 1.2);  // the tyre is fitted; the welder is on its 3 s way in
+    GameObject* welder = manager->welder.get();
+    ASSERT_GT(At(welder).x, 5.0f);
+    DragTo(welder, {0, 3, 0});
+    EXPECT_TRUE(Near(At(welder), {0, 3, 0})) << "it follows the finger";
+    Up();
+    EXPECT_TRUE(Near(At(welder), {3.9f, 2.64f, 0})) << "its resting place";
+    Seconds(2.0);
+    EXPECT_TRUE(Near(At(welder), {3.9f, 2.64f, 0})) << "and it stays there";
+    EXPECT_TRUE(Active("WeldProgress"));
+}
+
 // Welding held still over the seam from the first frame there, lifted after `lift` frames.
 class WeldLiftTest : public WorkShopTest {
 protected:
