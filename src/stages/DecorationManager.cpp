@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Tween.h"
 #include "services/AnalyticsReporter.h"
+#include "stages/CollisionStickers.h"
 #include "stages/PaintManager.h"
 #include "stages/PlacementTarget.h"
 
@@ -21,6 +22,9 @@ constexpr float kGridSeconds = 1.0f;
 }  // namespace
 
 void DecorationManager::Start() {
+    // Every visit counts its own placements: a visit left half-way must not
+    // end the next visit's first set early and send its stickers away.
+    CollisionStickers::completedTask = 0;
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GamePlayStartWithLevel,
                                    "Decoaration Scene Started");
     engine::GameObject* car = ChosenCar();

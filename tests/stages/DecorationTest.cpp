@@ -107,7 +107,7 @@ TEST_F(DecorationTest, TheFirstTrayWakesAfterTheCarAndTheSetsFollowToTheFinale) 
     EXPECT_EQ(Errors(), 0);
 }
 
-TEST_F(DecorationTest, ALeftoverCountFromAnEarlierVisitCarriesOver) {
+TEST_F(DecorationTest, AVisitLeftHalfWayLeavesNoCountForTheNextVisit) {
     Launch();
     Open(0);
     Seconds(3.1);
@@ -118,8 +118,13 @@ TEST_F(DecorationTest, ALeftoverCountFromAnEarlierVisitCarriesOver) {
     Seconds(3.1);
     Place("Bolt");
     Seconds(2.1);
-    EXPECT_TRUE(Touchable("Cat")) << "the first placement of the new visit ended set 1";
-    EXPECT_NEAR(Object("Tray1")->transform().position().y, -6.6f, 1e-4f) << "set 1's tray left with its other stickers";
+    EXPECT_FALSE(Touchable("Cat")) << "one placement of three: set 1 goes on";
+    EXPECT_GT(Object("Tray1")->transform().position().y, -5.0f) << "set 1's tray stays with its stickers";
+    EXPECT_TRUE(Touchable("Star"));
+    Place("Star");
+    Place("Flame");
+    Seconds(2.1);
+    EXPECT_TRUE(Touchable("Cat")) << "the third placement of this visit ends set 1";
 }
 
 TEST_F(DecorationTest, NextWaitsForTheSettingsPanelAndReportsWithTheHandOff) {
