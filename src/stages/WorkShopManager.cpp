@@ -135,6 +135,10 @@ void WorkShopManager::WheelLevelled() {
 }
 
 void WorkShopManager::TyrePressed() {
+    // Taken off once: a second tap during the spin would play it all again.
+    if (wheelTaken_) return;
+    wheelTaken_ = true;
+    SetCollider(damageTyre, false);
     Play("Wheel");
     RotateTo(damageTyre.get(), -180.0f, 0.5f).SetOwner(this).OnComplete([this] { WheelSpun(); });
     engine::SetActive(indicator, false);
@@ -145,7 +149,6 @@ void WorkShopManager::WheelSpun() {
     Burst();
     Play("Tasl Complete");
     RotateTo(damageTyre.get(), 0.0f, 1.0f).SetOwner(this);
-    SetCollider(damageTyre, false);
     Tween::Move(damageTyre.get(), {-5.08f, -4.12f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { WheelGone(); });
 }
 

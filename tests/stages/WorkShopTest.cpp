@@ -143,20 +143,23 @@ TEST_F(WorkShopTest, TheJackRollsInAndItsHandleLiftsTheCarThatFollowsItOnlyAsIts
     EXPECT_FLOAT_EQ(manager->damageTyre->transform().rotation(), 0.0f) << "the wheel levels out";
 }
 
-TEST_F(WorkShopTest, TheWheelComesOffOnceOrTwiceWithADoubleTapAndTheGrinderComesIn) {
+TEST_F(WorkShopTest, TheWheelComesOffOnceEvenWithADoubleTapAndTheGrinderComesIn) {
     for (const int taps : {1, 2}) {
         Lifted();
         ClearTrace();
         const Vec3 wheel = At(manager->damageTyre.get());
         Tap(wheel);
-        if (taps == 2) Tap(wheel);  // within the half-second spin: its collider is still on
-        EXPECT_EQ(Count("Wheel"), taps);
+        EXPECT_FALSE(ColliderOn(manager->damageTyre)) << "taken at the first tap";
+        if (taps == 2) {
+            Tap(wheel);  // within the half-second spin
+            engine::Engine::CallMethod(*manager, "TyrePressed");  // and however else it is reached
+        }
+        EXPECT_EQ(Count("Wheel"), 1) << taps;
         EXPECT_FALSE(Active("Indicator"));
         Seconds(0.5);
-        EXPECT_EQ(Count("Tasl Complete"), taps) << "one spin completion per tap";
+        EXPECT_EQ(Count("Tasl Complete"), 1) << "one spin completion";
         EXPECT_FALSE(ColliderOn(manager->damageTyre));
         Seconds(1.0);
-        // (After a double tap the first roll's end starts the wheel's animation while the second still runs.)
         EXPECT_TRUE(Near(At(manager->damageTyre.get()), {-5.08f, -4.12f, 0}, 0.01f)) << taps;
         EXPECT_TRUE(Near(At(manager->indicator.get()), {-2.86f, -1.62f, 0}));
         EXPECT_TRUE(manager->damageTyre->GetComponent<engine::Animator>()->enabled()) << "it rolls away";
