@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr float kPaintStep = 0.001f;  // overlay opacity per painting frame
+constexpr float kPaintStep = 0.001f;  // overlay opacity per sixtieth of a second of painting
 constexpr float kPaintDone = 0.9f;    // an overlay past this is painted
 constexpr float kTiltDegrees = 18.0f;
 // The pots leave to this height, or lower when a taller screen would still
@@ -135,7 +135,7 @@ void PaintManager::Paint() {
     const auto i = static_cast<std::size_t>(indexPas);
     if (indexPas < 0 || i >= overlaySprites_.size() || !overlaySprites_[i]) return;
     if (!game::BoxesTouch(nozzle_, overlayBoxes_[i])) return;
-    const float alpha = game::StepWhiteAlpha(*overlaySprites_[i], kPaintStep);
+    const float alpha = game::StepWhiteAlpha(*overlaySprites_[i], game::ThisFramesShare(kPaintStep));
     const bool painted = alpha > kPaintDone;
     game::ShowWork(fill_, painted ? 1 : 0, game::PartDone(alpha, paintFrom_, kPaintDone), 1);
     if (painted) Completion();

@@ -2,12 +2,13 @@
 // rises; the child taps a colour, the pots leave and the spray gun flies
 // in. While the gun's nozzle is over the car the spray and its sound run and
 // the nozzle dips; while it is over the car overlay of the chosen colour
-// that overlay grows a little more opaque every frame and the bar fills.
+// that overlay grows a little more opaque and the bar fills.
 // Past 90 % the gun and its hose go, a burst and the completion sound play
 // and the Next button shows; it hands off to the decoration stage.
 //
 // The chosen colour's index outlives the scene: the decoration stage reads
-// it to show the car in the colour painted here. Rates are per frame.
+// it to show the car in the colour painted here. Rates are per sixtieth of
+// a second of game time, the same at any frame rate.
 //
 // Choices made for the child: one colour is taken per visit to the pots (a
 // second tap while they leave does nothing); the pots leave the screen

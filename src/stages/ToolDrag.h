@@ -18,6 +18,7 @@
 #include "platform/core/ParticleSystem.h"
 #include "platform/core/Screen.h"
 #include "platform/core/SpriteRenderer.h"
+#include "platform/core/Time.h"
 
 #include <algorithm>
 
@@ -43,6 +44,14 @@ inline engine::Vec3 PointerInWorld() {
     const engine::Vec2 world = engine::Camera::ScreenToWorld(engine::Input::mousePosition());
     return {world.x, world.y, 0.0f};
 }
+
+// The tool stages' rates are amounts per sixtieth of a second of game time
+// (the frame they were tuned at). This is this frame's share of such an
+// amount: a frame of 1/60 s takes exactly the amount, a frame of 1/120 s
+// half of it, a frame while game time stands still nothing; so the tools
+// take the same time whatever the frame rate.
+inline constexpr float kSixtieth = static_cast<float>(1.0 / 60.0);
+inline float ThisFramesShare(float perSixtieth) { return perSixtieth * (engine::Time::deltaTime() / kSixtieth); }
 
 // Resets the sprite's tint to white and moves its alpha by `step` (0..1 per
 // call, no clamping: the stages compare the raw value); returns the new alpha.

@@ -22,7 +22,7 @@ constexpr float kRollerY = 0.0f;
 constexpr float kRollerMinX = -7.81f;
 constexpr float kRollerMaxX = 7.54f;
 
-// Per held frame over the current patch.
+// Per sixtieth of a second held over the current patch (see ThisFramesShare).
 constexpr float kFoamStep = 0.01f;     // opacity added by the foam gun
 constexpr float kFoamDone = 0.6f;      // a patch passing this is foamed
 constexpr float kWipeStep = 0.005f;    // opacity taken by the brush
@@ -230,7 +230,7 @@ void WashingManager::Foaming() {
     const auto i = static_cast<std::size_t>(bubbleCount);
     if (!game::BoxesTouch(gunNozzle_, patchBoxes_[i]) || !patchSprites_[i]) return;
     game::PlayEffect(bubble);
-    if (game::StepWhiteAlpha(*patchSprites_[i], kFoamStep) > kFoamDone) ++bubbleCount;
+    if (game::StepWhiteAlpha(*patchSprites_[i], game::ThisFramesShare(kFoamStep)) > kFoamDone) ++bubbleCount;
     ShowWork(foamFill_, bubbleCount, kFoamDone);
     // The frame that foams the last patch ends the gun's work: a full bar is a finished gun.
     if (bubbleCount > kLastPatch) GunDone();
@@ -244,7 +244,7 @@ void WashingManager::Wiping() {
     }
     const auto i = static_cast<std::size_t>(spongCount);
     if (!game::BoxesTouch(rollerFace_, carBody_) || !game::BoxesTouch(rollerFace_, patchBoxes_[i]) || !patchSprites_[i]) return;
-    if (game::StepWhiteAlpha(*patchSprites_[i], -kWipeStep) <= kWipeDone) {
+    if (game::StepWhiteAlpha(*patchSprites_[i], -game::ThisFramesShare(kWipeStep)) <= kWipeDone) {
         ++spongCount;
         if (spongCount <= kLastPatch) FadeDirt(0.5f, 2.0f);
     }
@@ -259,7 +259,7 @@ void WashingManager::Rinsing() {
     }
     const auto i = static_cast<std::size_t>(showerCount);
     if (!game::BoxesTouch(showerHead_, carBody_) || !game::BoxesTouch(showerHead_, patchBoxes_[i]) || !patchSprites_[i]) return;
-    if (game::StepWhiteAlpha(*patchSprites_[i], -kRinseStep) <= kRinseDone) {
+    if (game::StepWhiteAlpha(*patchSprites_[i], -game::ThisFramesShare(kRinseStep)) <= kRinseDone) {
         ++showerCount;
         if (showerCount <= 4) FadeDirt(0.0f, 4.0f);
     }

@@ -9,7 +9,8 @@
 // The order of the tools rests only on bringing each tool within reach
 // when the previous one is done and on switching a finished tool's
 // collider off; the three counters (the current patch of each tool) are
-// never reset. Rates are per frame, not per second. A bar shows the work
+// never reset. Rates are per sixtieth of a second of game time, so the
+// tools take as long at any frame rate as at 60 frames a second. A bar shows the work
 // really done, and the frame that finishes a tool's last patch finishes the
 // tool: a full bar is never left standing over unfinished work.
 //

@@ -27,8 +27,8 @@ namespace {
 
 // Scaling "to 1": the parts are placed at their full size.
 constexpr Vec3 kFullSize{1.0f, 1.0f, 0.0f};
-// Welding: what one frame over the seam takes off a mark.
-constexpr float kMarkFadePerFrame = 0.005f;
+// Welding: what a sixtieth of a second over the seam takes off a mark.
+constexpr float kMarkFadePerSixtieth = 0.005f;
 
 void Play(const char* sound) { AudioManager::instance->Play(sound); }
 void StopSound(const char* sound) { AudioManager::instance->Stop(sound); }
@@ -429,7 +429,7 @@ void WorkShopManager::WeldingStep() {
     if (Touching(colliders_.welderTip, weldColliders_[index])) engine::Log::Info("inside ");
     float alpha = 0.0f;
     if (engine::Image* mark = weldMarks_[index].get()) {
-        alpha = mark->color.a - kMarkFadePerFrame;
+        alpha = mark->color.a - game::ThisFramesShare(kMarkFadePerSixtieth);
         mark->color = {1.0f, 1.0f, 1.0f, alpha};
     }
     if (alpha <= 0.0f) {

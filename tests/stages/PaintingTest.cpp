@@ -189,6 +189,26 @@ TEST_F(PaintTest, AClearOverlayTakes901PaintingFramesAndTheGunAndHoseGo) {
     EXPECT_EQ(Find("Gun")->GetComponent<engine::Animator>(), nullptr) << "its animation is gone for good";
 }
 
+TEST_F(PaintTest, PaintingTakesAsLongAtAnyFrameRate) {
+    auto secondsToPaint = [&](int fps) {
+        Launch(5);
+        engine->SetFrameSeconds(1.0 / fps);
+        Seconds(3.05);
+        TapPot(0);
+        Seconds(2.05);
+        AimAtOverlay(0);
+        int frames = 1;
+        while (Shown("Gun") && frames < 4000) {
+            HoldFrames(1);
+            ++frames;
+        }
+        return static_cast<double>(frames) / fps;
+    };
+    const double at60 = secondsToPaint(60);
+    EXPECT_NEAR(at60, 902.0 / 60, 1e-9) << "the frame at the car and 901 painting frames";
+    for (const int fps : {30, 120}) EXPECT_NEAR(secondsToPaint(fps), at60, 2.0 / 60) << fps << " fps";
+}
+
 TEST_F(PaintTest, AnOverlayLandingOnExactly09NeitherShowsAFullBarNorCompletes) {
     Ready(2);
     AimAtOverlay(2);

@@ -10,6 +10,7 @@
 
 #include "platform/core/Random.h"
 
+#include <array>
 #include <functional>
 #include <utility>
 #include <string>
@@ -312,6 +313,40 @@ void WashLiftTest::LiftAcrossTheFullBar(const LiftCase& c) {
 TEST_F(WashLiftTest, TheFoamGunLiftedWhenItsBarLooksFullIsDoneOrStillShowsItsWork) { LiftAcrossTheFullBar(kFoamGun); }
 
 TEST_F(WashLiftTest, TheShowerLiftedWhenItsBarLooksFullIsDoneOrStillShowsItsWork) { LiftAcrossTheFullBar(kShower); }
+
+TEST_F(WashTest, EachToolTakesAsLongAtAnyFrameRate) {
+    // Held seconds to foam, wipe and rinse the first patch, at 60 frames a second and others.
+    auto secondsPerTool = [&](int fps) {
+        Launch(4);
+        engine->SetFrameSeconds(1.0 / fps);
+        Seconds(2.1);
+        std::array<double, 3> seconds{};
+        const struct {
+            const char* tool;
+            const char* face;
+            const int* counter;
+        } tools[] = {{"Gun", "Gun/Lance/Nozzle", &Manager()->bubbleCount},
+                     {"Roller", "Roller/Face", &Manager()->spongCount},
+                     {"Shower", "Shower/Spray", &Manager()->showerCount}};
+        for (std::size_t t = 0; t < 3; ++t) {
+            Grab(tools[t].tool);
+            Move(AimPoint(tools[t].tool, tools[t].face, BoxCenter(Patch(0))));
+            const int frames = HoldUntil([&] { return *tools[t].counter > 0; }, 2000);
+            seconds[t] = static_cast<double>(frames) / fps;
+            for (int i = 1; i < kPatches; ++i) WorkPatch(tools[t].tool, tools[t].face, *tools[t].counter, i);
+            Up();
+            Seconds(2.1);  // the next tool comes in
+        }
+        return seconds;
+    };
+    const auto at60 = secondsPerTool(60);
+    EXPECT_NEAR(at60[0], 61.0 / 60, 1e-9) << "61 frames of foam at 60 a second";
+    for (const int fps : {30, 120}) {
+        const auto other = secondsPerTool(fps);
+        // Within a few frames of 30 a second: each tool starts where the one before stopped.
+        for (std::size_t t = 0; t < 3; ++t) EXPECT_NEAR(other[t], at60[t], 0.1) << fps << " fps, tool " << t;
+    }
+}
 
 TEST_F(WashTest, AToolCaughtOnItsWayInGoesBackToWhereItComesToRest) {
     Launch(4);

@@ -374,6 +374,38 @@ TEST_F(WorkShopTest, TheWelderCaughtOnItsWayInGoesBackToWhereItComesToRest) {
     EXPECT_TRUE(Active("WeldProgress"));
 }
 
+TEST_F(WorkShopTest, WeldingTakesAsLongAtAnyFrameRate) {
+    auto secondsToWeld = [&](int fps) {
+        Start();
+        engine->SetFrameSeconds(1.0 / fps);
+        engine::Random::Seed(engine::Random::kDefaultSeed);
+        Seconds(0.4);
+        Tap(At(manager->handle.get()) + Vec3{0.45f, 0.55f, 0});
+        Seconds(3.1);
+        Tap(At(manager->damageTyre.get()));
+        Seconds(5.6);
+        DragTo(manager->grinder.get(), {-2.9f, -1.0f, 0});
+        Up();
+        Seconds(10.2);
+        DragTo(manager->newFront.get(), At(manager->newFrontColl.get()));
+        Up();
+        Seconds(4.1);
+        DragTo(manager->newTyre.get(), At(manager->newTyreColl.get()));
+        Up();
+        Seconds(6.1);
+        DragTo(manager->welder.get(), kOverSeam);
+        int frames = 0;
+        while (manager->welder->activeSelf() && frames < 6000) {
+            Frames(1);
+            ++frames;
+        }
+        return static_cast<double>(frames) / fps;
+    };
+    const double at60 = secondsToWeld(60);
+    EXPECT_NEAR(at60, 560.0 / 60, 0.2) << "four marks of 0.7 at 0.3 a second";
+    EXPECT_NEAR(secondsToWeld(120), at60, 0.1) << "120 fps";
+}
+
 // Welding held still over the seam from the first frame there, lifted after `lift` frames.
 class WeldLiftTest : public WorkShopTest {
 protected:
