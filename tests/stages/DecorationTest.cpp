@@ -10,6 +10,9 @@
 #include "stages/PaintManager.h"
 
 #include <array>
+#include <cmath>
+#include <string>
+#include <vector>
 
 using engine::Vec2;
 
@@ -125,6 +128,60 @@ TEST_F(DecorationTest, AVisitLeftHalfWayLeavesNoCountForTheNextVisit) {
     Place("Flame");
     Seconds(2.1);
     EXPECT_TRUE(Touchable("Cat")) << "the third placement of this visit ends set 1";
+}
+
+TEST_F(DecorationTest, AnArrowPointsAtTheReadyTrayAndTheHeldStickersPlaceGlows) {
+    Launch();
+    Open(0);
+    const auto glowing = [&] {
+        std::vector<std::string> on;
+        for (const char* s : {"Star", "Flame", "Bolt", "Cat", "Ladybird", "Puppy", "Number"}) {
+            const std::string path = std::string("StickerPlaces/") + s + "Place/Glow";
+            const engine::GameObject* glow = engine->FindPath(path);
+            EXPECT_NE(glow, nullptr) << path;
+            if (glow != nullptr && glow->activeInHierarchy()) on.emplace_back(s);
+        }
+        return on;
+    };
+    const auto overTray = [&](const char* tray) {
+        const engine::GameObject* hint = Object("ToolHint");
+        const Vec2 top = Object(tray)->transform().position().xy();
+        return hint->activeInHierarchy() && std::fabs(hint->transform().position().x - top.x) < 1e-3f &&
+               hint->transform().position().y > top.y;
+    };
+    Seconds(2.9);
+    EXPECT_FALSE(Active("ToolHint")) << "the tray is still coming";
+    Seconds(0.2);
+    EXPECT_TRUE(overTray("Tray1"));
+    EXPECT_TRUE(glowing().empty()) << "nothing glows before a sticker is held";
+
+    // Held: its place glows, the arrow goes; taken: the glow goes.
+    const Vec2 star = Object("StarSticker")->transform().position().xy();
+    input->SetPointer(true, engine::Camera::WorldToScreen(star));
+    Frames(1);
+    input->SetPointer(true, engine::Camera::WorldToScreen(star + Vec2{0.0f, 1.0f}));
+    Frames(2);
+    EXPECT_EQ(glowing(), (std::vector<std::string>{"Star"}));
+    EXPECT_FALSE(Active("ToolHint"));
+    input->SetPointer(false, engine::Camera::WorldToScreen(star + Vec2{0.0f, 1.0f}));
+    Frames(1);
+    EXPECT_TRUE(overTray("Tray1")) << "let go: the tray is pointed at again";
+    Seconds(0.6);
+    EXPECT_TRUE(glowing().empty()) << "back home, its place hides again";
+    Place("Star");
+    EXPECT_TRUE(glowing().empty()) << "taken: the glow goes";
+
+    Place("Flame");
+    Place("Bolt");
+    Seconds(2.1);
+    EXPECT_TRUE(overTray("Tray2")) << "the next tray";
+    for (const char* s : {"Cat", "Ladybird", "Puppy"}) Place(s);
+    Seconds(2.1);
+    EXPECT_TRUE(overTray("Tray3"));
+    Place("Number");
+    Seconds(1.0);
+    EXPECT_FALSE(Active("ToolHint")) << "nothing left to take";
+    EXPECT_TRUE(glowing().empty());
 }
 
 TEST_F(DecorationTest, NextWaitsForTheSettingsPanelAndReportsWithTheHandOff) {
