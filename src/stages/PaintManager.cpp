@@ -109,13 +109,14 @@ void PaintManager::PickUp() {
     DragObject = Gun;
     my_pos = gunHome_.RestOr(Gun->transform().position());
     if (gunAnimator_) gunAnimator_->SetEnabled(false);
-    engine::SetActive(indicator, true);
 }
 
 void PaintManager::Hold() {
     location = game::PointerInWorld();
     if (DragObject && DragObject == Gun && gunIsNamedGun_) {
-        if (game::BoxesTouch(nozzle_, carBody_)) {
+        const bool onTheCar = game::BoxesTouch(nozzle_, carBody_);
+        engine::SetActive(indicator, onTheCar);  // the car glows while paint lands on it
+        if (onTheCar) {
             TiltGunPart(kTiltDegrees, 0.8f);
             if (!game::SprayRunning(FoamParticles)) {
                 game::PlayEffect(FoamParticles);

@@ -32,7 +32,7 @@ class PaintManager : public engine::Component {
 public:
     engine::Ref<engine::GameObject> car;
     engine::Ref<engine::GameObject> Gun;        // named "Gun"; its third child dips while spraying
-    engine::Ref<engine::GameObject> indicator;  // shown while the gun is held
+    engine::Ref<engine::GameObject> indicator;  // the car's glow: shown while the gun sprays on it
     engine::Ref<engine::GameObject> toolHint;   // the arrow over the pots, then over the gun, while they wait
     engine::Ref<engine::GameObject> GunColl;    // the nozzle
     engine::Ref<engine::GameObject> carPoly;    // the car body the gun sprays over

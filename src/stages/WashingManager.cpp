@@ -148,7 +148,6 @@ void WashingManager::Press() {
             engine::SetActive(arrowIndi, false);
         } else {
             if (t.animation) t.animation->SetEnabled(false);
-            engine::SetActive(indicator, true);
         }
         if (isShower) {
             SetEffectObjectActive(ShowerWater, true);
@@ -220,8 +219,10 @@ void WashingManager::Foaming() {
             game::StopEffect(FoamParticles);
             AudioManager::instance->Stop("Shower");
         }
+        engine::SetActive(indicator, false);
         return;
     }
+    engine::SetActive(indicator, true);  // the car glows while foam comes out on it
     TiltGunPart(kTiltDegrees, 0.8f);
     if (!game::SprayRunning(FoamParticles)) {
         game::PlayEffect(FoamParticles);
@@ -258,7 +259,9 @@ void WashingManager::Rinsing() {
         return;
     }
     const auto i = static_cast<std::size_t>(showerCount);
-    if (!game::BoxesTouch(showerHead_, carBody_) || !game::BoxesTouch(showerHead_, patchBoxes_[i]) || !patchSprites_[i]) return;
+    const bool onTheCar = game::BoxesTouch(showerHead_, carBody_);
+    engine::SetActive(indicator, onTheCar);  // the car glows while the water falls on it
+    if (!onTheCar || !game::BoxesTouch(showerHead_, patchBoxes_[i]) || !patchSprites_[i]) return;
     if (game::StepWhiteAlpha(*patchSprites_[i], -game::ThisFramesShare(kRinseStep)) <= kRinseDone) {
         ++showerCount;
         if (showerCount <= 4) FadeDirt(0.0f, 4.0f);

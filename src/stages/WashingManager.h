@@ -44,7 +44,7 @@ public:
     engine::Ref<engine::GameObject> rollerColl;   // the brush's working face
     engine::Ref<engine::GameObject> next;
     engine::Ref<engine::GameObject> setBtn;
-    engine::Ref<engine::GameObject> indicator;    // shown while the gun or the shower is held
+    engine::Ref<engine::GameObject> indicator;    // the car's glow: shown while the gun or the shower works on it
     engine::Ref<engine::GameObject> arrowIndi;    // points at the brush
     engine::Ref<engine::GameObject> toolHint;     // points at the gun, then the shower, while it waits to be taken
     engine::Ref<engine::GameObject> gameBtn;      // the mini-game menu button (may be empty)

@@ -246,10 +246,12 @@ TEST_F(PaintTest, OverTheBodyOffThePaintTheGunSpraysButPaintsNothingAndOffTheCar
     EXPECT_EQ(Alpha(Overlay(1)), 0.0f);
     EXPECT_EQ(Fill("Canvas/PaintBar/Fill"), 0.0f);
 
+    EXPECT_TRUE(Shown("Car/Glow")) << "spraying on the car";
     Move(AimPoint("Gun", "Gun/NozzleTip", {0.0f, 4.0f}));
     Move(AimPoint("Gun", "Gun/NozzleTip", {0.0f, 4.0f}));
     EXPECT_FALSE(Emitting(Spray(1)));
     EXPECT_FALSE(Playing("Spray"));
+    EXPECT_FALSE(Shown("Car/Glow")) << "no paint, no glow";
     const float dipped = Rotation("Gun/Nozzle");
     HoldFrames(30);
     EXPECT_GE(Rotation("Gun/Nozzle"), dipped) << "not turned back while held (the dips already started go on)";

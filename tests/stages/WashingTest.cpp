@@ -101,10 +101,13 @@ TEST_F(WashTest, AClearPatchTakes61HeldFramesOfFoamAndTheBarShowsTheShareDone) {
     Arrive();
     Find(Patch(0))->GetComponent<engine::SpriteRenderer>()->color = {0.3f, 0.5f, 0.7f, 0.0f};
     Grab("Gun");
-    EXPECT_TRUE(Shown("Jack/Car/Glow")) << "the hint while the gun is held";
+    EXPECT_FALSE(Shown("Jack/Car/Glow")) << "no glow before foam comes out";
     // The first held frame works where the gun was picked up, then brings it to the finger.
     Move(AimPoint("Gun", "Gun/Lance/Nozzle", BoxCenter(Patch(0))));
     EXPECT_EQ(Alpha(Patch(0)), 0.0f);
+    HoldFrames(1);
+    EXPECT_TRUE(Shown("Jack/Car/Glow")) << "the car glows while the foam lands on it";
+    SetAlpha(Patch(0), 0.0f);
     HoldFrames(30);
     EXPECT_NEAR(Fill("Canvas/FoamBar/Fill"), 0.5f / kPatches, 1e-4f) << "half of one patch of seven";
     HoldFrames(30);
@@ -186,8 +189,12 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheFrameThatFinishesItsLastPatch) {
     EXPECT_TRUE(Logged("inside mousedown"));
     EXPECT_TRUE(Shown("Shower/Water"));
     EXPECT_TRUE(Playing("Shower"));
-    EXPECT_TRUE(Shown("Jack/Car/Glow"));
-    for (int i = 0; i < kPatches; ++i) WorkPatch("Shower", "Shower/Spray", Manager()->showerCount, i);
+    for (int i = 0; i < kPatches; ++i) {
+        WorkPatch("Shower", "Shower/Spray", Manager()->showerCount, i);
+        if (i == 0) {
+            EXPECT_TRUE(Shown("Jack/Car/Glow")) << "the car glows while the water falls on it";
+        }
+    }
     for (int i = 0; i < kPatches; ++i) EXPECT_LE(Alpha(Patch(i)), 0.0f) << i;
     EXPECT_FALSE(Shown("Shower"));
     EXPECT_FALSE(ColliderOn("Shower"));
@@ -416,16 +423,19 @@ TEST_F(WashTest, TheFoamAndItsSoundStopWhileTheNozzleIsOffTheCar) {
     ASSERT_TRUE(Emitting("Gun/Lance/Nozzle/Foam"));
     ASSERT_TRUE(Playing("Shower"));
     const float alpha = Alpha(Patch(0));
+    ASSERT_TRUE(Shown("Jack/Car/Glow"));
     Move({8.0f, 4.6f});  // the work of this frame still happens over the car
     Move({8.0f, 4.6f});
     EXPECT_FALSE(Emitting("Gun/Lance/Nozzle/Foam"));
     EXPECT_FALSE(Playing("Shower"));
+    EXPECT_FALSE(Shown("Jack/Car/Glow")) << "no foam, no glow";
     HoldFrames(10);
     EXPECT_NEAR(Alpha(Patch(0)), alpha + 0.01f, 1e-5f);
     ClearTrace();
     Move(AimPoint("Gun", "Gun/Lance/Nozzle", BoxCenter(Patch(0))));
     HoldFrames(1);
     EXPECT_TRUE(Emitting("Gun/Lance/Nozzle/Foam"));
+    EXPECT_TRUE(Shown("Jack/Car/Glow"));
     EXPECT_EQ(Plays("Shower"), 1) << "started again, once";
 }
 
