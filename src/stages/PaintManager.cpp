@@ -108,6 +108,7 @@ void PaintManager::PickUp() {
     game::HideHint(toolHint);
     DragObject = Gun;
     my_pos = gunHome_.RestOr(Gun->transform().position());
+    grip_ = game::GripOf(*Gun, nozzle_);
     if (gunAnimator_) gunAnimator_->SetEnabled(false);
 }
 
@@ -129,7 +130,8 @@ void PaintManager::Hold() {
             AudioManager::instance->Stop("Spray");
         }
     }
-    if (engine::GameObject* o = DragObject.get()) o->transform().SetPosition(location);
+    // Held by its nozzle: the paint lands where the finger points.
+    if (engine::GameObject* o = DragObject.get()) o->transform().SetPosition(game::HeldByWorkingPoint(location, grip_));
 }
 
 void PaintManager::Paint() {

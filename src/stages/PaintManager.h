@@ -77,6 +77,7 @@ private:
     engine::Vec3 location;
     engine::Vec3 my_pos;
     engine::Ref<engine::GameObject> DragObject;
+    engine::Vec3 grip_;  // the gun's origin minus its nozzle, taken at pick-up
 
     // Found once, so the per-frame step needs no lookups.
     engine::Ref<engine::Collider2D> gunBox_, nozzle_, carBody_;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "platform/core/Collider2D.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Image.h"
 #include "platform/core/Input.h"
 #include "platform/core/Math.h"
@@ -37,6 +38,27 @@ inline bool BoxContains(const engine::Ref<engine::Collider2D>& collider, engine:
 // Whether the two colliders' boxes touch or overlap.
 inline bool BoxesTouch(const engine::Ref<engine::Collider2D>& a, const engine::Ref<engine::Collider2D>& b) {
     return TakesPart(a) && TakesPart(b) && a->bounds().Intersects(b->bounds());
+}
+
+// A spraying or welding tool is held by its working point (the foam gun's
+// and the spray gun's nozzle, the shower head, the welder's tip): that point
+// stands this far above the finger, so the effect lands where the child
+// points and the finger does not hide it.
+inline constexpr engine::Vec3 kWorkingPointAboveFinger{0.0f, 0.45f, 0.0f};
+
+// Where the tool's origin goes for the finger at `finger`: `grip` is the
+// tool's origin minus its working point, taken when it was picked up.
+inline engine::Vec3 HeldByWorkingPoint(engine::Vec3 finger, engine::Vec3 grip) {
+    return finger + kWorkingPointAboveFinger + grip;
+}
+
+// The tool's origin minus the middle of its working point's box (z = 0).
+inline engine::Vec3 GripOf(const engine::GameObject& tool, const engine::Ref<engine::Collider2D>& workingPoint) {
+    const engine::Collider2D* c = workingPoint.get();
+    if (c == nullptr) return {};
+    const engine::Vec2 at = c->bounds().center;
+    const engine::Vec3 origin = tool.transform().position();
+    return {origin.x - at.x, origin.y - at.y, 0.0f};
 }
 
 // The primary pointer in world units, with z = 0.

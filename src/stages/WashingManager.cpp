@@ -82,6 +82,8 @@ void WashingManager::FindParts() {
     tools_ = {tool(Gun), tool(roller), tool(shower)};
     gunNozzle_ = ColliderOf(GunColl);
     showerHead_ = ColliderOf(showerColl);
+    tools_[0].workingPoint = gunNozzle_;
+    tools_[2].workingPoint = showerHead_;
     carBody_ = ColliderOf(carPoly);
     rollerFace_ = ColliderOf(rollerColl);
     if (surfParticles.size() < kPatches) {
@@ -143,6 +145,7 @@ void WashingManager::Press() {
         t.home.Caught();  // one grabbed on its way in still goes home to its resting place
         DragObject = t.object;
         my_pos = t.home.RestOr(t.object->transform().position());
+        grip_ = game::GripOf(*t.object, t.workingPoint);
         game::HideHint(toolHint);
         if (isBrush) {
             engine::SetActive(arrowIndi, false);
@@ -175,7 +178,10 @@ void WashingManager::Hold() {
         case Work::Rinsing: Rinsing(); break;
         case Work::None: break;
     }
-    if (engine::GameObject* o = DragObject.get()) MoveTo(*o, location);
+    if (engine::GameObject* o = DragObject.get()) {
+        const Tool* still = Held();
+        MoveTo(*o, still != nullptr && still->workingPoint ? game::HeldByWorkingPoint(location, grip_) : location);
+    }
 }
 
 void WashingManager::Release() {

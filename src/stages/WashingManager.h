@@ -87,6 +87,7 @@ private:
         engine::Ref<engine::Animator> animation;
         Work work = Work::None;
         game::ToolHome home;  // where it rests once within reach
+        engine::Ref<engine::Collider2D> workingPoint;  // held by it (none: held by its origin)
     };
     static constexpr int kPatches = 7;
 
@@ -114,6 +115,7 @@ private:
     engine::Vec3 location;
     engine::Vec3 my_pos;
     engine::Ref<engine::GameObject> DragObject;
+    engine::Vec3 grip_;  // the held tool's origin minus its working point
     bool isCompleted = false;
 
     std::array<Tool, 3> tools_;  // the gun, the brush, the shower: the order of the press test

@@ -236,6 +236,7 @@ void WorkShopManager::PickUp() {
             SetAnimation(newTyre, false);
             engine::SetActive(newTyreIndi, true);
         } else if (object == welder.get()) {
+            weldGrip_ = game::GripOf(*object, colliders_.welderTip);
             for (const ObjectRef& mark : weldingImages) engine::SetActive(mark, true);
         } else if (object == newDoor.get()) {
             SetAnimation(newDoor, false);
@@ -249,7 +250,8 @@ void WorkShopManager::Drag() {
     location = {world.x, world.y, 0.0f};
     GameObject* object = DragObject.get();
     if (object == nullptr) return;
-    object->transform().SetPosition(location);
+    // The welder is held by its tip, so the flame is where the child points.
+    object->transform().SetPosition(dragKind_ == Draggable::Welder ? game::HeldByWorkingPoint(location, weldGrip_) : location);
     switch (dragKind_) {
         case Draggable::Grinder:
             if (Touching(colliders_.grinderEdge, colliders_.cut)) PlaceGrinder();

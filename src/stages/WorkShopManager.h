@@ -127,6 +127,7 @@ private:
     engine::Vec3 my_pos;         // where the dragged object was picked up
     ObjectRef DragObject;        // being dragged, or empty
     Draggable dragKind_ = Draggable::Other;
+    engine::Vec3 weldGrip_;      // the welder's origin minus its tip, taken at pick-up
     bool wheelTaken_ = false;    // the damaged wheel has been tapped off
 
     // Looked up once on the first frame: per-frame steps use these, never a search.

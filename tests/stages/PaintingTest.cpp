@@ -298,10 +298,10 @@ TEST_F(PaintTest, WhileInputIsBlockedALetGoIsNotSeenAndTheGunStaysHeld) {
     SettingHandler::isDrag = true;
     Up();
     Frames(5);
-    ExpectAt(Position("Gun"), {-2.0f, 3.0f}, "not put back");
+    ExpectAt(HeldAt("Gun/NozzleTip"), {-2.0f, 3.0f}, "not put back");
     SettingHandler::isDrag = false;
     Down({-6.0f, 3.5f});  // anywhere: the held gun jumps to the finger
-    ExpectAt(Position("Gun"), {-6.0f, 3.5f}, "follows the new touch");
+    ExpectAt(HeldAt("Gun/NozzleTip"), {-6.0f, 3.5f}, "follows the new touch by its nozzle");
     Up();
     ExpectAt(Position("Gun"), {3.92f, 1.5f}, "put back on the next seen release");
 }

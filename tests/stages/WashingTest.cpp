@@ -362,7 +362,7 @@ TEST_F(WashTest, AToolCaughtOnItsWayInGoesBackToWhereItComesToRest) {
     Grab("Gun");
     Move({0.0f, 4.0f});
     Move({0.0f, 4.0f});
-    ExpectAt(Position("Gun"), {0.0f, 4.0f}, "it follows the finger, not its flight");
+    ExpectAt(HeldAt("Gun/Lance/Nozzle"), {0.0f, 4.0f}, "it follows the finger, not its flight");
     Up();
     ExpectAt(Position("Gun"), {4.93f, 2.31f}, "its resting place, on the screen");
     Seconds(1.0);
@@ -399,17 +399,17 @@ TEST_F(WashTest, WhileInputIsBlockedALetGoIsNotSeenAndTheToolStaysHeld) {
     Grab("Gun");
     Move({2.0f, -4.0f});
     Move({2.0f, -4.0f});
-    ExpectAt(Position("Gun"), {2.0f, -4.0f}, "follows the finger");
+    ExpectAt(HeldAt("Gun/Lance/Nozzle"), {2.0f, -4.0f}, "follows the finger by its nozzle");
     SettingHandler::isDrag = true;
     Up();
     Frames(5);
-    ExpectAt(Position("Gun"), {2.0f, -4.0f}, "not put back");
+    ExpectAt(HeldAt("Gun/Lance/Nozzle"), {2.0f, -4.0f}, "not put back");
     SettingHandler::isDrag = false;
     // A new touch far from the gun: the press frame does nothing, the held frames bring the gun.
     Down({-6.0f, -4.0f});
-    ExpectAt(Position("Gun"), {2.0f, -4.0f}, "the press frame");
+    ExpectAt(HeldAt("Gun/Lance/Nozzle"), {2.0f, -4.0f}, "the press frame");
     Move({-6.0f, -4.0f});
-    ExpectAt(Position("Gun"), {-6.0f, -4.0f}, "still held");
+    ExpectAt(HeldAt("Gun/Lance/Nozzle"), {-6.0f, -4.0f}, "still held");
     Up();
     ExpectAt(Position("Gun"), {4.93f, 2.31f}, "put back on the next seen release");
     EXPECT_TRUE(Logged("shower Up"));

@@ -14,6 +14,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
 #include "platform/core/SpriteRenderer.h"
+#include "stages/ToolDrag.h"
 #include "stages/WorkShopManager.h"
 
 #include <algorithm>
@@ -98,7 +99,13 @@ protected:
         Up();
         Seconds(6.1);
     }
-    static constexpr Vec3 kOverSeam{0.25f, -1.2f, 0};  // the welder's tip then lies on the seam
+    // The finger there puts the welder's tip (held just above the finger) on the seam.
+    static constexpr Vec3 kOverSeam{-0.8f, -2.2f, 0};
+    // The finger point that the welder, held by its tip, follows.
+    Vec3 WelderHeldAt() const {
+        const engine::Vec2 tip = manager->welderColl->GetComponent<engine::Collider2D>()->bounds().center;
+        return Vec3{tip.x, tip.y, 0} - game::kWorkingPointAboveFinger;
+    }
 
     WorkShopManager* manager = nullptr;
 };
@@ -366,7 +373,7 @@ TEST_F(WorkShopTest, TheWelderCaughtOnItsWayInGoesBackToWhereItComesToRest) {
     GameObject* welder = manager->welder.get();
     ASSERT_GT(At(welder).x, 5.0f);
     DragTo(welder, {0, 3, 0});
-    EXPECT_TRUE(Near(At(welder), {0, 3, 0})) << "it follows the finger";
+    EXPECT_TRUE(Near(WelderHeldAt(), {0, 3, 0})) << "it follows the finger by its tip";
     Up();
     EXPECT_TRUE(Near(At(welder), {3.9f, 2.64f, 0})) << "its resting place";
     Seconds(2.0);
