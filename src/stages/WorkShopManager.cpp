@@ -164,6 +164,8 @@ void WorkShopManager::DelayGrinder() {
 void WorkShopManager::DelaySecond() {
     engine::SetActive(indicator, true);
     SetCollider(secondHandle, true);
+    // The knob shows only now that it can be pressed.
+    if (auto* knob = secondHandle ? secondHandle->GetComponent<engine::SpriteRenderer>() : nullptr) knob->SetEnabled(true);
 }
 
 void WorkShopManager::SecondHandlePressed() {
@@ -386,6 +388,8 @@ void WorkShopManager::PlaceNewTyre() {
 void WorkShopManager::NewTyreFitted() {
     Play("Wheel");
     Reparent(newTyre.get(), car);
+    // Waiting out of sight inactive, the welder trails its hose only from now on.
+    engine::SetActive(welder, true);
     welderHome_.BringIn(this, welder.get(), {3.9f, 2.64f, 0.0f}, 3.0f, [this] {
         engine::SetActive(progressBar, true);
         OfferNext(welder);

@@ -6,6 +6,7 @@
 #include "flow/GameFixture.h"
 #include "flow/LoadingScene.h"
 #include "platform/core/Animator.h"
+#include "platform/core/Button.h"
 #include "platform/core/Collider2D.h"
 #include "platform/core/Image.h"
 #include "platform/core/LineRenderer.h"
@@ -18,6 +19,7 @@
 #include "stages/WorkShopManager.h"
 
 #include <algorithm>
+#include <utility>
 
 using engine::GameObject;
 using engine::Vec3;
@@ -411,6 +413,60 @@ TEST_F(WorkShopTest, WeldingTakesAsLongAtAnyFrameRate) {
     const double at60 = secondsToWeld(60);
     EXPECT_NEAR(at60, 560.0 / 60, 0.2) << "four marks of 0.7 at 0.3 a second";
     EXPECT_NEAR(secondsToWeld(120), at60, 0.1) << "120 fps";
+}
+
+TEST_F(WorkShopTest, TheKnobAndTheWeldersHoseShowOnlyOnceTheyCanBeUsed) {
+    Start();
+    Frames(1);
+    const auto* knob = manager->secondHandle->GetComponent<engine::SpriteRenderer>();
+    EXPECT_FALSE(knob->enabled()) << "the lowering knob is out of sight at the start";
+    EXPECT_EQ(Object("Thread 1(Clone)"), nullptr) << "no hose before the welder comes";
+    Seconds(0.4);
+    Tap(At(manager->handle.get()) + Vec3{0.45f, 0.55f, 0});
+    Seconds(3.1);
+    EXPECT_FALSE(knob->enabled()) << "not while the car is up for repairs";
+    Tap(At(manager->damageTyre.get()));
+    Seconds(5.6);
+    DragTo(manager->grinder.get(), {-2.9f, -1.0f, 0});
+    Up();
+    Seconds(10.2);
+    DragTo(manager->newFront.get(), At(manager->newFrontColl.get()));
+    Up();
+    Seconds(4.1);
+    DragTo(manager->newTyre.get(), At(manager->newTyreColl.get()));
+    Up();
+    EXPECT_EQ(Object("Thread 1(Clone)"), nullptr);
+    Seconds(3.05);
+    EXPECT_NE(Object("Thread 1(Clone)"), nullptr) << "the welder comes in with its hose";
+    Seconds(3.05);
+    DragTo(manager->welder.get(), kOverSeam);
+    for (int i = 0; i < 2000 && manager->welder->activeSelf(); ++i) Frames(1);
+    Up();
+    Seconds(1.1);
+    DragTo(manager->newDoor.get(), At(manager->newDoorColl.get()));
+    Up();
+    Seconds(3.5);
+    EXPECT_FALSE(knob->enabled());
+    Seconds(0.6);
+    EXPECT_TRUE(knob->enabled()) << "shown as it can be pressed";
+    EXPECT_TRUE(ColliderOn(manager->secondHandle));
+}
+
+TEST_F(WorkShopTest, TheNextButtonLeavesTheWeldingMachineInSightOnEveryScreenShape) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{2048, 1536}, std::pair{2520, 1080}}) {
+        engine::Screen::SetSize(width, height);
+        Start();
+        Frames(1);
+        const GameObject* machine = Object("WeldingMachine");
+        const auto* sprite = machine->GetComponent<engine::SpriteRenderer>();
+        const engine::Vec2 half = sprite->drawSize() * 0.5f;
+        const engine::Vec2 at = At(machine).xy();
+        const GameObject* next = Object("NextButton");
+        const engine::CanvasRect button = next->GetComponent<engine::Button>()->touchRect();
+        const engine::Vec2 nearCorner = engine::Camera::CanvasToWorld(button.center - button.size * 0.5f);
+        EXPECT_TRUE(nearCorner.x > at.x + half.x || nearCorner.y > at.y + half.y)
+            << width << "x" << height << ": the button's lower left corner is clear of the machine";
+    }
 }
 
 // Welding held still over the seam from the first frame there, lifted after `lift` frames.
