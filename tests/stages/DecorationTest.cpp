@@ -10,6 +10,7 @@
 #include "stages/PaintManager.h"
 
 #include <array>
+#include <utility>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -101,7 +102,7 @@ TEST_F(DecorationTest, TheFirstTrayWakesAfterTheCarAndTheSetsFollowToTheFinale) 
     EXPECT_TRUE(Active("NextButton"));
     EXPECT_FALSE(Active("SettingsButton"));
     Seconds(1.0);
-    EXPECT_NEAR(Object("Tray3")->transform().localPosition().y, -6.5f, 1e-4f);
+    EXPECT_LT(Object("Tray3")->transform().position().y, -5.0f) << "slid away under the screen";
     for (const char* s : {"Star", "Cat", "Number", "Puppy"}) {
         const auto* parent = Object(std::string(s) + "Sticker")->transform().parent();
         ASSERT_NE(parent, nullptr);
@@ -182,6 +183,23 @@ TEST_F(DecorationTest, AnArrowPointsAtTheReadyTrayAndTheHeldStickersPlaceGlows) 
     Seconds(1.0);
     EXPECT_FALSE(Active("ToolHint")) << "nothing left to take";
     EXPECT_TRUE(glowing().empty());
+}
+
+TEST_F(DecorationTest, TheEmptyLastTrayLeavesTheScreenInTheFinaleWhateverItsShape) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{2048, 1536}}) {
+        engine::Screen::SetSize(width, height);
+        Launch();
+        Open(0);
+        Seconds(3.1);
+        for (const char* s : {"Star", "Flame", "Bolt"}) Place(s);
+        Seconds(2.1);
+        for (const char* s : {"Cat", "Ladybird", "Puppy"}) Place(s);
+        Seconds(2.1);
+        Place("Number");
+        Seconds(2.1);
+        const float screenBottom = engine::Camera::position().y - engine::Camera::VisibleHalfSize().y;
+        EXPECT_LT(Object("Tray3")->transform().position().y, screenBottom) << width << "x" << height << ": its top edge";
+    }
 }
 
 TEST_F(DecorationTest, NextWaitsForTheSettingsPanelAndReportsWithTheHandOff) {

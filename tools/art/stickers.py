@@ -226,8 +226,7 @@ TRAY_COLOURS = [(P["button_blue"], P["button_blue_dark"]), (P["button_pink"], P[
 def tray(colour, dark, slots):
     sw = 7
     out = [rect(10, 22, TRAY_W - 20, TRAY_H - 30, 46, **ST(dark, sw)),
-           rect(10, 10, TRAY_W - 20, TRAY_H - 30, 46, **ST(colour, sw)),
-           rect(40, 22, TRAY_W - 80, 16, 8, fill=WHITE, opacity=0.3)]
+           rect(10, 10, TRAY_W - 20, TRAY_H - 30, 46, **ST(colour, sw))]
     for x in slots:
         out.append(circle(x, 100, 70, fill=WHITE, opacity=0.35))
         out.append(circle(x, 100, 70, fill="none", stroke=WHITE, stroke_width=6, stroke_dasharray="14 10",

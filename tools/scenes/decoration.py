@@ -127,10 +127,12 @@ def decoration_scene():
         taskCOmplete="Sparkles", toolHint="ToolHint",
     )
     manager_fields["gameBtn"] = MINIGAME_MENU  # the mini-game menu, hidden at the end
+    # White and sky-blue twinkles: they read on a car of any paint (dark-edged
+    # stars looked like burrs on the yellow one).
     sparkles = obj("Sparkles", [comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.2, burstCount=28,
                                      rateOverTime=0, startLifetime=0.9, startSpeed=5.5, spreadAngle=360, direction=90,
-                                     gravity=4, startSize=0.5, endSize=0.1, startColor="#fff3b0",
-                                     endColor="#ff5d8f00", sprite="star_burst", sortingLayer="Effects")],
+                                     gravity=4, startSize=0.45, endSize=0.15, startColor="#FFFFFF",
+                                     endColor="#7FD8FF00", sprite="spark_dot", sortingLayer="Effects")],
                    position=(0, CAR_Y + 0.3))
     return scene("Decoration Scene", [
         obj("Background", [sprite("bg_decoration", (23.4, 13.4), layer="Background")]),
