@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/core/TouchSystem.h"
+#include "stages/ToolDrag.h"
 
 #include <cmath>
 
@@ -82,8 +83,13 @@ AutoplayMove DragOnto(engine::GameObject& tool, const engine::Collider2D& toolBo
 }
 
 AutoplayMove ScrubOver(engine::GameObject& tool, engine::Collider2D& toolBox, const engine::Collider2D& probe,
-                       const engine::Collider2D& target, const char* why) {
+                       const engine::Collider2D& target, const char* why, HeldBy heldBy) {
     AutoplayMove m = DragOnto(tool, toolBox, probe, target, why);
+    if (heldBy == HeldBy::WorkingPoint) {
+        // The finger just under the working point, which lands on the target's centre.
+        const engine::Vec3 above = game::kWorkingPointAboveFinger;
+        m.to = ScreenOf(target.bounds().center - Vec2{above.x, above.y});
+    }
     m.kind = AutoplayMove::Kind::Scrub;
     // Over the middle of the target, not to its edges: the probe stays on it.
     m.sweep = PixelsOf(target.bounds().extents * 0.6f);

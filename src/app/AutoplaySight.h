@@ -45,10 +45,14 @@ AutoplayMove DragOnto(engine::GameObject& tool, const engine::Collider2D& toolBo
 // The same onto a world point.
 AutoplayMove DragOnto(engine::GameObject& tool, const engine::Collider2D& toolBox, const engine::Collider2D& probe,
                       engine::Vec2 target, const char* why);
+// How a tool follows the finger: by its origin (the brush, the parts), or by
+// its working point (the nozzles, the shower head, the welder's tip), which
+// then stands just above the finger.
+enum class HeldBy { Origin, WorkingPoint };
 // The same, then the finger works the probe over the target's box until
 // the tool's collider goes off.
 AutoplayMove ScrubOver(engine::GameObject& tool, engine::Collider2D& toolBox, const engine::Collider2D& probe,
-                       const engine::Collider2D& target, const char* why);
+                       const engine::Collider2D& target, const char* why, HeldBy heldBy = HeldBy::WorkingPoint);
 
 // The objects of the scene that are tapped as buttons through their
 // collider (MyButton): the jack's handles, the wheel, the paint pots.

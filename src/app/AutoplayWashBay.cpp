@@ -41,7 +41,8 @@ public:
             Collider2D* box = sight::ColliderOf(tool);
             const Collider2D* probe = sight::ColliderOf((m->*rule.probe).get());
             if (!sight::InReach(box) || probe == nullptr) continue;
-            move = sight::ScrubOver(*tool, *box, *probe, *car, rule.why);
+            move = sight::ScrubOver(*tool, *box, *probe, *car, rule.why,
+                                    rule.onRail ? sight::HeldBy::Origin : sight::HeldBy::WorkingPoint);
             if (rule.onRail) move.sweep.y = 0.0f;
             return true;
         }

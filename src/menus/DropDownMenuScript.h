@@ -40,6 +40,8 @@ public:
     void ActivateButtons();
     // Every option button not interactable.
     void DeactivateButtons();
+    // Whether an option was chosen: the stage is on its way to a mini-game.
+    bool leaving() const { return !sceneName.empty(); }
 
     static void Describe(engine::ClassBuilder<DropDownMenuScript>& c);
 

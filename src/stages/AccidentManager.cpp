@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "audio/SettingHandler.h"
 #include "flow/LoadingScene.h"
+#include "menus/DropDownMenuScript.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -17,6 +18,9 @@ void AccidentManager::LoadScene() { Invoke("DelayScene", 1.5f); }
 
 void AccidentManager::DelayScene() {
     if (SettingHandler::isDrag) return;
+    // The child chose a mini-game meanwhile: that hand-off is the one asked for.
+    const auto* menu = engine::Engine::Current().FindComponent<DropDownMenuScript>();
+    if (menu != nullptr && menu->leaving()) return;
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted, "Accident Scene Completed");
     LoadingScene::sceneInd = 3;
     engine::SceneManager::LoadScene(1);

@@ -1,7 +1,8 @@
 // AccidentManager: the accident scene. Reports the stage's start and plays
 // the crash sound; the crash itself is scene content, whose end calls
 // LoadScene, and 1.5 s later the game moves on to the workshop (unless
-// input is blocked at that moment).
+// input is blocked at that moment, or the child has meanwhile chosen a
+// mini-game from the menu: the hand-off the child asked for wins).
 #pragma once
 
 #include "platform/core/Component.h"

@@ -3,15 +3,19 @@
 #include "audio/AudioManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ParticleSystem.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Tween.h"
 #include "stages/DecorationManager.h"
 #include "stages/Drag_Stickers.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kLastSet = 2;
 constexpr engine::Vec3 kLastGridAway{0.0f, -6.5f, 0.0f};  // local
 constexpr float kLastGridSeconds = 1.0f;
+constexpr float kBelowTheScreen = 0.3f;  // how far the last tray's top edge goes under the screen's bottom
 
 const PlacementRules kStickerPlaces{
     {ItemWorking::sticker1Coll, ItemWorking::sticker2Coll, ItemWorking::sticker3Coll},
@@ -64,7 +68,15 @@ void CollisionStickers::SnapEnded(int set) {
     engine::SetActive(manager->nextBtn, true);
     engine::SetActive(manager->setBtn, false);
     engine::SetActive(manager->gameBtn, false);
-    if (engine::GameObject* last = manager->grid3.get()) engine::Tween::MoveLocal(last, kLastGridAway, kLastGridSeconds);
+    if (engine::GameObject* last = manager->grid3.get()) {
+        // Down to its usual place, or lower where a taller screen would still show its top edge.
+        const engine::Transform* holder = last->transform().parent();
+        const float holderY = holder != nullptr ? holder->position().y : 0.0f;
+        const float screenBottom = engine::Camera::position().y - engine::Camera::VisibleHalfSize().y;
+        const engine::Vec3 away{kLastGridAway.x, std::min(kLastGridAway.y, screenBottom - holderY - kBelowTheScreen),
+                                kLastGridAway.z};
+        engine::Tween::MoveLocal(last, away, kLastGridSeconds);
+    }
     AudioManager::instance->Play("Scene Completion");
 }
 

@@ -5,11 +5,15 @@
 #include "flow/LoadingScene.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Tween.h"
 #include "services/AnalyticsReporter.h"
+#include "stages/CollisionStickers.h"
+#include "stages/DraggableItem.h"
 #include "stages/PaintManager.h"
 #include "stages/PlacementTarget.h"
+#include "stages/TouchHint.h"
 
 #include <string>
 
@@ -18,9 +22,14 @@ constexpr engine::Vec3 kCarParked{0.0f, -1.6f, 0.0f};  // local
 constexpr float kCarSeconds = 2.0f;
 constexpr engine::Vec3 kGridArrived{0.0f, -4.35f, 0.0f};  // local
 constexpr float kGridSeconds = 1.0f;
+constexpr float kTrayHintDrop = 0.1f;  // the arrow stands just over the tray's top edge (world units)
 }  // namespace
 
 void DecorationManager::Start() {
+    // Every visit counts its own placements: a visit left half-way must not
+    // end the next visit's first set early and send its stickers away.
+    CollisionStickers::completedTask = 0;
+    FindStickersAndPlaces();
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GamePlayStartWithLevel,
                                    "Decoaration Scene Started");
     engine::GameObject* car = ChosenCar();
@@ -57,6 +66,52 @@ void DecorationManager::SlideFirstGridIn() {
     }
 }
 
+void DecorationManager::FindStickersAndPlaces() {
+    const std::vector<engine::Ref<engine::GameObject>>* sets[] = {&coll1, &coll2, &coll3};
+    placeGlows_.clear();
+    for (std::size_t set = 0; set < trayStickers_.size(); ++set) {
+        trayStickers_[set].clear();
+        for (const auto& sticker : *sets[set]) {
+            if (!sticker) continue;
+            trayStickers_[set].emplace_back(sticker->GetComponent<engine::Collider2D>());
+            const auto* item = sticker->GetComponent<DraggableItem>();
+            engine::GameObject* place = item != nullptr ? item->myMainObj.get() : nullptr;
+            if (place == nullptr) continue;
+            engine::Transform* glow = place->transform().Find("Glow");
+            if (glow == nullptr) continue;
+            placeGlows_.push_back({place->GetComponent<engine::SpriteRenderer>(), &glow->gameObject()});
+        }
+    }
+}
+
+void DecorationManager::Update() {
+    PointAtTheReadyTray();
+    GlowWhereTheHeldStickerGoes();
+}
+
+void DecorationManager::PointAtTheReadyTray() {
+    if (!toolHint) return;
+    const engine::GameObject* grids[] = {grid.get(), grid2.get(), grid3.get()};
+    const bool fingerDown = engine::Input::GetMouseButton() || SettingHandler::isDrag;
+    for (std::size_t set = 0; set < trayStickers_.size() && !fingerDown; ++set) {
+        for (const auto& sticker : trayStickers_[set]) {
+            const engine::Collider2D* c = sticker.get();
+            if (c == nullptr || !c->isActiveAndEnabled() || grids[set] == nullptr) continue;
+            const engine::Vec3 top = grids[set]->transform().position();
+            game::ShowHintAt(toolHint, {top.x, top.y - kTrayHintDrop});
+            return;
+        }
+    }
+    game::HideHint(toolHint);
+}
+
+void DecorationManager::GlowWhereTheHeldStickerGoes() {
+    for (const PlaceGlow& p : placeGlows_) {
+        const engine::SpriteRenderer* outline = p.outline.get();
+        engine::SetActive(p.glow, outline != nullptr && outline->enabled());
+    }
+}
+
 void DecorationManager::NextBtnPressed() {
     if (SettingHandler::isDrag) return;
     AudioManager::instance->Play("Click");
@@ -78,5 +133,6 @@ void DecorationManager::Describe(engine::ClassBuilder<DecorationManager>& c) {
         .Field("coll2", &DecorationManager::coll2)
         .Field("coll3", &DecorationManager::coll3)
         .Field("taskCOmplete", &DecorationManager::taskCOmplete)
+        .Field("toolHint", &DecorationManager::toolHint)
         .Method("NextBtnPressed", &DecorationManager::NextBtnPressed);
 }

@@ -3,12 +3,19 @@
 // grid of stickers slides in and its stickers wake up; the sticker places
 // (CollisionStickers) run the three sets from there and show the Next
 // button at the end, which hands off to the main menu.
+//
+// For the child, every frame: an arrow points at the tray whose stickers
+// are ready to take (hidden while a finger is down), and the place of the
+// sticker being held glows on the car (its "Glow" child), until it is taken.
 #pragma once
 
+#include "platform/core/Collider2D.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ParticleSystem.h"
+#include "platform/core/SpriteRenderer.h"
 
+#include <array>
 #include <vector>
 
 class DecorationManager : public engine::Component {
@@ -27,8 +34,11 @@ public:
     std::vector<engine::Ref<engine::GameObject>> coll2;
     std::vector<engine::Ref<engine::GameObject>> coll3;
     engine::Ref<engine::ParticleSystem> taskCOmplete;  // played as each sticker snaps in
+    engine::Ref<engine::GameObject> toolHint;  // the arrow over the tray to take stickers from
 
     void Start() override;
+    // The tray arrow and the glow of the held sticker's place.
+    void Update() override;
     // The Next button: back to the main menu through the loading screen
     // (ignored while input is blocked).
     void NextBtnPressed();
@@ -40,4 +50,15 @@ private:
     // colour index does not fit the list.
     engine::GameObject* ChosenCar() const;
     void SlideFirstGridIn();
+    void FindStickersAndPlaces();
+    void PointAtTheReadyTray();
+    void GlowWhereTheHeldStickerGoes();
+
+    // Found once on the first frame: the per-frame step does no lookups.
+    std::array<std::vector<engine::Ref<engine::Collider2D>>, 3> trayStickers_;  // per set
+    struct PlaceGlow {
+        engine::Ref<engine::SpriteRenderer> outline;  // on while its sticker is held
+        engine::Ref<engine::GameObject> glow;
+    };
+    std::vector<PlaceGlow> placeGlows_;
 };

@@ -10,15 +10,21 @@
 #include "platform/core/Tween.h"
 #include "services/AnalyticsReporter.h"
 #include "stages/ToolDrag.h"
+#include "stages/TouchHint.h"
+
+#include <algorithm>
 
 #include <string>
 
 namespace {
 
-constexpr float kPaintStep = 0.001f;  // overlay opacity per painting frame
-constexpr float kPaintFill = 0.0011f;
+constexpr float kPaintStep = 0.001f;  // overlay opacity per sixtieth of a second of painting
 constexpr float kPaintDone = 0.9f;    // an overlay past this is painted
 constexpr float kTiltDegrees = 18.0f;
+// The pots leave to this height, or lower when a taller screen would still
+// show them there; the depth of the row below its top edge (world units).
+constexpr float kGridAwayY = -6.07f;
+constexpr float kPotRowTop = 1.2f;
 
 }  // namespace
 
@@ -52,7 +58,11 @@ void PaintManager::FindParts() {
 void PaintManager::CarSound() { AudioManager::instance->Play("Main Menu"); }
 
 void PaintManager::CarArrived() {
-    if (grid) engine::Tween::MoveLocal(grid.get(), {0.0f, -4.35f, 0.0f}, 1.0f).SetOwner(this);
+    if (grid) engine::Tween::MoveLocal(grid.get(), {0.0f, -4.35f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { PotsArrived(); });
+}
+
+void PaintManager::PotsArrived() {
+    if (!colourChosen_ && grid) game::ShowHintAt(toolHint, grid->transform().position().xy() + engine::Vec2{0.0f, kPotRowTop});
 }
 
 void PaintManager::GridPressed(int index) {
@@ -62,18 +72,24 @@ void PaintManager::GridPressed(int index) {
                            std::to_string(std::min(colors.size(), cars.size())) + ")");
         return;
     }
+    // One choice per visit to the pots: a second tap while they leave changes nothing.
+    if (colourChosen_) return;
+    colourChosen_ = true;
+    game::HideHint(toolHint);
     AudioManager::instance->Play("Click");
     game::PlayEffect(PS);
-    if (grid) engine::Tween::Move(grid.get(), {0.0f, -6.07f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { GridLeft(); });
+    const float away = std::min(kGridAwayY, engine::Camera::position().y - engine::Camera::VisibleHalfSize().y - kPotRowTop);
+    if (grid) engine::Tween::Move(grid.get(), {0.0f, away, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { GridLeft(); });
     engine::SetActive(colors[i], true);
     engine::SetActive(cars[i], true);
     engine::Transform* spray = colors[i] ? colors[i]->transform().GetChild(0) : nullptr;
     FoamParticles = spray != nullptr ? spray->gameObject().GetComponent<engine::ParticleSystem>() : nullptr;
     indexPas = index;
+    paintFrom_ = overlaySprites_[i] ? overlaySprites_[i]->color.a : 0.0f;
 }
 
 void PaintManager::GridLeft() {
-    if (Gun) engine::Tween::Move(Gun.get(), {3.92f, 1.5f, 0.0f}, 1.0f).SetOwner(this);
+    gunHome_.BringIn(this, Gun.get(), {3.92f, 1.5f, 0.0f}, 1.0f, [this] { game::ShowHintOver(toolHint, gunBox_.get()); });
     engine::SetActive(progressBar, true);
 }
 
@@ -88,16 +104,20 @@ void PaintManager::Update() {
 }
 
 void PaintManager::PickUp() {
+    gunHome_.Caught();  // grabbed on its way in, it still goes home to its resting place
+    game::HideHint(toolHint);
     DragObject = Gun;
-    my_pos = Gun->transform().position();
+    my_pos = gunHome_.RestOr(Gun->transform().position());
+    grip_ = game::GripOf(*Gun, nozzle_);
     if (gunAnimator_) gunAnimator_->SetEnabled(false);
-    engine::SetActive(indicator, true);
 }
 
 void PaintManager::Hold() {
     location = game::PointerInWorld();
     if (DragObject && DragObject == Gun && gunIsNamedGun_) {
-        if (game::BoxesTouch(nozzle_, carBody_)) {
+        const bool onTheCar = game::BoxesTouch(nozzle_, carBody_);
+        engine::SetActive(indicator, onTheCar);  // the car glows while paint lands on it
+        if (onTheCar) {
             TiltGunPart(kTiltDegrees, 0.8f);
             if (!game::SprayRunning(FoamParticles)) {
                 game::PlayEffect(FoamParticles);
@@ -110,19 +130,18 @@ void PaintManager::Hold() {
             AudioManager::instance->Stop("Spray");
         }
     }
-    if (engine::GameObject* o = DragObject.get()) o->transform().SetPosition(location);
+    // Held by its nozzle: the paint lands where the finger points.
+    if (engine::GameObject* o = DragObject.get()) o->transform().SetPosition(game::HeldByWorkingPoint(location, grip_));
 }
 
 void PaintManager::Paint() {
     const auto i = static_cast<std::size_t>(indexPas);
     if (indexPas < 0 || i >= overlaySprites_.size() || !overlaySprites_[i]) return;
     if (!game::BoxesTouch(nozzle_, overlayBoxes_[i])) return;
-    const float alpha = game::StepWhiteAlpha(*overlaySprites_[i], kPaintStep);
-    if (alpha > kPaintDone) {
-        Completion();
-    } else if (alpha < kPaintDone) {
-        game::AddFill(fill_, kPaintFill);
-    }
+    const float alpha = game::StepWhiteAlpha(*overlaySprites_[i], game::ThisFramesShare(kPaintStep));
+    const bool painted = alpha > kPaintDone;
+    game::ShowWork(fill_, painted ? 1 : 0, game::PartDone(alpha, paintFrom_, kPaintDone), 1);
+    if (painted) Completion();
 }
 
 void PaintManager::Release() {
@@ -133,6 +152,7 @@ void PaintManager::Release() {
     DragObject = nullptr;
     TiltGunPart(0.0f, 1.0f);
     engine::SetActive(indicator, false);
+    game::ShowHintOver(toolHint, gunBox_.get());  // the car is not painted yet
 }
 
 void PaintManager::TiltGunPart(float degrees, float seconds) {
@@ -152,6 +172,7 @@ void PaintManager::Completion() {
     engine::SetActive(progressBar, false);
     if (gunAnimator_) engine::GameObject::Destroy(gunAnimator_.get());
     engine::SetActive(indicator, false);
+    game::HideHint(toolHint);
     Gun->SetActive(false);
     if (engine::GameObject* hose = engine::GameObject::Find("Thread(Clone)")) engine::GameObject::Destroy(hose);
     engine::SetActive(nextBtn, true);
@@ -171,6 +192,7 @@ void PaintManager::Describe(engine::ClassBuilder<PaintManager>& c) {
     c.Field("car", &PaintManager::car)
         .Field("Gun", &PaintManager::Gun)
         .Field("indicator", &PaintManager::indicator)
+        .Field("toolHint", &PaintManager::toolHint)
         .Field("GunColl", &PaintManager::GunColl)
         .Field("carPoly", &PaintManager::carPoly)
         .Field("grid", &PaintManager::grid)

@@ -2,12 +2,18 @@
 // rises; the child taps a colour, the pots leave and the spray gun flies
 // in. While the gun's nozzle is over the car the spray and its sound run and
 // the nozzle dips; while it is over the car overlay of the chosen colour
-// that overlay grows a little more opaque every frame and the bar fills.
+// that overlay grows a little more opaque and the bar fills.
 // Past 90 % the gun and its hose go, a burst and the completion sound play
 // and the Next button shows; it hands off to the decoration stage.
 //
 // The chosen colour's index outlives the scene: the decoration stage reads
-// it to show the car in the colour painted here. Rates are per frame.
+// it to show the car in the colour painted here. Rates are per sixtieth of
+// a second of game time, the same at any frame rate.
+//
+// Choices made for the child: one colour is taken per visit to the pots (a
+// second tap while they leave does nothing); the pots leave the screen
+// whatever its shape; the bar shows how much of the way to painted the
+// overlay has come, full only when the car is painted.
 #pragma once
 
 #include "platform/core/Animator.h"
@@ -18,6 +24,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/ParticleSystem.h"
 #include "platform/core/SpriteRenderer.h"
+#include "stages/ToolHome.h"
 
 #include <vector>
 
@@ -25,7 +32,8 @@ class PaintManager : public engine::Component {
 public:
     engine::Ref<engine::GameObject> car;
     engine::Ref<engine::GameObject> Gun;        // named "Gun"; its third child dips while spraying
-    engine::Ref<engine::GameObject> indicator;  // shown while the gun is held
+    engine::Ref<engine::GameObject> indicator;  // the car's glow: shown while the gun sprays on it
+    engine::Ref<engine::GameObject> toolHint;   // the arrow over the pots, then over the gun, while they wait
     engine::Ref<engine::GameObject> GunColl;    // the nozzle
     engine::Ref<engine::GameObject> carPoly;    // the car body the gun sprays over
     engine::Ref<engine::GameObject> grid;       // the colour buttons; button i calls GridPressed(i)
@@ -57,6 +65,7 @@ public:
 private:
     void FindParts();
     void CarArrived();
+    void PotsArrived();
     void GridLeft();
     void PickUp();
     void Hold();
@@ -68,6 +77,7 @@ private:
     engine::Vec3 location;
     engine::Vec3 my_pos;
     engine::Ref<engine::GameObject> DragObject;
+    engine::Vec3 grip_;  // the gun's origin minus its nozzle, taken at pick-up
 
     // Found once, so the per-frame step needs no lookups.
     engine::Ref<engine::Collider2D> gunBox_, nozzle_, carBody_;
@@ -77,4 +87,7 @@ private:
     std::vector<engine::Ref<engine::SpriteRenderer>> overlaySprites_;
     std::vector<engine::Ref<engine::Collider2D>> overlayBoxes_;
     bool gunIsNamedGun_ = false;
+    game::ToolHome gunHome_;     // where the gun rests once it has flown in
+    bool colourChosen_ = false;  // one colour per visit to the pots
+    float paintFrom_ = 0.0f;     // the chosen overlay's opacity when it was chosen
 };

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "platform/core/Collider2D.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Image.h"
 #include "platform/core/Input.h"
 #include "platform/core/Math.h"
@@ -18,6 +19,9 @@
 #include "platform/core/ParticleSystem.h"
 #include "platform/core/Screen.h"
 #include "platform/core/SpriteRenderer.h"
+#include "platform/core/Time.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -36,11 +40,40 @@ inline bool BoxesTouch(const engine::Ref<engine::Collider2D>& a, const engine::R
     return TakesPart(a) && TakesPart(b) && a->bounds().Intersects(b->bounds());
 }
 
+// A spraying or welding tool is held by its working point (the foam gun's
+// and the spray gun's nozzle, the shower head, the welder's tip): that point
+// stands this far above the finger, so the effect lands where the child
+// points and the finger does not hide it.
+inline constexpr engine::Vec3 kWorkingPointAboveFinger{0.0f, 0.45f, 0.0f};
+
+// Where the tool's origin goes for the finger at `finger`: `grip` is the
+// tool's origin minus its working point, taken when it was picked up.
+inline engine::Vec3 HeldByWorkingPoint(engine::Vec3 finger, engine::Vec3 grip) {
+    return finger + kWorkingPointAboveFinger + grip;
+}
+
+// The tool's origin minus the middle of its working point's box (z = 0).
+inline engine::Vec3 GripOf(const engine::GameObject& tool, const engine::Ref<engine::Collider2D>& workingPoint) {
+    const engine::Collider2D* c = workingPoint.get();
+    if (c == nullptr) return {};
+    const engine::Vec2 at = c->bounds().center;
+    const engine::Vec3 origin = tool.transform().position();
+    return {origin.x - at.x, origin.y - at.y, 0.0f};
+}
+
 // The primary pointer in world units, with z = 0.
 inline engine::Vec3 PointerInWorld() {
     const engine::Vec2 world = engine::Camera::ScreenToWorld(engine::Input::mousePosition());
     return {world.x, world.y, 0.0f};
 }
+
+// The tool stages' rates are amounts per sixtieth of a second of game time
+// (the frame they were tuned at). This is this frame's share of such an
+// amount: a frame of 1/60 s takes exactly the amount, a frame of 1/120 s
+// half of it, a frame while game time stands still nothing; so the tools
+// take the same time whatever the frame rate.
+inline constexpr float kSixtieth = static_cast<float>(1.0 / 60.0);
+inline float ThisFramesShare(float perSixtieth) { return perSixtieth * (engine::Time::deltaTime() / kSixtieth); }
 
 // Resets the sprite's tint to white and moves its alpha by `step` (0..1 per
 // call, no clamping: the stages compare the raw value); returns the new alpha.
@@ -49,9 +82,29 @@ inline float StepWhiteAlpha(engine::SpriteRenderer& sprite, float step) {
     return sprite.color.a;
 }
 
-// Adds to an image's fill amount (kept within 0..1).
-inline void AddFill(const engine::Ref<engine::Image>& image, float amount) {
-    if (engine::Image* i = image.get()) i->SetFillAmount(i->fillAmount + amount);
+// How far one patch or mark has got from where its work began (`from`)
+// towards where it counts as done (`doneAt`), 0..1; either direction.
+inline float PartDone(float value, float from, float doneAt) {
+    if (from == doneAt) return 1.0f;
+    return std::clamp((value - from) / (doneAt - from), 0.0f, 1.0f);
+}
+
+// A bar short of complete stays visibly short of full, so that a full bar
+// always means the work is done and a child who stops there loses nothing.
+inline constexpr float kBarShortOfFull = 0.96f;
+
+// Shows on a bar the share of a tool's work that is really done: of `parts`
+// equal parts, `partsDone` are finished and the unfinished ones have got
+// `shareOfTheRest` of a part between them. Full only when every part is done.
+inline void ShowWork(const engine::Ref<engine::Image>& bar, int partsDone, float shareOfTheRest, int parts) {
+    engine::Image* b = bar.get();
+    if (b == nullptr || parts <= 0) return;
+    if (partsDone >= parts) {
+        b->SetFillAmount(1.0f);
+        return;
+    }
+    const float share = (static_cast<float>(partsDone) + shareOfTheRest) / static_cast<float>(parts);
+    b->SetFillAmount(std::min(share, kBarShortOfFull));
 }
 
 // Whether a spray effect is spraying. Stopped, a spray still shows its last

@@ -10,6 +10,7 @@
 #include "platform/core/Tween.h"
 #include "services/AnalyticsReporter.h"
 #include "stages/ToolDrag.h"
+#include "stages/TouchHint.h"
 
 #include <algorithm>
 #include <string>
@@ -21,15 +22,13 @@ constexpr float kRollerY = 0.0f;
 constexpr float kRollerMinX = -7.81f;
 constexpr float kRollerMaxX = 7.54f;
 
-// Per held frame over the current patch.
+// Per sixtieth of a second held over the current patch (see ThisFramesShare).
 constexpr float kFoamStep = 0.01f;     // opacity added by the foam gun
-constexpr float kFoamFill = 0.0025f;
 constexpr float kFoamDone = 0.6f;      // a patch passing this is foamed
 constexpr float kWipeStep = 0.005f;    // opacity taken by the brush
-constexpr float kWipeFill = 0.0018f;
-constexpr float kWipeDone = 0.2f;
+constexpr float kWipeDone = 0.2f;      // a patch down to this is wiped
 constexpr float kRinseStep = 0.005f;   // opacity taken by the shower
-constexpr float kRinseFill = 0.004f;
+constexpr float kRinseDone = 0.0f;     // a patch down to this is rinsed
 constexpr int kLastPatch = 6;
 
 constexpr float kTiltDegrees = 18.0f;
@@ -62,9 +61,7 @@ void WashingManager::Start() {
         .SetOwner(this)
         .OnStart([this] { Invoke("DelayJackSound", 0.3f); })
         .OnComplete([this] {
-            if (Gun) {
-                engine::Tween::Move(Gun.get(), {4.93f, 2.31f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { GunArrived(); });
-            }
+            tools_[0].home.BringIn(this, Gun.get(), {4.93f, 2.31f, 0.0f}, 1.0f, [this] { GunArrived(); });
             AudioManager::instance->Stop("carJack");
         });
 }
@@ -85,6 +82,8 @@ void WashingManager::FindParts() {
     tools_ = {tool(Gun), tool(roller), tool(shower)};
     gunNozzle_ = ColliderOf(GunColl);
     showerHead_ = ColliderOf(showerColl);
+    tools_[0].workingPoint = gunNozzle_;
+    tools_[2].workingPoint = showerHead_;
     carBody_ = ColliderOf(carPoly);
     rollerFace_ = ColliderOf(rollerColl);
     if (surfParticles.size() < kPatches) {
@@ -99,9 +98,26 @@ void WashingManager::FindParts() {
     showerFill_ = ImageOf(showerFilling);
     engine::Transform* part = Gun ? Gun->transform().GetChild(4) : nullptr;
     gunPart_ = part != nullptr ? &part->gameObject() : nullptr;
+    TakeWorkStart();
 }
 
-void WashingManager::GunArrived() { engine::SetActive(progressBar, true); }
+void WashingManager::TakeWorkStart() {
+    for (std::size_t i = 0; i < kPatches; ++i) workFrom_[i] = patchSprites_[i] ? patchSprites_[i]->color.a : 0.0f;
+}
+
+void WashingManager::ShowWork(const engine::Ref<engine::Image>& bar, int patchesDone, float doneAt) const {
+    float current = 0.0f;
+    if (patchesDone <= kLastPatch) {
+        const auto i = static_cast<std::size_t>(patchesDone);
+        if (patchSprites_[i]) current = game::PartDone(patchSprites_[i]->color.a, workFrom_[i], doneAt);
+    }
+    game::ShowWork(bar, patchesDone, current, kPatches);
+}
+
+void WashingManager::GunArrived() {
+    engine::SetActive(progressBar, true);
+    game::ShowHintOver(toolHint, tools_[0].collider.get());
+}
 
 void WashingManager::DelayJackSound() { AudioManager::instance->Play("carJack"); }
 
@@ -126,13 +142,15 @@ void WashingManager::Press() {
         if (!game::BoxContains(t.collider, location)) continue;
         const bool isBrush = i == 1, isShower = i == 2;
         if (isBrush) AudioManager::instance->Play("Dryer");
+        t.home.Caught();  // one grabbed on its way in still goes home to its resting place
         DragObject = t.object;
-        my_pos = t.object->transform().position();
+        my_pos = t.home.RestOr(t.object->transform().position());
+        grip_ = game::GripOf(*t.object, t.workingPoint);
+        game::HideHint(toolHint);
         if (isBrush) {
             engine::SetActive(arrowIndi, false);
         } else {
             if (t.animation) t.animation->SetEnabled(false);
-            engine::SetActive(indicator, true);
         }
         if (isShower) {
             SetEffectObjectActive(ShowerWater, true);
@@ -160,7 +178,10 @@ void WashingManager::Hold() {
         case Work::Rinsing: Rinsing(); break;
         case Work::None: break;
     }
-    if (engine::GameObject* o = DragObject.get()) MoveTo(*o, location);
+    if (engine::GameObject* o = DragObject.get()) {
+        const Tool* still = Held();
+        MoveTo(*o, still != nullptr && still->workingPoint ? game::HeldByWorkingPoint(location, grip_) : location);
+    }
 }
 
 void WashingManager::Release() {
@@ -175,8 +196,10 @@ void WashingManager::Release() {
     DragObject = nullptr;
     TiltGunPart(0.0f, 1.0f);
     engine::SetActive(indicator, false);
-    // A brush let go before its work is done: point at it again.
+    // A tool let go before its work is done: point at it again.
+    if (held == &tools_[0] && bubbleCount <= kLastPatch) game::ShowHintOver(toolHint, held->collider.get());
     if (held == &tools_[1] && spongCount <= kLastPatch) engine::SetActive(arrowIndi, true);
+    if (held == &tools_[2] && showerCount <= kLastPatch) game::ShowHintOver(toolHint, held->collider.get());
 }
 
 void WashingManager::TiltGunPart(float degrees, float seconds) {
@@ -202,8 +225,10 @@ void WashingManager::Foaming() {
             game::StopEffect(FoamParticles);
             AudioManager::instance->Stop("Shower");
         }
+        engine::SetActive(indicator, false);
         return;
     }
+    engine::SetActive(indicator, true);  // the car glows while foam comes out on it
     TiltGunPart(kTiltDegrees, 0.8f);
     if (!game::SprayRunning(FoamParticles)) {
         game::PlayEffect(FoamParticles);
@@ -212,11 +237,10 @@ void WashingManager::Foaming() {
     const auto i = static_cast<std::size_t>(bubbleCount);
     if (!game::BoxesTouch(gunNozzle_, patchBoxes_[i]) || !patchSprites_[i]) return;
     game::PlayEffect(bubble);
-    if (game::StepWhiteAlpha(*patchSprites_[i], kFoamStep) > kFoamDone) {
-        ++bubbleCount;
-    } else {
-        game::AddFill(foamFill_, kFoamFill);
-    }
+    if (game::StepWhiteAlpha(*patchSprites_[i], game::ThisFramesShare(kFoamStep)) > kFoamDone) ++bubbleCount;
+    ShowWork(foamFill_, bubbleCount, kFoamDone);
+    // The frame that foams the last patch ends the gun's work: a full bar is a finished gun.
+    if (bubbleCount > kLastPatch) GunDone();
 }
 
 void WashingManager::Wiping() {
@@ -227,12 +251,12 @@ void WashingManager::Wiping() {
     }
     const auto i = static_cast<std::size_t>(spongCount);
     if (!game::BoxesTouch(rollerFace_, carBody_) || !game::BoxesTouch(rollerFace_, patchBoxes_[i]) || !patchSprites_[i]) return;
-    if (game::StepWhiteAlpha(*patchSprites_[i], -kWipeStep) <= kWipeDone) {
+    if (game::StepWhiteAlpha(*patchSprites_[i], -game::ThisFramesShare(kWipeStep)) <= kWipeDone) {
         ++spongCount;
         if (spongCount <= kLastPatch) FadeDirt(0.5f, 2.0f);
-    } else {
-        game::AddFill(dryFill_, kWipeFill);
     }
+    ShowWork(dryFill_, spongCount, kWipeDone);
+    if (spongCount > kLastPatch) RollerDone();
 }
 
 void WashingManager::Rinsing() {
@@ -241,13 +265,15 @@ void WashingManager::Rinsing() {
         return;
     }
     const auto i = static_cast<std::size_t>(showerCount);
-    if (!game::BoxesTouch(showerHead_, carBody_) || !game::BoxesTouch(showerHead_, patchBoxes_[i]) || !patchSprites_[i]) return;
-    if (game::StepWhiteAlpha(*patchSprites_[i], -kRinseStep) <= 0.0f) {
+    const bool onTheCar = game::BoxesTouch(showerHead_, carBody_);
+    engine::SetActive(indicator, onTheCar);  // the car glows while the water falls on it
+    if (!onTheCar || !game::BoxesTouch(showerHead_, patchBoxes_[i]) || !patchSprites_[i]) return;
+    if (game::StepWhiteAlpha(*patchSprites_[i], -game::ThisFramesShare(kRinseStep)) <= kRinseDone) {
         ++showerCount;
         if (showerCount <= 4) FadeDirt(0.0f, 4.0f);
-    } else {
-        game::AddFill(showerFill_, kRinseFill);
     }
+    ShowWork(showerFill_, showerCount, kRinseDone);
+    if (showerCount > kLastPatch) ShowerDone();
 }
 
 // --- completions --------------------------------------------------------------
@@ -262,13 +288,13 @@ void WashingManager::GunDone() {
     if (gun.collider) gun.collider->SetEnabled(false);
     if (!game::EffectShowing(show)) game::PlayEffect(show);
     if (gun.animation) engine::GameObject::Destroy(gun.animation.get());
-    if (roller) {
-        engine::Tween::Move(roller.get(), {5.71f, 0.0f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] {
-            game::StopEffect(show);
-            SetEffectObjectActive(show, false);
-        });
-    }
+    tools_[1].home.BringIn(this, roller.get(), {5.71f, 0.0f, 0.0f}, 1.0f, [this] {
+        game::StopEffect(show);
+        SetEffectObjectActive(show, false);
+    });
     if (!isCompleted) engine::SetActive(arrowIndi, true);
+    game::HideHint(toolHint);
+    TakeWorkStart();  // the brush's work starts from the foam as the gun left it
     engine::SetActive(indicator, false);
     Gun->SetActive(false);
     DestroyNamed("Thread(Clone)");
@@ -286,12 +312,14 @@ void WashingManager::RollerDone() {
     engine::Log::Info("Completed");
     if (arrowIndi) engine::GameObject::Destroy(arrowIndi.get());
     engine::SetActive(dryBar, false);
+    TakeWorkStart();
     engine::Tween::Move(roller.get(), {-7.62f, 0.0f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { RollerLeft(); });
     roller->SetActive(false);  // its move still runs
 }
 
 void WashingManager::RollerLeft() {
-    if (shower) engine::Tween::Move(shower.get(), {4.9f, 2.41f, 0.0f}, 1.0f).SetOwner(this);
+    tools_[2].home.BringIn(this, shower.get(), {4.9f, 2.41f, 0.0f}, 1.0f,
+                           [this] { game::ShowHintOver(toolHint, tools_[2].collider.get()); });
     engine::SetActive(showerBar, true);
     game::StopEffect(show);
     SetEffectObjectActive(show, false);
@@ -310,6 +338,7 @@ void WashingManager::ShowerDone() {
     DestroyNamed("Shower Thread(Clone)");
     game::StopEffect(bubble);
     engine::SetActive(indicator, false);
+    game::HideHint(toolHint);
     AudioManager::instance->Play("carJack");
     if (jack) engine::Tween::Move(jack.get(), {0.05f, -4.18f, 0.0f}, 5.0f).SetOwner(this).OnComplete([this] { JackLowered(); });
 }
@@ -347,6 +376,7 @@ void WashingManager::Describe(engine::ClassBuilder<WashingManager>& c) {
         .Field("setBtn", &WashingManager::setBtn)
         .Field("indicator", &WashingManager::indicator)
         .Field("arrowIndi", &WashingManager::arrowIndi)
+        .Field("toolHint", &WashingManager::toolHint)
         .Field("gameBtn", &WashingManager::gameBtn)
         .Field("dustParticles", &WashingManager::dustParticles)
         .Field("surfParticles", &WashingManager::surfParticles)

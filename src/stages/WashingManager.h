@@ -9,7 +9,10 @@
 // The order of the tools rests only on bringing each tool within reach
 // when the previous one is done and on switching a finished tool's
 // collider off; the three counters (the current patch of each tool) are
-// never reset. Rates are per frame, not per second.
+// never reset. Rates are per sixtieth of a second of game time, so the
+// tools take as long at any frame rate as at 60 frames a second. A bar shows the work
+// really done, and the frame that finishes a tool's last patch finishes the
+// tool: a full bar is never left standing over unfinished work.
 //
 // Choices made for the child: the foam spray and its sound stop while the
 // gun's nozzle is off the car (as in the paint booth), and the arrow hint
@@ -24,6 +27,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/ParticleSystem.h"
 #include "platform/core/SpriteRenderer.h"
+#include "stages/ToolHome.h"
 
 #include <array>
 #include <vector>
@@ -40,8 +44,9 @@ public:
     engine::Ref<engine::GameObject> rollerColl;   // the brush's working face
     engine::Ref<engine::GameObject> next;
     engine::Ref<engine::GameObject> setBtn;
-    engine::Ref<engine::GameObject> indicator;    // shown while the gun or the shower is held
+    engine::Ref<engine::GameObject> indicator;    // the car's glow: shown while the gun or the shower works on it
     engine::Ref<engine::GameObject> arrowIndi;    // points at the brush
+    engine::Ref<engine::GameObject> toolHint;     // points at the gun, then the shower, while it waits to be taken
     engine::Ref<engine::GameObject> gameBtn;      // the mini-game menu button (may be empty)
     std::vector<engine::Ref<engine::GameObject>> dustParticles;  // the dirt, each with a sprite
     std::vector<engine::Ref<engine::GameObject>> surfParticles;  // the seven patches, each with a collider and a sprite
@@ -81,10 +86,16 @@ private:
         engine::Ref<engine::Collider2D> collider;
         engine::Ref<engine::Animator> animation;
         Work work = Work::None;
+        game::ToolHome home;  // where it rests once within reach
+        engine::Ref<engine::Collider2D> workingPoint;  // held by it (none: held by its origin)
     };
     static constexpr int kPatches = 7;
 
     void FindParts();
+    // Records each patch's opacity as the next tool's work on it begins.
+    void TakeWorkStart();
+    // Shows on `bar` the patches done and the share of the current one.
+    void ShowWork(const engine::Ref<engine::Image>& bar, int patchesDone, float doneAt) const;
     void GunArrived();
     void Press();
     void Hold();
@@ -104,12 +115,14 @@ private:
     engine::Vec3 location;
     engine::Vec3 my_pos;
     engine::Ref<engine::GameObject> DragObject;
+    engine::Vec3 grip_;  // the held tool's origin minus its working point
     bool isCompleted = false;
 
     std::array<Tool, 3> tools_;  // the gun, the brush, the shower: the order of the press test
     engine::Ref<engine::Collider2D> gunNozzle_, showerHead_, carBody_, rollerFace_;
     std::array<engine::Ref<engine::Collider2D>, kPatches> patchBoxes_;
     std::array<engine::Ref<engine::SpriteRenderer>, kPatches> patchSprites_;
+    std::array<float, kPatches> workFrom_{};  // each patch's opacity when the current tool's work began
     engine::Ref<engine::Image> foamFill_, dryFill_, showerFill_;
     engine::Ref<engine::GameObject> gunPart_;  // the gun's fifth child
 };

@@ -14,6 +14,10 @@
 #include "platform/core/SpriteRenderer.h"
 #include "platform/core/Tween.h"
 #include "services/AnalyticsReporter.h"
+#include "stages/ToolDrag.h"
+#include "stages/TouchHint.h"
+
+#include <utility>
 
 using engine::GameObject;
 using engine::Tween;
@@ -23,9 +27,8 @@ namespace {
 
 // Scaling "to 1": the parts are placed at their full size.
 constexpr Vec3 kFullSize{1.0f, 1.0f, 0.0f};
-// Welding: what one frame over the seam takes off a mark and adds to the bar.
-constexpr float kMarkFadePerFrame = 0.005f;
-constexpr float kFillPerFrame = 0.0018f;
+// Welding: what a sixtieth of a second over the seam takes off a mark.
+constexpr float kMarkFadePerSixtieth = 0.005f;
 
 void Play(const char* sound) { AudioManager::instance->Play(sound); }
 void StopSound(const char* sound) { AudioManager::instance->Stop(sound); }
@@ -75,8 +78,11 @@ void Reparent(GameObject* object, const WorkShopManager::ObjectRef& newParent) {
 
 void WorkShopManager::Start() {
     pickables_.clear();
-    for (const ObjectRef* object : {&grinder, &newFront, &newTyre, &welder, &newDoor}) {
-        pickables_.push_back({*object, ColliderOf(object->get()), KindOf(object->get())});
+    const std::pair<const ObjectRef*, game::ToolHome*> draggables[] = {
+        {&grinder, &grinderHome_}, {&newFront, &frontHome_}, {&newTyre, &tyreHome_}, {&welder, &welderHome_},
+        {&newDoor, &doorHome_}};
+    for (const auto& [object, home] : draggables) {
+        pickables_.push_back({*object, ColliderOf(object->get()), KindOf(object->get()), home});
     }
     colliders_ = {ColliderOf(grinderColl.get()), ColliderOf(cutArea.get()),     ColliderOf(newFront.get()),
                   ColliderOf(newFrontColl.get()), ColliderOf(newTyre.get()),   ColliderOf(newTyreColl.get()),
@@ -86,6 +92,9 @@ void WorkShopManager::Start() {
     for (const ObjectRef& point : weldingPoints) weldColliders_.emplace_back(ColliderOf(point.get()));
     weldMarks_.clear();
     for (const ObjectRef& mark : weldingImages) weldMarks_.emplace_back(mark ? mark->GetComponent<engine::Image>() : nullptr);
+    weldMarkFrom_.clear();
+    for (const auto& mark : weldMarks_) weldMarkFrom_.push_back(mark ? mark->color.a : 0.0f);
+    weldMarksAtStart_ = weldMarks_.size();
 
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GamePlayStartWithLevel,
                                    "WorkShop Scene Started");
@@ -126,6 +135,10 @@ void WorkShopManager::WheelLevelled() {
 }
 
 void WorkShopManager::TyrePressed() {
+    // Taken off once: a second tap during the spin would play it all again.
+    if (wheelTaken_) return;
+    wheelTaken_ = true;
+    SetCollider(damageTyre, false);
     Play("Wheel");
     RotateTo(damageTyre.get(), -180.0f, 0.5f).SetOwner(this).OnComplete([this] { WheelSpun(); });
     engine::SetActive(indicator, false);
@@ -136,7 +149,6 @@ void WorkShopManager::WheelSpun() {
     Burst();
     Play("Tasl Complete");
     RotateTo(damageTyre.get(), 0.0f, 1.0f).SetOwner(this);
-    SetCollider(damageTyre, false);
     Tween::Move(damageTyre.get(), {-5.08f, -4.12f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { WheelGone(); });
 }
 
@@ -145,11 +157,15 @@ void WorkShopManager::WheelGone() {
     Invoke("DelayGrinder", 3.0f);
 }
 
-void WorkShopManager::DelayGrinder() { Tween::Move(grinder.get(), {4.29f, 2.42f, 0.0f}, 1.0f).SetOwner(this); }
+void WorkShopManager::DelayGrinder() {
+    grinderHome_.BringIn(this, grinder.get(), {4.29f, 2.42f, 0.0f}, 1.0f, [this] { OfferNext(grinder); });
+}
 
 void WorkShopManager::DelaySecond() {
     engine::SetActive(indicator, true);
     SetCollider(secondHandle, true);
+    // The knob shows only now that it can be pressed.
+    if (auto* knob = secondHandle ? secondHandle->GetComponent<engine::SpriteRenderer>() : nullptr) knob->SetEnabled(true);
 }
 
 void WorkShopManager::SecondHandlePressed() {
@@ -208,9 +224,11 @@ void WorkShopManager::PickUp() {
         const engine::Collider2D* collider = p.collider.get();
         if (object == nullptr || collider == nullptr || !collider->isActiveAndEnabled()) continue;
         if (!collider->bounds().Contains(location)) continue;
+        p.home->Caught();  // one grabbed on its way in still goes home to its resting place
+        game::HideHint(toolHint);
         DragObject = p.object;
         dragKind_ = p.kind;
-        my_pos = object->transform().position();
+        my_pos = p.home->RestOr(object->transform().position());
         if (object == grinder.get()) {
             engine::SetActive(indicator, true);
         } else if (object == newFront.get()) {
@@ -220,6 +238,7 @@ void WorkShopManager::PickUp() {
             SetAnimation(newTyre, false);
             engine::SetActive(newTyreIndi, true);
         } else if (object == welder.get()) {
+            weldGrip_ = game::GripOf(*object, colliders_.welderTip);
             for (const ObjectRef& mark : weldingImages) engine::SetActive(mark, true);
         } else if (object == newDoor.get()) {
             SetAnimation(newDoor, false);
@@ -233,7 +252,8 @@ void WorkShopManager::Drag() {
     location = {world.x, world.y, 0.0f};
     GameObject* object = DragObject.get();
     if (object == nullptr) return;
-    object->transform().SetPosition(location);
+    // The welder is held by its tip, so the flame is where the child points.
+    object->transform().SetPosition(dragKind_ == Draggable::Welder ? game::HeldByWorkingPoint(location, weldGrip_) : location);
     switch (dragKind_) {
         case Draggable::Grinder:
             if (Touching(colliders_.grinderEdge, colliders_.cut)) PlaceGrinder();
@@ -255,9 +275,7 @@ void WorkShopManager::Drag() {
 void WorkShopManager::Release() {
     GameObject* object = DragObject.get();
     if (object == nullptr) return;
-    if (dragKind_ == Draggable::Welder) {
-        for (const ObjectRef& mark : weldingImages) engine::SetActive(mark, false);
-    }
+    // The weld marks left stay in sight: a child who stops sees the work still to do.
     if (dragKind_ == Draggable::NewFront) {
         SetAnimation(newFront, true);
         engine::SetActive(indicator, false);
@@ -274,7 +292,11 @@ void WorkShopManager::Release() {
     StopSound("Welding");
     DragObject = nullptr;
     engine::SetActive(indicator, false);
+    // Put down unplaced (or unfinished): it is still the thing to touch next.
+    game::ShowHintOver(toolHint, ColliderOf(object));
 }
+
+void WorkShopManager::OfferNext(const ObjectRef& thing) { game::ShowHintOver(toolHint, ColliderOf(thing.get())); }
 
 WorkShopManager::Draggable WorkShopManager::KindOf(const GameObject* object) const {
     if (object == nullptr) return Draggable::Other;
@@ -324,7 +346,7 @@ void WorkShopManager::GrinderCutDone() {
 
 void WorkShopManager::FrontDropped() {
     SetAnimation(damagedFront, true);
-    Tween::Move(newFront.get(), {-4.85f, 2.35f, 0.0f}, 1.0f).SetOwner(this);
+    frontHome_.BringIn(this, newFront.get(), {-4.85f, 2.35f, 0.0f}, 1.0f, [this] { OfferNext(newFront); });
 }
 
 // --- the new front, tyre and door ----------------------------------------
@@ -350,7 +372,7 @@ void WorkShopManager::FitPart(GameObject* part, Vec3 at, void (WorkShopManager::
 
 void WorkShopManager::NewFrontFitted() {
     Play("Wheel");
-    Tween::Move(newTyre.get(), {-5.31f, 1.06f, 0.0f}, 1.0f).SetOwner(this);
+    tyreHome_.BringIn(this, newTyre.get(), {-5.31f, 1.06f, 0.0f}, 1.0f, [this] { OfferNext(newTyre); });
     Reparent(newFront.get(), car);
 }
 
@@ -366,8 +388,11 @@ void WorkShopManager::PlaceNewTyre() {
 void WorkShopManager::NewTyreFitted() {
     Play("Wheel");
     Reparent(newTyre.get(), car);
-    Tween::Move(welder.get(), {3.9f, 2.64f, 0.0f}, 3.0f).SetOwner(this).OnComplete([this] {
+    // Waiting out of sight inactive, the welder trails its hose only from now on.
+    engine::SetActive(welder, true);
+    welderHome_.BringIn(this, welder.get(), {3.9f, 2.64f, 0.0f}, 3.0f, [this] {
         engine::SetActive(progressBar, true);
+        OfferNext(welder);
     });
     Tween::Move(newTyreIndi.get(), {-1.16f, -2.91f, 0.0f}, 1.0f).SetOwner(this);
 }
@@ -410,20 +435,30 @@ void WorkShopManager::WeldingStep() {
     if (Touching(colliders_.welderTip, weldColliders_[index])) engine::Log::Info("inside ");
     float alpha = 0.0f;
     if (engine::Image* mark = weldMarks_[index].get()) {
-        alpha = mark->color.a - kMarkFadePerFrame;
+        alpha = mark->color.a - game::ThisFramesShare(kMarkFadePerSixtieth);
         mark->color = {1.0f, 1.0f, 1.0f, alpha};
     }
     if (alpha <= 0.0f) {
-        if (filling) filling->SetFillAmount(1.0f);
         const auto at = static_cast<std::ptrdiff_t>(index);
         weldingPoints.erase(weldingPoints.begin() + at);
         weldingImages.erase(weldingImages.begin() + at);
         weldColliders_.erase(weldColliders_.begin() + at);
         weldMarks_.erase(weldMarks_.begin() + at);
-    } else if (filling) {
-        filling->SetFillAmount(filling->fillAmount + kFillPerFrame);
+        weldMarkFrom_.erase(weldMarkFrom_.begin() + at);
     }
+    ShowWeldingDone();
     Tween::Move(indicator.get(), {1.32f, -3.59f, 0.0f}, 1.0f).SetOwner(this);
+    // The frame that takes the last mark off ends the welding: a full bar is a finished seam.
+    if (weldingPoints.empty()) WeldingDone();
+}
+
+void WorkShopManager::ShowWeldingDone() {
+    float faded = 0.0f;
+    for (std::size_t i = 0; i < weldMarks_.size(); ++i) {
+        if (const engine::Image* mark = weldMarks_[i].get()) faded += game::PartDone(mark->color.a, weldMarkFrom_[i], 0.0f);
+    }
+    const auto total = static_cast<int>(weldMarksAtStart_);
+    game::ShowWork(filling, total - static_cast<int>(weldMarks_.size()), faded, total);
 }
 
 void WorkShopManager::StopWelding() {
@@ -444,7 +479,7 @@ void WorkShopManager::WeldingDone() {
     StopSound("Welding");
     DragObject = nullptr;
     SetAnimation(damagedDoor, true);
-    Tween::Move(newDoor.get(), {-4.95f, 2.53f, 0.0f}, 1.0f).SetOwner(this);
+    doorHome_.BringIn(this, newDoor.get(), {-4.95f, 2.53f, 0.0f}, 1.0f, [this] { OfferNext(newDoor); });
     engine::SetActive(progressBar, false);
 }
 
@@ -458,6 +493,7 @@ void WorkShopManager::Describe(engine::ClassBuilder<WorkShopManager>& c) {
         .Field("handle", &WorkShopManager::handle)
         .Field("indicator", &WorkShopManager::indicator)
         .Field("newTyreIndi", &WorkShopManager::newTyreIndi)
+        .Field("toolHint", &WorkShopManager::toolHint)
         .Field("damageTyre", &WorkShopManager::damageTyre)
         .Field("grinder", &WorkShopManager::grinder)
         .Field("grinderColl", &WorkShopManager::grinderColl)

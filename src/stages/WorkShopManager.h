@@ -12,6 +12,12 @@
 // each completion a named private step below; drags are read every frame
 // from the primary pointer. Every object is scene content; the positions in
 // the source are where the stage's moves take things.
+//
+// Choices made for the child: the welding bar shows the share of the marks
+// really faded, and the frame that takes the last mark off ends the welding,
+// so a full bar is a finished seam; a welder put down early leaves the marks
+// still to weld in sight. An arrow stands over each tool or part as it comes
+// within reach, goes when it is taken and comes back when it is put down.
 #pragma once
 
 #include "platform/core/Collider2D.h"
@@ -19,6 +25,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Image.h"
 #include "platform/core/ParticleSystem.h"
+#include "stages/ToolHome.h"
 
 #include <vector>
 
@@ -31,6 +38,7 @@ public:
     ObjectRef handle;         // the lifting handle (its collider bound to handlePresed)
     ObjectRef indicator;      // the hint pointing at the current target
     ObjectRef newTyreIndi;    // the second hint (new tyre, new door)
+    ObjectRef toolHint;       // the arrow over the next tool or part to take, while it waits
     ObjectRef damageTyre;     // the damaged wheel, a child of the car (collider bound to TyrePressed)
     ObjectRef grinder;        // "Grinder": collider for picking, an animation (the running disc)
     ObjectRef grinderColl;    // collider at the grinder's cutting edge (its child)
@@ -106,6 +114,10 @@ private:
     void PlaceNewDoor();
     void NewDoorFitted();
     void WeldingStep();
+    // Shows on the bar the marks gone and the share faded of those left.
+    void ShowWeldingDone();
+    // Points the tool hint at the thing that has just come within reach.
+    void OfferNext(const ObjectRef& thing);
     void WeldingDone();
     void StopWelding();
     void Burst();
@@ -115,13 +127,18 @@ private:
     engine::Vec3 my_pos;         // where the dragged object was picked up
     ObjectRef DragObject;        // being dragged, or empty
     Draggable dragKind_ = Draggable::Other;
+    engine::Vec3 weldGrip_;      // the welder's origin minus its tip, taken at pick-up
+    bool wheelTaken_ = false;    // the damaged wheel has been tapped off
 
     // Looked up once on the first frame: per-frame steps use these, never a search.
     struct Pickable {
         ObjectRef object;
         engine::Ref<engine::Collider2D> collider;
         Draggable kind = Draggable::Other;
+        game::ToolHome* home = nullptr;
     };
+    // Where each draggable rests once it is within reach, in the pick-up order.
+    game::ToolHome grinderHome_, frontHome_, tyreHome_, welderHome_, doorHome_;
     std::vector<Pickable> pickables_;  // in the fixed pick-up order
     struct Colliders {
         engine::Ref<engine::Collider2D> grinderEdge, cut, newFront, newFrontTarget, newTyre, newTyreTarget, newDoor,
@@ -129,4 +146,6 @@ private:
     } colliders_;
     std::vector<engine::Ref<engine::Collider2D>> weldColliders_;  // parallel to weldingPoints
     std::vector<engine::Ref<engine::Image>> weldMarks_;           // parallel to weldingImages
+    std::vector<float> weldMarkFrom_;                             // each mark's opacity before welding, parallel too
+    std::size_t weldMarksAtStart_ = 0;
 };

@@ -46,6 +46,21 @@ TEST_F(AccidentTest, TheCrashEndsInAHandOffToTheWorkshop) {
     EXPECT_GT(pressed, completed);
 }
 
+TEST_F(AccidentTest, AMiniGameChosenBeforeTheHandOffIsWhereTheChildGoes) {
+    Launch();
+    ASSERT_TRUE(engine->LoadSceneNow(2));
+    Frames(1);
+    Seconds(3.3);  // the crash is over; its hand-off is due 1.5 s later
+    Click("MiniGameButton");
+    Seconds(0.5);
+    ClearTrace();
+    Click("FruitOption");
+    Seconds(3.0);
+    EXPECT_NE(engine->activeSceneIndex(), 1) << "not the loading screen on the way to the workshop";
+    EXPECT_EQ(engine->activeSceneName(), "9. Fruit Cutting Scene");
+    EXPECT_TRUE(Analytics().empty()) << "the accident is not reported completed";
+}
+
 TEST_F(AccidentTest, HandOffDroppedWhileInputIsBlockedAndDoubledByTwoCalls) {
     Launch();
     ASSERT_TRUE(engine->LoadSceneNow(2));

@@ -10,6 +10,10 @@
 #include "stages/PaintManager.h"
 
 #include <array>
+#include <utility>
+#include <cmath>
+#include <string>
+#include <vector>
 
 using engine::Vec2;
 
@@ -98,7 +102,7 @@ TEST_F(DecorationTest, TheFirstTrayWakesAfterTheCarAndTheSetsFollowToTheFinale) 
     EXPECT_TRUE(Active("NextButton"));
     EXPECT_FALSE(Active("SettingsButton"));
     Seconds(1.0);
-    EXPECT_NEAR(Object("Tray3")->transform().localPosition().y, -6.5f, 1e-4f);
+    EXPECT_LT(Object("Tray3")->transform().position().y, -5.0f) << "slid away under the screen";
     for (const char* s : {"Star", "Cat", "Number", "Puppy"}) {
         const auto* parent = Object(std::string(s) + "Sticker")->transform().parent();
         ASSERT_NE(parent, nullptr);
@@ -107,7 +111,7 @@ TEST_F(DecorationTest, TheFirstTrayWakesAfterTheCarAndTheSetsFollowToTheFinale) 
     EXPECT_EQ(Errors(), 0);
 }
 
-TEST_F(DecorationTest, ALeftoverCountFromAnEarlierVisitCarriesOver) {
+TEST_F(DecorationTest, AVisitLeftHalfWayLeavesNoCountForTheNextVisit) {
     Launch();
     Open(0);
     Seconds(3.1);
@@ -118,8 +122,84 @@ TEST_F(DecorationTest, ALeftoverCountFromAnEarlierVisitCarriesOver) {
     Seconds(3.1);
     Place("Bolt");
     Seconds(2.1);
-    EXPECT_TRUE(Touchable("Cat")) << "the first placement of the new visit ended set 1";
-    EXPECT_NEAR(Object("Tray1")->transform().position().y, -6.6f, 1e-4f) << "set 1's tray left with its other stickers";
+    EXPECT_FALSE(Touchable("Cat")) << "one placement of three: set 1 goes on";
+    EXPECT_GT(Object("Tray1")->transform().position().y, -5.0f) << "set 1's tray stays with its stickers";
+    EXPECT_TRUE(Touchable("Star"));
+    Place("Star");
+    Place("Flame");
+    Seconds(2.1);
+    EXPECT_TRUE(Touchable("Cat")) << "the third placement of this visit ends set 1";
+}
+
+TEST_F(DecorationTest, AnArrowPointsAtTheReadyTrayAndTheHeldStickersPlaceGlows) {
+    Launch();
+    Open(0);
+    const auto glowing = [&] {
+        std::vector<std::string> on;
+        for (const char* s : {"Star", "Flame", "Bolt", "Cat", "Ladybird", "Puppy", "Number"}) {
+            const std::string path = std::string("StickerPlaces/") + s + "Place/Glow";
+            const engine::GameObject* glow = engine->FindPath(path);
+            EXPECT_NE(glow, nullptr) << path;
+            if (glow != nullptr && glow->activeInHierarchy()) on.emplace_back(s);
+        }
+        return on;
+    };
+    const auto overTray = [&](const char* tray) {
+        const engine::GameObject* hint = Object("ToolHint");
+        const Vec2 top = Object(tray)->transform().position().xy();
+        return hint->activeInHierarchy() && std::fabs(hint->transform().position().x - top.x) < 1e-3f &&
+               hint->transform().position().y > top.y;
+    };
+    Seconds(2.9);
+    EXPECT_FALSE(Active("ToolHint")) << "the tray is still coming";
+    Seconds(0.2);
+    EXPECT_TRUE(overTray("Tray1"));
+    EXPECT_TRUE(glowing().empty()) << "nothing glows before a sticker is held";
+
+    // Held: its place glows, the arrow goes; taken: the glow goes.
+    const Vec2 star = Object("StarSticker")->transform().position().xy();
+    input->SetPointer(true, engine::Camera::WorldToScreen(star));
+    Frames(1);
+    input->SetPointer(true, engine::Camera::WorldToScreen(star + Vec2{0.0f, 1.0f}));
+    Frames(2);
+    EXPECT_EQ(glowing(), (std::vector<std::string>{"Star"}));
+    EXPECT_FALSE(Active("ToolHint"));
+    input->SetPointer(false, engine::Camera::WorldToScreen(star + Vec2{0.0f, 1.0f}));
+    Frames(1);
+    EXPECT_TRUE(overTray("Tray1")) << "let go: the tray is pointed at again";
+    Seconds(0.6);
+    EXPECT_TRUE(glowing().empty()) << "back home, its place hides again";
+    Place("Star");
+    EXPECT_TRUE(glowing().empty()) << "taken: the glow goes";
+
+    Place("Flame");
+    Place("Bolt");
+    Seconds(2.1);
+    EXPECT_TRUE(overTray("Tray2")) << "the next tray";
+    for (const char* s : {"Cat", "Ladybird", "Puppy"}) Place(s);
+    Seconds(2.1);
+    EXPECT_TRUE(overTray("Tray3"));
+    Place("Number");
+    Seconds(1.0);
+    EXPECT_FALSE(Active("ToolHint")) << "nothing left to take";
+    EXPECT_TRUE(glowing().empty());
+}
+
+TEST_F(DecorationTest, TheEmptyLastTrayLeavesTheScreenInTheFinaleWhateverItsShape) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{2048, 1536}}) {
+        engine::Screen::SetSize(width, height);
+        Launch();
+        Open(0);
+        Seconds(3.1);
+        for (const char* s : {"Star", "Flame", "Bolt"}) Place(s);
+        Seconds(2.1);
+        for (const char* s : {"Cat", "Ladybird", "Puppy"}) Place(s);
+        Seconds(2.1);
+        Place("Number");
+        Seconds(2.1);
+        const float screenBottom = engine::Camera::position().y - engine::Camera::VisibleHalfSize().y;
+        EXPECT_LT(Object("Tray3")->transform().position().y, screenBottom) << width << "x" << height << ": its top edge";
+    }
 }
 
 TEST_F(DecorationTest, NextWaitsForTheSettingsPanelAndReportsWithTheHandOff) {

@@ -6,11 +6,14 @@
 #include "audio/SettingHandler.h"
 #include "flow/LoadingScene.h"
 #include "platform/core/Animator.h"
+#include "platform/core/Collider2D.h"
 #include "platform/core/ParticleSystem.h"
+#include "platform/core/Screen.h"
 #include "stages/PaintManager.h"
 #include "stages/ToolStageTest.h"
 
 #include <string>
+#include <utility>
 
 using test::ToolStageTest;
 
@@ -86,27 +89,61 @@ TEST_F(PaintTest, ATappedPotChoosesItsColourThenThePotsLeaveAndTheGunComes) {
         EXPECT_EQ(Shown(std::string("Gun/Paint_") + kColours[i]), i == 4) << i;
     }
     Seconds(1.0);
-    ExpectAt(Position("Grid"), {0.0f, -6.07f}, "the pots leave");
+    ExpectAt(Position("Grid"), {0.0f, -6.2f}, "the pots leave, beneath the screen");
     EXPECT_TRUE(Shown("Canvas/PaintBar"));
     Seconds(1.0);
     ExpectAt(Position("Gun"), {3.92f, 1.5f}, "the gun in reach");
     EXPECT_NE(Object("Thread(Clone)"), nullptr) << "its hose";
 }
 
-TEST_F(PaintTest, SeveralPressesLeaveSeveralOverlaysAndTheLastDecides) {
+TEST_F(PaintTest, TwoQuickPotTapsMakeOneChoiceTheFirst) {
     Arrive();
+    ClearTrace();
     TapPot(1);
+    Seconds(0.25);  // the pots are sliding away, the second pot still under the finger
     TapPot(3);
+    EXPECT_EQ(Plays("Click"), 1);
     EXPECT_TRUE(Shown(Overlay(1)));
-    EXPECT_TRUE(Shown(Overlay(3)));
-    EXPECT_EQ(PaintManager::indexPas, 3);
+    EXPECT_FALSE(Shown(Overlay(3)));
+    EXPECT_FALSE(Shown("Gun/Paint_red")) << "the cup keeps the chosen colour";
+    EXPECT_EQ(PaintManager::indexPas, 1);
     Seconds(2.05);
-    AimAtOverlay(3);
+    AimAtOverlay(1);
     HoldFrames(10);
-    EXPECT_NEAR(Alpha(Overlay(3)), 0.01f, 1e-4f);
-    EXPECT_EQ(Alpha(Overlay(1)), 0.0f);
-    EXPECT_TRUE(Emitting(Spray(3)));
-    EXPECT_FALSE(Emitting(Spray(1)));
+    EXPECT_NEAR(Alpha(Overlay(1)), 0.01f, 1e-4f);
+    EXPECT_EQ(Alpha(Overlay(3)), 0.0f);
+    EXPECT_TRUE(Emitting(Spray(1)));
+    EXPECT_FALSE(Emitting(Spray(3)));
+}
+
+TEST_F(PaintTest, TheGunCaughtOnItsWayInGoesBackToWhereItComesToRest) {
+    Arrive();
+    TapPot(0);
+    Seconds(1.5);  // the pots have left; the gun is half-way in
+    ASSERT_GT(Position("Gun").x, 4.5f);
+    Grab("Gun");
+    Move({-3.0f, 3.0f});
+    Move({-3.0f, 3.0f});
+    Up();
+    ExpectAt(Position("Gun"), {3.92f, 1.5f}, "its resting place");
+    Seconds(1.0);
+    ExpectAt(Position("Gun"), {3.92f, 1.5f}, "and it stays there");
+    EXPECT_TRUE(Shown("ToolHint"));
+}
+
+TEST_F(PaintTest, ThePotsLeaveTheScreenWhateverItsShape) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{2048, 1536}, std::pair{2520, 1080}}) {
+        engine::Screen::SetSize(width, height);
+        Arrive();
+        TapPot(2);
+        Seconds(1.05);
+        const float screenBottom = engine::Camera::position().y - engine::Camera::VisibleHalfSize().y;
+        for (int i = 0; i < 6; ++i) {
+            const engine::GameObject* pot = Find(std::string("Grid/Pot_") + kColours[i]);
+            const float potTop = pot->GetComponent<engine::Collider2D>()->bounds().max().y;
+            EXPECT_LT(potTop, screenBottom) << width << "x" << height << " pot " << i;
+        }
+    }
 }
 
 TEST_F(PaintTest, AColourTheBoothDoesNotHaveIsReportedAndChangesNothing) {
@@ -129,9 +166,12 @@ TEST_F(PaintTest, AClearOverlayTakes901PaintingFramesAndTheGunAndHoseGo) {
     while (Shown("Gun") && frames < 2000) {
         HoldFrames(1);
         ++frames;
+        if (frames == 450) {
+            EXPECT_NEAR(Fill("Canvas/PaintBar/Fill"), 0.5f, 1e-3f) << "the share of the way to painted";
+        }
         if (frames == 900) {
             EXPECT_LE(Alpha(Overlay(0)), 0.9f);
-            EXPECT_NEAR(Fill("Canvas/PaintBar/Fill"), 900 * 0.0011f, 1e-3f);
+            EXPECT_LT(Fill("Canvas/PaintBar/Fill"), 0.97f) << "short of full while the car is not painted";
         }
     }
     EXPECT_EQ(frames, 901);
@@ -149,14 +189,33 @@ TEST_F(PaintTest, AClearOverlayTakes901PaintingFramesAndTheGunAndHoseGo) {
     EXPECT_EQ(Find("Gun")->GetComponent<engine::Animator>(), nullptr) << "its animation is gone for good";
 }
 
-TEST_F(PaintTest, AnOverlayLandingOnExactly09NeitherFillsNorCompletes) {
+TEST_F(PaintTest, PaintingTakesAsLongAtAnyFrameRate) {
+    auto secondsToPaint = [&](int fps) {
+        Launch(5);
+        engine->SetFrameSeconds(1.0 / fps);
+        Seconds(3.05);
+        TapPot(0);
+        Seconds(2.05);
+        AimAtOverlay(0);
+        int frames = 1;
+        while (Shown("Gun") && frames < 4000) {
+            HoldFrames(1);
+            ++frames;
+        }
+        return static_cast<double>(frames) / fps;
+    };
+    const double at60 = secondsToPaint(60);
+    EXPECT_NEAR(at60, 902.0 / 60, 1e-9) << "the frame at the car and 901 painting frames";
+    for (const int fps : {30, 120}) EXPECT_NEAR(secondsToPaint(fps), at60, 2.0 / 60) << fps << " fps";
+}
+
+TEST_F(PaintTest, AnOverlayLandingOnExactly09NeitherShowsAFullBarNorCompletes) {
     Ready(2);
     AimAtOverlay(2);
     SetAlpha(Overlay(2), 0.899f);
-    const float fill = Fill("Canvas/PaintBar/Fill");
     HoldFrames(1);
     ASSERT_EQ(Alpha(Overlay(2)), 0.9f);
-    EXPECT_EQ(Fill("Canvas/PaintBar/Fill"), fill);
+    EXPECT_LT(Fill("Canvas/PaintBar/Fill"), 0.97f);
     EXPECT_TRUE(Shown("Gun"));
     HoldFrames(1);
     EXPECT_FALSE(Shown("Gun"));
@@ -187,10 +246,12 @@ TEST_F(PaintTest, OverTheBodyOffThePaintTheGunSpraysButPaintsNothingAndOffTheCar
     EXPECT_EQ(Alpha(Overlay(1)), 0.0f);
     EXPECT_EQ(Fill("Canvas/PaintBar/Fill"), 0.0f);
 
+    EXPECT_TRUE(Shown("Car/Glow")) << "spraying on the car";
     Move(AimPoint("Gun", "Gun/NozzleTip", {0.0f, 4.0f}));
     Move(AimPoint("Gun", "Gun/NozzleTip", {0.0f, 4.0f}));
     EXPECT_FALSE(Emitting(Spray(1)));
     EXPECT_FALSE(Playing("Spray"));
+    EXPECT_FALSE(Shown("Car/Glow")) << "no paint, no glow";
     const float dipped = Rotation("Gun/Nozzle");
     HoldFrames(30);
     EXPECT_GE(Rotation("Gun/Nozzle"), dipped) << "not turned back while held (the dips already started go on)";
@@ -237,10 +298,10 @@ TEST_F(PaintTest, WhileInputIsBlockedALetGoIsNotSeenAndTheGunStaysHeld) {
     SettingHandler::isDrag = true;
     Up();
     Frames(5);
-    ExpectAt(Position("Gun"), {-2.0f, 3.0f}, "not put back");
+    ExpectAt(HeldAt("Gun/NozzleTip"), {-2.0f, 3.0f}, "not put back");
     SettingHandler::isDrag = false;
     Down({-6.0f, 3.5f});  // anywhere: the held gun jumps to the finger
-    ExpectAt(Position("Gun"), {-6.0f, 3.5f}, "follows the new touch");
+    ExpectAt(HeldAt("Gun/NozzleTip"), {-6.0f, 3.5f}, "follows the new touch by its nozzle");
     Up();
     ExpectAt(Position("Gun"), {3.92f, 1.5f}, "put back on the next seen release");
 }

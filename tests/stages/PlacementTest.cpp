@@ -419,7 +419,7 @@ TEST_F(PlacementTest, TheThirdPlacementOfSets1And2ChangesTheGridAndTheFirstOfSet
     ExpectNear(Object("Grid3")->transform().localPosition().xy(), {0.0f, -6.5f});
 }
 
-TEST_F(PlacementTest, TheCountCarriesOverIntoTheNextVisit) {
+TEST_F(PlacementTest, TheNextVisitCountsItsOwnPlacements) {
     BuildStage();
     PlaceSticker("Sticker1a");
     PlaceSticker("Sticker1b");
@@ -431,9 +431,9 @@ TEST_F(PlacementTest, TheCountCarriesOverIntoTheNextVisit) {
     EXPECT_EQ(CollisionStickers::completedTask, 2);
     BuildStage();
     PlaceSticker("Sticker1c");
-    EXPECT_EQ(CollisionStickers::completedTask, 0);
+    EXPECT_EQ(CollisionStickers::completedTask, 1) << "counted afresh from the stage's start";
     Seconds(2.05);
-    EXPECT_TRUE(On<engine::Collider2D>("Sticker2a")) << "the first placement of the new visit changed the set";
+    EXPECT_FALSE(On<engine::Collider2D>("Sticker2a")) << "set 1 goes on";
 }
 
 TEST_F(PlacementTest, AStageWithoutCarsSaysSoAndStillBringsTheStickers) {

@@ -5,6 +5,9 @@
 #include "platform/core/ParticleSystem.h"
 #include "platform/core/Screen.h"
 #include "platform/core/SpriteRenderer.h"
+#include "stages/ToolDrag.h"
+
+#include <string_view>
 
 namespace test {
 
@@ -51,8 +54,16 @@ engine::Vec2 ToolStageTest::BoxCenter(const std::string& name) const {
 }
 
 engine::Vec2 ToolStageTest::AimPoint(const std::string& tool, const std::string& face, engine::Vec2 target) const {
+    // The working points the stages hold their spraying tools by.
+    for (const std::string_view workingPoint : {"Gun/Lance/Nozzle", "Shower/Spray", "Gun/NozzleTip"}) {
+        if (face == workingPoint) return target - game::kWorkingPointAboveFinger.xy();
+    }
     const engine::Vec2 offset = BoxCenter(face) - Position(tool);
     return target - offset;
+}
+
+engine::Vec2 ToolStageTest::HeldAt(const std::string& face) const {
+    return BoxCenter(face) - game::kWorkingPointAboveFinger.xy();
 }
 
 engine::Vec2 ToolStageTest::Position(const std::string& name) const {

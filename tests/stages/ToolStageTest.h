@@ -21,9 +21,12 @@ protected:
     void HoldFrames(int frames);
     // Down on the middle of the object's collider box.
     void Grab(const std::string& tool);
-    // The finger point that puts the middle of FACE's box at TARGET, while
-    // the held tool keeps the offset it has now.
+    // The finger point that puts the middle of FACE's box at TARGET: a
+    // tool held by that face (its working point: a nozzle, the shower head)
+    // keeps it just above the finger; any other keeps the offset it has now.
     engine::Vec2 AimPoint(const std::string& tool, const std::string& face, engine::Vec2 target) const;
+    // The finger point that a tool held by its working point FACE follows.
+    engine::Vec2 HeldAt(const std::string& face) const;
     // The middle of the object's collider box.
     engine::Vec2 BoxCenter(const std::string& name) const;
 

@@ -8,7 +8,11 @@
 #include "stages/WashingManager.h"
 #include "platform/core/SpriteRenderer.h"
 
+#include "platform/core/Random.h"
+
+#include <array>
 #include <functional>
+#include <utility>
 #include <string>
 
 using test::ToolStageTest;
@@ -42,7 +46,7 @@ protected:
         Move(AimPoint(tool, face, BoxCenter(Patch(i))));
         HoldUntil([&] { return counter > i; });
     }
-    // Each tool over all seven patches, still held; its completion is the next held frame.
+    // Each tool over all seven patches, still held: the frame of its last patch ends it.
     void FoamAll() {
         Grab("Gun");
         for (int i = 0; i < kPatches; ++i) WorkPatch("Gun", "Gun/Lance/Nozzle", Manager()->bubbleCount, i);
@@ -58,13 +62,11 @@ protected:
     // From a finished gun: the brush rolls in (1 s).
     void GunDoneAndBrushIn() {
         FoamAll();
-        HoldFrames(1);
         Up();
         Seconds(1.05);
     }
     void BrushDoneAndShowerIn() {
         WipeAll();
-        HoldFrames(1);
         Up();
         Seconds(2.05);  // the brush leaves (1 s), then the shower comes (1 s)
     }
@@ -95,24 +97,28 @@ TEST_F(WashTest, TheLiftRaisesTheCarThenTheGunComesAndItsBarShows) {
     EXPECT_FALSE(Shown("ShowerBar"));
 }
 
-TEST_F(WashTest, AClearPatchTakes61HeldFramesOfFoamAndFillsTheBarOnTheOther60) {
+TEST_F(WashTest, AClearPatchTakes61HeldFramesOfFoamAndTheBarShowsTheShareDone) {
     Arrive();
     Find(Patch(0))->GetComponent<engine::SpriteRenderer>()->color = {0.3f, 0.5f, 0.7f, 0.0f};
     Grab("Gun");
-    EXPECT_TRUE(Shown("Jack/Car/Glow")) << "the hint while the gun is held";
+    EXPECT_FALSE(Shown("Jack/Car/Glow")) << "no glow before foam comes out";
     // The first held frame works where the gun was picked up, then brings it to the finger.
     Move(AimPoint("Gun", "Gun/Lance/Nozzle", BoxCenter(Patch(0))));
     EXPECT_EQ(Alpha(Patch(0)), 0.0f);
-    HoldFrames(60);
+    HoldFrames(1);
+    EXPECT_TRUE(Shown("Jack/Car/Glow")) << "the car glows while the foam lands on it";
+    SetAlpha(Patch(0), 0.0f);
+    HoldFrames(30);
+    EXPECT_NEAR(Fill("Canvas/FoamBar/Fill"), 0.5f / kPatches, 1e-4f) << "half of one patch of seven";
+    HoldFrames(30);
     EXPECT_LE(Alpha(Patch(0)), 0.6f);
     EXPECT_EQ(Manager()->bubbleCount, 0);
-    EXPECT_NEAR(Fill("Canvas/FoamBar/Fill"), 0.15f, 1e-4f);
     const engine::Color tint = Find(Patch(0))->GetComponent<engine::SpriteRenderer>()->color;
     EXPECT_EQ(tint.r + tint.g + tint.b, 3.0f) << "the tint goes back to white";
     HoldFrames(1);
     EXPECT_GT(Alpha(Patch(0)), 0.6f);
     EXPECT_EQ(Manager()->bubbleCount, 1);
-    EXPECT_NEAR(Fill("Canvas/FoamBar/Fill"), 0.15f, 1e-4f) << "the frame that finishes a patch adds no fill";
+    EXPECT_NEAR(Fill("Canvas/FoamBar/Fill"), 1.0f / kPatches, 1e-4f) << "one patch of seven";
     EXPECT_TRUE(Emitting("Gun/Lance/Nozzle/Foam"));
     EXPECT_TRUE(Playing("Shower"));
     EXPECT_GT(Rotation("Gun/Lance"), 5.0f) << "the lance dips towards 18 degrees";
@@ -123,18 +129,17 @@ TEST_F(WashTest, AClearPatchTakes61HeldFramesOfFoamAndFillsTheBarOnTheOther60) {
     EXPECT_EQ(Alpha(Patch(0)), first);
     EXPECT_EQ(Alpha(Patch(2)), 0.0f);
     EXPECT_EQ(Manager()->bubbleCount, 1);
+    EXPECT_NEAR(Fill("Canvas/FoamBar/Fill"), 1.5f / kPatches, 1e-4f);
 }
 
-TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheHeldFrameAfterItsLastPatch) {
+TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheFrameThatFinishesItsLastPatch) {
     Arrive();
     EXPECT_NE(Object("Thread(Clone)"), nullptr) << "the gun's hose";
     EXPECT_NE(Object("Shower Thread(Clone)"), nullptr) << "the shower's hose";
     FoamAll();
     EXPECT_EQ(Manager()->bubbleCount, 7);
-    EXPECT_TRUE(Shown("Gun")) << "done only on the next held frame";
-    EXPECT_NEAR(Fill("Canvas/FoamBar/Fill"), 1.0f, 0.02f);
-    HoldFrames(1);
-    EXPECT_FALSE(Shown("Gun"));
+    EXPECT_EQ(Fill("Canvas/FoamBar/Fill"), 1.0f);
+    EXPECT_FALSE(Shown("Gun")) << "done on the frame its bar fills";
     EXPECT_FALSE(ColliderOn("Gun"));
     ExpectAt(Position("Gun"), {4.93f, 2.31f}, "put back where it was picked up");
     EXPECT_FALSE(Shown("FoamBar"));
@@ -160,14 +165,12 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheHeldFrameAfterItsLastPatch) {
     Move({20.0f, -4.0f});
     Move({20.0f, -4.0f});
     ExpectAt(Position("Roller"), {7.54f, 0.0f}, "clamped right");
-    // Patch 0 from 0.61 down to 0.2: 83 frames, the 82 before the last filling the bar.
+    // Patch 0 from 0.61 down to 0.2: 83 frames.
     Move(AimPoint("Roller", "Roller/Face", BoxCenter(Patch(0))));
     const int wiped = HoldUntil([&] { return Manager()->spongCount > 0; });
     EXPECT_EQ(wiped, 83);
-    EXPECT_NEAR(Fill("Canvas/DryBar/Fill"), 82 * 0.0018f, 1e-3f);
+    EXPECT_NEAR(Fill("Canvas/DryBar/Fill"), 1.0f / kPatches, 1e-4f);
     for (int i = 1; i < kPatches; ++i) WorkPatch("Roller", "Roller/Face", Manager()->spongCount, i);
-    EXPECT_TRUE(Shown("Roller"));
-    HoldFrames(1);
     EXPECT_TRUE(Logged("Completed"));
     EXPECT_FALSE(Shown("Roller"));
     EXPECT_FALSE(ColliderOn("Roller"));
@@ -186,10 +189,13 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheHeldFrameAfterItsLastPatch) {
     EXPECT_TRUE(Logged("inside mousedown"));
     EXPECT_TRUE(Shown("Shower/Water"));
     EXPECT_TRUE(Playing("Shower"));
-    EXPECT_TRUE(Shown("Jack/Car/Glow"));
-    for (int i = 0; i < kPatches; ++i) WorkPatch("Shower", "Shower/Spray", Manager()->showerCount, i);
+    for (int i = 0; i < kPatches; ++i) {
+        WorkPatch("Shower", "Shower/Spray", Manager()->showerCount, i);
+        if (i == 0) {
+            EXPECT_TRUE(Shown("Jack/Car/Glow")) << "the car glows while the water falls on it";
+        }
+    }
     for (int i = 0; i < kPatches; ++i) EXPECT_LE(Alpha(Patch(i)), 0.0f) << i;
-    HoldFrames(1);
     EXPECT_FALSE(Shown("Shower"));
     EXPECT_FALSE(ColliderOn("Shower"));
     EXPECT_TRUE(Shown("ShowerBar")) << "the shower's bar stays";
@@ -223,10 +229,9 @@ TEST_F(WashTest, TheDirtFadesWithTheFirstSixWipedAndFirstFourRinsedPatches) {
     EXPECT_NEAR(Alpha("Jack/Car/Mud"), 0.5f, 1e-3f);
     SetAlpha("Jack/Car/Dust", 0.9f);
     WorkPatch("Roller", "Roller/Face", Manager()->spongCount, 6);
+    Up();
     Seconds(0.5);
     EXPECT_EQ(Alpha("Jack/Car/Dust"), 0.9f) << "the seventh patch starts no fade";
-    HoldFrames(1);
-    Up();
     Seconds(2.05);
 
     Grab("Shower");
@@ -240,21 +245,153 @@ TEST_F(WashTest, TheDirtFadesWithTheFirstSixWipedAndFirstFourRinsedPatches) {
     EXPECT_EQ(Alpha("Jack/Car/Mud"), 0.7f) << "rinsed patches 5 to 7 leave the dirt alone";
 }
 
-TEST_F(WashTest, ALetGoBetweenTheLastPatchAndTheNextHeldFrameLeavesTheWorkForTheNextPickUp) {
-    Arrive();
-    FoamAll();
-    Up();
-    EXPECT_TRUE(Shown("Gun"));
-    ExpectAt(Position("Gun"), {4.93f, 2.31f}, "back where it was picked up");
-    EXPECT_FALSE(Emitting("Gun/Lance/Nozzle/Foam"));
-    EXPECT_FALSE(Playing("Shower"));
-    Seconds(1.0);
-    EXPECT_NEAR(Rotation("Gun/Lance"), 0.0f, 0.5f) << "the lance turns back over 1 s";
+// A tool held still over the car from its first held frame.
+struct LiftCase {
+    const char* tool;
+    const char* face;
+    const char* bar;
+    int WashingManager::*counter;
+};
+constexpr LiftCase kFoamGun{"Gun", "Gun/Lance/Nozzle", "Canvas/FoamBar/Fill", &WashingManager::bubbleCount};
+constexpr LiftCase kShower{"Shower", "Shower/Spray", "Canvas/ShowerBar/Fill", &WashingManager::showerCount};
+
+class WashLiftTest : public WashTest {
+protected:
+    // From a fresh scene (same random draws each time): the tool in reach.
+    void Reach(const LiftCase& c) {
+        engine::Random::Seed(engine::Random::kDefaultSeed);
+        Arrive();
+        if (c.counter == kShower.counter) {
+            GunDoneAndBrushIn();
+            BrushDoneAndShowerIn();
+        }
+        ClearTrace();
+        Grab(c.tool);
+        Move(AimPoint(c.tool, c.face, BoxCenter(Patch(0))));  // every patch has the body's box
+    }
+    int Count(const LiftCase& c) const { return Manager()->*c.counter; }
+    // Frames held (counted from the first at the car) to the first bar that
+    // looks full, and to the tool's end.
+    std::pair<int, int> Window(const LiftCase& c) {
+        Reach(c);
+        int held = 1, looksFull = -1;
+        while (Shown(c.tool) && held < 2000) {
+            if (looksFull < 0 && Fill(c.bar) >= kLooksFull) looksFull = held;
+            HoldFrames(1);
+            ++held;
+        }
+        if (looksFull < 0) looksFull = held;
+        return {looksFull, held};
+    }
+    void LiftAcrossTheFullBar(const LiftCase& c);
+    static constexpr float kLooksFull = 0.95f;
+};
+
+// From two frames before the bar first looks full to the tool's end, a lift
+// after every held frame either finds the tool done (and only then is the
+// bar full) or finds its work and its hint still there.
+void WashLiftTest::LiftAcrossTheFullBar(const LiftCase& c) {
+    const auto [looksFull, end] = Window(c);
+    ASSERT_LT(end, 2000) << c.tool;
+    ASSERT_GT(end - looksFull, 3) << c.tool << ": the window is wide enough to look at";
+    for (int lift = looksFull - 2; lift <= end; ++lift) {
+        Reach(c);
+        HoldFrames(lift - 1);
+        Up();
+        const bool done = !Shown(c.tool);
+        const float fill = Fill(c.bar);
+        if (fill >= 1.0f) {
+            EXPECT_TRUE(done) << c.tool << " lifted after " << lift << ": a full bar is a finished tool";
+        }
+        if (!done) {
+            EXPECT_LT(fill, 0.97f) << c.tool << " lifted after " << lift;
+            EXPECT_LE(Count(c), kPatches - 1) << c.tool << " lifted after " << lift << ": work left to see";
+            EXPECT_TRUE(ColliderOn(c.tool)) << c.tool << " lifted after " << lift;
+            EXPECT_TRUE(Shown("ToolHint")) << c.tool << " lifted after " << lift << ": the hint comes back";
+            // Taken again, it finishes the work.
+            Grab(c.tool);
+            Move(AimPoint(c.tool, c.face, BoxCenter(Patch(0))));
+            HoldUntil([&] { return !Shown(c.tool); });
+            EXPECT_EQ(Fill(c.bar), 1.0f) << c.tool << " lifted after " << lift;
+        }
+    }
+}
+
+TEST_F(WashLiftTest, TheFoamGunLiftedWhenItsBarLooksFullIsDoneOrStillShowsItsWork) { LiftAcrossTheFullBar(kFoamGun); }
+
+TEST_F(WashLiftTest, TheShowerLiftedWhenItsBarLooksFullIsDoneOrStillShowsItsWork) { LiftAcrossTheFullBar(kShower); }
+
+TEST_F(WashTest, EachToolTakesAsLongAtAnyFrameRate) {
+    // Held seconds to foam, wipe and rinse the first patch, at 60 frames a second and others.
+    auto secondsPerTool = [&](int fps) {
+        Launch(4);
+        engine->SetFrameSeconds(1.0 / fps);
+        Seconds(2.1);
+        std::array<double, 3> seconds{};
+        const struct {
+            const char* tool;
+            const char* face;
+            const int* counter;
+        } tools[] = {{"Gun", "Gun/Lance/Nozzle", &Manager()->bubbleCount},
+                     {"Roller", "Roller/Face", &Manager()->spongCount},
+                     {"Shower", "Shower/Spray", &Manager()->showerCount}};
+        for (std::size_t t = 0; t < 3; ++t) {
+            Grab(tools[t].tool);
+            Move(AimPoint(tools[t].tool, tools[t].face, BoxCenter(Patch(0))));
+            const int frames = HoldUntil([&] { return *tools[t].counter > 0; }, 2000);
+            seconds[t] = static_cast<double>(frames) / fps;
+            for (int i = 1; i < kPatches; ++i) WorkPatch(tools[t].tool, tools[t].face, *tools[t].counter, i);
+            Up();
+            Seconds(2.1);  // the next tool comes in
+        }
+        return seconds;
+    };
+    const auto at60 = secondsPerTool(60);
+    EXPECT_NEAR(at60[0], 61.0 / 60, 1e-9) << "61 frames of foam at 60 a second";
+    for (const int fps : {30, 120}) {
+        const auto other = secondsPerTool(fps);
+        // Within a few frames of 30 a second: each tool starts where the one before stopped.
+        for (std::size_t t = 0; t < 3; ++t) EXPECT_NEAR(other[t], at60[t], 0.1) << fps << " fps, tool " << t;
+    }
+}
+
+TEST_F(WashTest, AToolCaughtOnItsWayInGoesBackToWhereItComesToRest) {
+    Launch(4);
+    Seconds(1.5);  // the gun is half-way in from beyond the right edge
+    ASSERT_GT(Position("Gun").x, 5.5f);
     Grab("Gun");
-    EXPECT_TRUE(Shown("Gun"));
-    HoldFrames(1);
-    EXPECT_FALSE(Shown("Gun"));
-    EXPECT_TRUE(Shown("DryBar"));
+    Move({0.0f, 4.0f});
+    Move({0.0f, 4.0f});
+    ExpectAt(HeldAt("Gun/Lance/Nozzle"), {0.0f, 4.0f}, "it follows the finger, not its flight");
+    Up();
+    ExpectAt(Position("Gun"), {4.93f, 2.31f}, "its resting place, on the screen");
+    Seconds(1.0);
+    ExpectAt(Position("Gun"), {4.93f, 2.31f}, "and it stays there");
+    EXPECT_TRUE(Shown("FoamBar")) << "what its arrival starts has started";
+    EXPECT_TRUE(Shown("ToolHint"));
+}
+
+TEST_F(WashTest, TheHintPointsAtTheGunThenTheShowerWhileEachWaits) {
+    Launch(4);
+    Seconds(1.9);
+    EXPECT_FALSE(Shown("ToolHint")) << "the gun is still coming";
+    Seconds(0.2);
+    ASSERT_TRUE(Shown("ToolHint"));
+    EXPECT_NEAR(Position("ToolHint").x, BoxCenter("Gun").x, 0.1f) << "over the gun (it pulses)";
+    EXPECT_GT(Position("ToolHint").y, BoxCenter("Gun").y);
+    Grab("Gun");
+    EXPECT_FALSE(Shown("ToolHint")) << "taken";
+    Up();
+    EXPECT_TRUE(Shown("ToolHint")) << "put down with its work to do";
+    FoamAll();
+    EXPECT_FALSE(Shown("ToolHint")) << "the brush has its own arrow";
+    Up();
+    Seconds(1.05);
+    BrushDoneAndShowerIn();
+    ASSERT_TRUE(Shown("ToolHint"));
+    EXPECT_NEAR(Position("ToolHint").x, BoxCenter("Shower").x, 0.1f) << "over the shower (it pulses)";
+    Grab("Shower");
+    EXPECT_FALSE(Shown("ToolHint"));
 }
 
 TEST_F(WashTest, WhileInputIsBlockedALetGoIsNotSeenAndTheToolStaysHeld) {
@@ -262,17 +399,17 @@ TEST_F(WashTest, WhileInputIsBlockedALetGoIsNotSeenAndTheToolStaysHeld) {
     Grab("Gun");
     Move({2.0f, -4.0f});
     Move({2.0f, -4.0f});
-    ExpectAt(Position("Gun"), {2.0f, -4.0f}, "follows the finger");
+    ExpectAt(HeldAt("Gun/Lance/Nozzle"), {2.0f, -4.0f}, "follows the finger by its nozzle");
     SettingHandler::isDrag = true;
     Up();
     Frames(5);
-    ExpectAt(Position("Gun"), {2.0f, -4.0f}, "not put back");
+    ExpectAt(HeldAt("Gun/Lance/Nozzle"), {2.0f, -4.0f}, "not put back");
     SettingHandler::isDrag = false;
     // A new touch far from the gun: the press frame does nothing, the held frames bring the gun.
     Down({-6.0f, -4.0f});
-    ExpectAt(Position("Gun"), {2.0f, -4.0f}, "the press frame");
+    ExpectAt(HeldAt("Gun/Lance/Nozzle"), {2.0f, -4.0f}, "the press frame");
     Move({-6.0f, -4.0f});
-    ExpectAt(Position("Gun"), {-6.0f, -4.0f}, "still held");
+    ExpectAt(HeldAt("Gun/Lance/Nozzle"), {-6.0f, -4.0f}, "still held");
     Up();
     ExpectAt(Position("Gun"), {4.93f, 2.31f}, "put back on the next seen release");
     EXPECT_TRUE(Logged("shower Up"));
@@ -286,16 +423,19 @@ TEST_F(WashTest, TheFoamAndItsSoundStopWhileTheNozzleIsOffTheCar) {
     ASSERT_TRUE(Emitting("Gun/Lance/Nozzle/Foam"));
     ASSERT_TRUE(Playing("Shower"));
     const float alpha = Alpha(Patch(0));
+    ASSERT_TRUE(Shown("Jack/Car/Glow"));
     Move({8.0f, 4.6f});  // the work of this frame still happens over the car
     Move({8.0f, 4.6f});
     EXPECT_FALSE(Emitting("Gun/Lance/Nozzle/Foam"));
     EXPECT_FALSE(Playing("Shower"));
+    EXPECT_FALSE(Shown("Jack/Car/Glow")) << "no foam, no glow";
     HoldFrames(10);
     EXPECT_NEAR(Alpha(Patch(0)), alpha + 0.01f, 1e-5f);
     ClearTrace();
     Move(AimPoint("Gun", "Gun/Lance/Nozzle", BoxCenter(Patch(0))));
     HoldFrames(1);
     EXPECT_TRUE(Emitting("Gun/Lance/Nozzle/Foam"));
+    EXPECT_TRUE(Shown("Jack/Car/Glow"));
     EXPECT_EQ(Plays("Shower"), 1) << "started again, once";
 }
 
@@ -318,7 +458,6 @@ TEST_F(WashTest, NextWaitsForTheInputBlockThenHandsOffToThePaintBooth) {
     GunDoneAndBrushIn();
     BrushDoneAndShowerIn();
     RinseAll();
-    HoldFrames(1);
     Up();
     Seconds(6.1);
     ASSERT_TRUE(Shown("NextButton"));

@@ -6,16 +6,20 @@
 #include "flow/GameFixture.h"
 #include "flow/LoadingScene.h"
 #include "platform/core/Animator.h"
+#include "platform/core/Button.h"
 #include "platform/core/Collider2D.h"
 #include "platform/core/Image.h"
 #include "platform/core/LineRenderer.h"
 #include "platform/core/LoopingAnimation.h"
 #include "platform/core/ParticleSystem.h"
+#include "platform/core/Random.h"
 #include "platform/core/Screen.h"
 #include "platform/core/SpriteRenderer.h"
+#include "stages/ToolDrag.h"
 #include "stages/WorkShopManager.h"
 
 #include <algorithm>
+#include <utility>
 
 using engine::GameObject;
 using engine::Vec3;
@@ -97,7 +101,13 @@ protected:
         Up();
         Seconds(6.1);
     }
-    static constexpr Vec3 kOverSeam{0.25f, -1.2f, 0};  // the welder's tip then lies on the seam
+    // The finger there puts the welder's tip (held just above the finger) on the seam.
+    static constexpr Vec3 kOverSeam{-0.8f, -2.2f, 0};
+    // The finger point that the welder, held by its tip, follows.
+    Vec3 WelderHeldAt() const {
+        const engine::Vec2 tip = manager->welderColl->GetComponent<engine::Collider2D>()->bounds().center;
+        return Vec3{tip.x, tip.y, 0} - game::kWorkingPointAboveFinger;
+    }
 
     WorkShopManager* manager = nullptr;
 };
@@ -142,20 +152,23 @@ TEST_F(WorkShopTest, TheJackRollsInAndItsHandleLiftsTheCarThatFollowsItOnlyAsIts
     EXPECT_FLOAT_EQ(manager->damageTyre->transform().rotation(), 0.0f) << "the wheel levels out";
 }
 
-TEST_F(WorkShopTest, TheWheelComesOffOnceOrTwiceWithADoubleTapAndTheGrinderComesIn) {
+TEST_F(WorkShopTest, TheWheelComesOffOnceEvenWithADoubleTapAndTheGrinderComesIn) {
     for (const int taps : {1, 2}) {
         Lifted();
         ClearTrace();
         const Vec3 wheel = At(manager->damageTyre.get());
         Tap(wheel);
-        if (taps == 2) Tap(wheel);  // within the half-second spin: its collider is still on
-        EXPECT_EQ(Count("Wheel"), taps);
+        EXPECT_FALSE(ColliderOn(manager->damageTyre)) << "taken at the first tap";
+        if (taps == 2) {
+            Tap(wheel);  // within the half-second spin
+            engine::Engine::CallMethod(*manager, "TyrePressed");  // and however else it is reached
+        }
+        EXPECT_EQ(Count("Wheel"), 1) << taps;
         EXPECT_FALSE(Active("Indicator"));
         Seconds(0.5);
-        EXPECT_EQ(Count("Tasl Complete"), taps) << "one spin completion per tap";
+        EXPECT_EQ(Count("Tasl Complete"), 1) << "one spin completion";
         EXPECT_FALSE(ColliderOn(manager->damageTyre));
         Seconds(1.0);
-        // (After a double tap the first roll's end starts the wheel's animation while the second still runs.)
         EXPECT_TRUE(Near(At(manager->damageTyre.get()), {-5.08f, -4.12f, 0}, 0.01f)) << taps;
         EXPECT_TRUE(Near(At(manager->indicator.get()), {-2.86f, -1.62f, 0}));
         EXPECT_TRUE(manager->damageTyre->GetComponent<engine::Animator>()->enabled()) << "it rolls away";
@@ -283,7 +296,7 @@ TEST_F(WorkShopTest, TheNewFrontAndTheNewTyreAreFittedAndJoinTheCar) {
     EXPECT_TRUE(Active("WeldProgress"));
 }
 
-TEST_F(WorkShopTest, WeldingFadesOneRandomMarkAFrameOnlyOverTheSeamAndFinishesOnTheNextHeldFrame) {
+TEST_F(WorkShopTest, WeldingFadesOneRandomMarkAFrameOnlyOverTheSeamAndFinishesWithTheLastMark) {
     WelderInReach();
     GameObject* welder = manager->welder.get();
     const Vec3 home = At(welder);
@@ -314,8 +327,7 @@ TEST_F(WorkShopTest, WeldingFadesOneRandomMarkAFrameOnlyOverTheSeamAndFinishesOn
     int faded = 0;
     for (const auto& mark : manager->weldingImages) faded += mark->GetComponent<engine::Image>()->color.a < 0.69f;
     EXPECT_GE(faded, 2) << "spread over the marks";
-    const float fill = manager->filling->fillAmount;
-    EXPECT_NEAR(fill, 100 * 0.0018f, 1e-3f);
+    EXPECT_NEAR(manager->filling->fillAmount, (startAlpha - alphaSum()) / startAlpha, 1e-3f) << "the share faded";
     EXPECT_TRUE(Logged("inside "));
 
     MoveTo({2, 0, 0}, 1);  // out of the seam: flame and sound stop, and they restart on the way back
@@ -327,32 +339,215 @@ TEST_F(WorkShopTest, WeldingFadesOneRandomMarkAFrameOnlyOverTheSeamAndFinishesOn
 
     Up();
     EXPECT_TRUE(Near(At(welder), home));
-    for (const auto& mark : manager->weldingImages) EXPECT_FALSE(mark->activeInHierarchy());
+    for (const auto& mark : manager->weldingImages) EXPECT_TRUE(mark->activeInHierarchy()) << "the work left stays in sight";
+    EXPECT_TRUE(Active("ToolHint")) << "and the welder is pointed at again";
     EXPECT_FALSE(Playing("Welding"));
 
-    // Weld until the last mark is gone, then let go before another held frame.
+    // Weld until the last mark is gone: that frame ends the welding.
     DragTo(welder, kOverSeam);
+    ClearTrace();
     for (int i = 0; i < 2000 && !manager->weldingPoints.empty(); ++i) Frames(1);
     ASSERT_TRUE(manager->weldingPoints.empty());
     EXPECT_TRUE(manager->weldingImages.empty());
     EXPECT_FLOAT_EQ(manager->filling->fillAmount, 1.0f);
-    Up();
-    EXPECT_TRUE(welder->activeSelf()) << "not finished without a further held frame";
-    EXPECT_TRUE(Active("WeldProgress"));
-
-    ClearTrace();
-    Down(At(welder));  // picked up again and held one frame
     EXPECT_FALSE(welder->activeSelf());
     EXPECT_TRUE(Near(At(welder), home));
     EXPECT_EQ(manager->dragged(), nullptr);
     EXPECT_FALSE(Active("WeldProgress"));
     EXPECT_EQ(Count("Tasl Complete"), 1);
     EXPECT_TRUE(manager->damagedDoor->GetComponent<engine::Animator>()->enabled());
+    EXPECT_FALSE(Active("ToolHint"));
     Frames(1);
     EXPECT_EQ(Object("Thread 1(Clone)"), nullptr) << "its hose is destroyed";
     Up();
     Seconds(1.0);
     EXPECT_TRUE(Near(At(manager->newDoor.get()), {-4.95f, 2.53f, 0})) << "the new door within reach";
+}
+
+TEST_F(WorkShopTest, TheWelderCaughtOnItsWayInGoesBackToWhereItComesToRest) {
+    GrindAndWait();
+    DragTo(manager->newFront.get(), At(manager->newFrontColl.get()));
+    Up();
+    Seconds(4.1);
+    DragTo(manager->newTyre.get(), At(manager->newTyreColl.get()));
+    Up();
+    Seconds(3.0 + 1.2);  // the tyre is fitted; the welder is on its 3 s way in
+    GameObject* welder = manager->welder.get();
+    ASSERT_GT(At(welder).x, 5.0f);
+    DragTo(welder, {0, 3, 0});
+    EXPECT_TRUE(Near(WelderHeldAt(), {0, 3, 0})) << "it follows the finger by its tip";
+    Up();
+    EXPECT_TRUE(Near(At(welder), {3.9f, 2.64f, 0})) << "its resting place";
+    Seconds(2.0);
+    EXPECT_TRUE(Near(At(welder), {3.9f, 2.64f, 0})) << "and it stays there";
+    EXPECT_TRUE(Active("WeldProgress"));
+}
+
+TEST_F(WorkShopTest, WeldingTakesAsLongAtAnyFrameRate) {
+    auto secondsToWeld = [&](int fps) {
+        Start();
+        engine->SetFrameSeconds(1.0 / fps);
+        engine::Random::Seed(engine::Random::kDefaultSeed);
+        Seconds(0.4);
+        Tap(At(manager->handle.get()) + Vec3{0.45f, 0.55f, 0});
+        Seconds(3.1);
+        Tap(At(manager->damageTyre.get()));
+        Seconds(5.6);
+        DragTo(manager->grinder.get(), {-2.9f, -1.0f, 0});
+        Up();
+        Seconds(10.2);
+        DragTo(manager->newFront.get(), At(manager->newFrontColl.get()));
+        Up();
+        Seconds(4.1);
+        DragTo(manager->newTyre.get(), At(manager->newTyreColl.get()));
+        Up();
+        Seconds(6.1);
+        DragTo(manager->welder.get(), kOverSeam);
+        int frames = 0;
+        while (manager->welder->activeSelf() && frames < 6000) {
+            Frames(1);
+            ++frames;
+        }
+        return static_cast<double>(frames) / fps;
+    };
+    const double at60 = secondsToWeld(60);
+    EXPECT_NEAR(at60, 560.0 / 60, 0.2) << "four marks of 0.7 at 0.3 a second";
+    EXPECT_NEAR(secondsToWeld(120), at60, 0.1) << "120 fps";
+}
+
+TEST_F(WorkShopTest, TheKnobAndTheWeldersHoseShowOnlyOnceTheyCanBeUsed) {
+    Start();
+    Frames(1);
+    const auto* knob = manager->secondHandle->GetComponent<engine::SpriteRenderer>();
+    EXPECT_FALSE(knob->enabled()) << "the lowering knob is out of sight at the start";
+    EXPECT_EQ(Object("Thread 1(Clone)"), nullptr) << "no hose before the welder comes";
+    Seconds(0.4);
+    Tap(At(manager->handle.get()) + Vec3{0.45f, 0.55f, 0});
+    Seconds(3.1);
+    EXPECT_FALSE(knob->enabled()) << "not while the car is up for repairs";
+    Tap(At(manager->damageTyre.get()));
+    Seconds(5.6);
+    DragTo(manager->grinder.get(), {-2.9f, -1.0f, 0});
+    Up();
+    Seconds(10.2);
+    DragTo(manager->newFront.get(), At(manager->newFrontColl.get()));
+    Up();
+    Seconds(4.1);
+    DragTo(manager->newTyre.get(), At(manager->newTyreColl.get()));
+    Up();
+    EXPECT_EQ(Object("Thread 1(Clone)"), nullptr);
+    Seconds(3.05);
+    EXPECT_NE(Object("Thread 1(Clone)"), nullptr) << "the welder comes in with its hose";
+    Seconds(3.05);
+    DragTo(manager->welder.get(), kOverSeam);
+    for (int i = 0; i < 2000 && manager->welder->activeSelf(); ++i) Frames(1);
+    Up();
+    Seconds(1.1);
+    DragTo(manager->newDoor.get(), At(manager->newDoorColl.get()));
+    Up();
+    Seconds(3.5);
+    EXPECT_FALSE(knob->enabled());
+    Seconds(0.6);
+    EXPECT_TRUE(knob->enabled()) << "shown as it can be pressed";
+    EXPECT_TRUE(ColliderOn(manager->secondHandle));
+}
+
+TEST_F(WorkShopTest, TheNextButtonLeavesTheWeldingMachineInSightOnEveryScreenShape) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{2048, 1536}, std::pair{2520, 1080}}) {
+        engine::Screen::SetSize(width, height);
+        Start();
+        Frames(1);
+        const GameObject* machine = Object("WeldingMachine");
+        const auto* sprite = machine->GetComponent<engine::SpriteRenderer>();
+        const engine::Vec2 half = sprite->drawSize() * 0.5f;
+        const engine::Vec2 at = At(machine).xy();
+        const GameObject* next = Object("NextButton");
+        const engine::CanvasRect button = next->GetComponent<engine::Button>()->touchRect();
+        const engine::Vec2 nearCorner = engine::Camera::CanvasToWorld(button.center - button.size * 0.5f);
+        EXPECT_TRUE(nearCorner.x > at.x + half.x || nearCorner.y > at.y + half.y)
+            << width << "x" << height << ": the button's lower left corner is clear of the machine";
+    }
+}
+
+// Welding held still over the seam from the first frame there, lifted after `lift` frames.
+class WeldLiftTest : public WorkShopTest {
+protected:
+    void WeldAndLift(int lift) {
+        engine::Random::Seed(engine::Random::kDefaultSeed);  // the same marks drawn each time
+        WelderInReach();
+        DragTo(manager->welder.get(), kOverSeam);
+        Frames(lift - 1);
+        Up();
+    }
+    float Fill() const { return manager->filling->fillAmount; }
+    static constexpr float kLooksFull = 0.95f;
+};
+
+TEST_F(WeldLiftTest, ALiftWhenTheBarLooksFullFindsTheSeamWeldedOrTheMarksAndHintStillThere) {
+    // The window: from the bar's first frame that looks full to the end of the welding.
+    engine::Random::Seed(engine::Random::kDefaultSeed);
+    WelderInReach();
+    DragTo(manager->welder.get(), kOverSeam);
+    int held = 1, looksFull = -1;
+    while (manager->welder->activeSelf() && held < 3000) {
+        if (looksFull < 0 && Fill() >= kLooksFull) looksFull = held;
+        Frames(1);
+        ++held;
+    }
+    const int end = held;
+    ASSERT_LT(end, 3000);
+    ASSERT_GT(looksFull, 0);
+    ASSERT_GT(end - looksFull, 3) << "a window wide enough to look at";
+    for (int lift = looksFull - 2; lift <= end; ++lift) {
+        WeldAndLift(lift);
+        const bool welded = !manager->welder->activeSelf();
+        if (Fill() >= 1.0f) {
+            EXPECT_TRUE(welded) << "lifted after " << lift << ": a full bar is a welded seam";
+        }
+        if (welded) continue;
+        EXPECT_LT(Fill(), 0.97f) << "lifted after " << lift;
+        ASSERT_FALSE(manager->weldingImages.empty()) << "lifted after " << lift;
+        for (const auto& mark : manager->weldingImages) {
+            EXPECT_TRUE(mark->activeInHierarchy()) << "lifted after " << lift << ": the marks left are in sight";
+        }
+        EXPECT_TRUE(Active("ToolHint")) << "lifted after " << lift << ": the hint comes back";
+        EXPECT_TRUE(ColliderOn(manager->welder)) << "lifted after " << lift;
+    }
+}
+
+TEST_F(WorkShopTest, TheHintPointsAtEachToolAndPartAsItComesWithinReachAndGoesWhenTaken) {
+    GrinderInReach();
+    const auto over = [&](const engine::Ref<GameObject>& thing) {
+        const engine::Bounds box = thing->GetComponent<engine::Collider2D>()->bounds();
+        const Vec3 hint = At(Object("ToolHint"));
+        // Parts sway and pulse while they wait: their box moves a little.
+        return Active("ToolHint") && std::fabs(hint.x - box.center.x) < 0.3f && hint.y > box.max().y - 0.3f;
+    };
+    EXPECT_TRUE(over(manager->grinder));
+    Down(At(manager->grinder.get()));
+    EXPECT_FALSE(Active("ToolHint")) << "taken";
+    Up();
+    EXPECT_TRUE(over(manager->grinder)) << "put down unplaced";
+    DragTo(manager->grinder.get(), {-2.9f, -1.0f, 0});
+    Up();
+    EXPECT_FALSE(Active("ToolHint")) << "placed";
+    Seconds(10.2);
+    EXPECT_TRUE(over(manager->newFront));
+    DragTo(manager->newFront.get(), At(manager->newFrontColl.get()));
+    Up();
+    Seconds(4.1);
+    EXPECT_TRUE(over(manager->newTyre));
+    DragTo(manager->newTyre.get(), At(manager->newTyreColl.get()));
+    Up();
+    Seconds(3.05);
+    EXPECT_FALSE(Active("ToolHint")) << "the welder is still coming";
+    Seconds(3.05);
+    EXPECT_TRUE(over(manager->welder));
+    DragTo(manager->welder.get(), kOverSeam);
+    for (int i = 0; i < 2000 && manager->welder->activeSelf(); ++i) Frames(1);
+    Up();
+    Seconds(1.1);
+    EXPECT_TRUE(over(manager->newDoor));
 }
 
 TEST_F(WorkShopTest, TheNewDoorThenTheSecondHandleLowersTheCarTheJackLeavesAndNextHandsOffWhileBlocked) {

@@ -203,6 +203,19 @@ def place_outline(name, size):
     return boxed(size, inner)
 
 
+def place_glow():
+    """A soft bright halo with a few twinkles, drawn behind a sticker's place
+    while its sticker is held (scaled to each place): white at the heart, a
+    sky-blue rim, so it shows on a car of any colour."""
+    n = 200
+    defs = rad_grad("halo", [(0, WHITE, 0.95), (0.45, WHITE, 0.8), (0.75, "#9FE3FF", 0.55), (1, "#9FE3FF", 0)])
+    out = [circle(100, 100, 100, fill="url(#halo)")]
+    for x, y, r in ((38, 44, 13), (164, 52, 10), (152, 160, 14), (44, 150, 9)):
+        out.append(polygon(star_pts(x, y, r, r * 0.42), fill=WHITE, stroke="#5BC0F8", stroke_width=3,
+                           stroke_linejoin="round"))
+    return svg(n, n, out, defs)
+
+
 # --- trays, background, confetti -----------------------------------------
 
 TRAY_W, TRAY_H = 760, 210
@@ -213,8 +226,7 @@ TRAY_COLOURS = [(P["button_blue"], P["button_blue_dark"]), (P["button_pink"], P[
 def tray(colour, dark, slots):
     sw = 7
     out = [rect(10, 22, TRAY_W - 20, TRAY_H - 30, 46, **ST(dark, sw)),
-           rect(10, 10, TRAY_W - 20, TRAY_H - 30, 46, **ST(colour, sw)),
-           rect(40, 22, TRAY_W - 80, 16, 8, fill=WHITE, opacity=0.3)]
+           rect(10, 10, TRAY_W - 20, TRAY_H - 30, 46, **ST(colour, sw))]
     for x in slots:
         out.append(circle(x, 100, 70, fill=WHITE, opacity=0.35))
         out.append(circle(x, 100, 70, fill="none", stroke=WHITE, stroke_width=6, stroke_dasharray="14 10",
@@ -287,6 +299,7 @@ def all_files():
     for name, (size, _, _) in STICKERS.items():
         files[f"sticker_{name}.svg"] = sticker(name, size)
         files[f"place_{name}.svg"] = place_outline(name, size)
+    files["place_glow.svg"] = place_glow()
     slots = [[127, 380, 633], [127, 380, 633], [380]]
     for i, ((c, d), s) in enumerate(zip(TRAY_COLOURS, slots), start=1):
         files[f"sticker_tray_{i}.svg"] = tray(c, d, s)
@@ -299,6 +312,8 @@ ABOUT = {}
 for _name, (_size, _set, _what) in STICKERS.items():
     ABOUT[f"sticker_{_name}.svg"] = f"sticker of set {_set}: {_what}; white die-cut edge, {_size:g} world units"
     ABOUT[f"place_{_name}.svg"] = f"where the {_name} sticker goes on the car: its pale silhouette with a dashed white edge"
+ABOUT["place_glow.svg"] = ("soft white halo with a sky-blue rim and four twinkles: the glow of a sticker's place "
+                           "while its sticker is held")
 for _i, _slots in ((1, "three"), (2, "three"), (3, "one")):
     ABOUT[f"sticker_tray_{_i}.svg"] = (f"rounded tray for sticker set {_i} ({TRAY_W / 100:g} x {TRAY_H / 100:g} world units), "
                                        f"{_slots} dashed round slot(s) at x 127, 380, 633")

@@ -12,7 +12,7 @@ from palette import P, PAINTS
 import car
 
 WHITE = "#FFFFFF"
-FOAM_EDGE = "#8EC9EA"
+FOAM_EDGE = "#C7A6EA"  # soap lilac: foam must not read as the wall's blue tiles
 WATER = "#5BC0F8"
 WATER_DARK = "#2C8FD0"
 
@@ -249,7 +249,7 @@ def file_foam_patch(index, bubbles):
     mine = sorted(bubbles[index::PATCHES], key=lambda b: b[1])
     out = [g([circle(x, y, r) for x, y, r in mine], fill=FOAM_EDGE, stroke=FOAM_EDGE, stroke_width=9),
            g([circle(x, y, r) for x, y, r in mine], fill=WHITE),
-           g([circle(x + r * 0.15, y + r * 0.2, r * 0.7) for x, y, r in mine], fill=P["cloud_shade"], opacity=0.6),
+           g([circle(x + r * 0.15, y + r * 0.2, r * 0.7) for x, y, r in mine], fill="#EBDDFB", opacity=0.7),
            g([circle(x - r * 0.05, y - r * 0.05, r * 0.7) for x, y, r in mine], fill=WHITE),
            g([ellipse(x - r * 0.4, y - r * 0.4, r * 0.2, r * 0.13) for x, y, r in mine], fill="#E6F6FF")]
     return svg(car.W, car.H, out)
@@ -455,7 +455,7 @@ ABOUT = {
     "shower_head.svg": "teal hand shower, head on the left, metal handle to the right",
     "car_dust.svg": "a dull brown film of road dust with smears over the car body (car canvas)",
     "car_glow.svg": "a bright yellow-white outline with sparkles around the car (car canvas): work here",
-    "foam_puff.svg": "a round white foam puff with a blue edge (particle)",
+    "foam_puff.svg": "a round white foam puff with a soap-lilac edge (particle)",
     "bubble.svg": "a see-through soap bubble with a shine (particle)",
     "drop.svg": "a white drop, tinted by its effect: water or paint (particle)",
     "sparkle.svg": "a yellow four-point sparkle (particle)",

@@ -81,7 +81,7 @@ def file_bg_workshop():
     for dy in (600, 700, 800):
         out.append(line(2090, dy, 2270, dy, stroke=INK, stroke_width=8))
         out.append(rect(2150, dy - 45, 60, 16, 8, **ST(P["metal"], 5)))
-    # the floor, with a painted working line and a little oil stain
+    # the floor, with a painted working line
     out.append(rect(0, floor_y, W, H - floor_y, fill="url(#floor)"))
     out.append(line(0, floor_y, W, floor_y, stroke=INK, stroke_width=10))
     band = []
@@ -91,7 +91,6 @@ def file_bg_workshop():
     out.append(g(band, fill=INK, opacity=0.85))
     out.append(line(0, 1205, W, 1205, stroke=INK, stroke_width=6))
     out.append(line(0, 1245, W, 1245, stroke=INK, stroke_width=6))
-    out.append(ellipse(760, 1120, 120, 26, fill=P["ink_soft"], opacity=0.25))
     for x in range(80, W, 360):
         out.append(line(x, floor_y + 40, x - 140, H, stroke="#FFFFFF", stroke_width=6, opacity=0.25))
     return svg(W, H, out, defs)

@@ -13,7 +13,7 @@ moved to world y -6.6 (leaving) is off the screen.
 import os
 import sys
 
-from pieces import MINIGAME_MENU, SETTINGS_BUTTON, bind, button, car_parts, comp, corner, image, obj, scene, setting_handler, sprite, stage_canvas
+from pieces import MINIGAME_MENU, SETTINGS_BUTTON, bind, button, car_parts, comp, corner, image, obj, scene, setting_handler, sprite, stage_canvas, tool_hint
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "art"))
 from palette import PAINTS  # noqa: E402  (the paint booth's colours, in its order)
@@ -65,7 +65,11 @@ def places():
             comp("BoxCollider2D", size=[0.8 * size, 0.8 * size], isTrigger=True, enabled=False),
             comp("Animator", clip="pulse", enabled=False),
             comp("CollisionStickers", itemType=kind),
-        ], position=place_position(name)))
+        ], position=place_position(name), children=[
+            # Shown by the stage while this place's sticker is held.
+            obj("Glow", [sprite("place_glow", (1.6 * size, 1.6 * size), layer="Car", order=4),
+                         comp("LoopingAnimation", kind="pulse", amplitude=0.08, period=0.7)], active=False),
+        ]))
     return obj("StickerPlaces", position=(0, CAR_Y), scale=(CAR_SCALE, CAR_SCALE), children=children)
 
 
@@ -120,13 +124,15 @@ def decoration_scene():
         grid="TrayHolder/Tray1", grid2="TrayHolder/Tray2", grid3="TrayHolder/Tray3",
         setBtn=SETTINGS_BUTTON, nextBtn="Canvas/Finale",
         coll1=tray_paths(1, SETS[0]), coll2=tray_paths(2, SETS[1]), coll3=tray_paths(3, SETS[2]),
-        taskCOmplete="Sparkles",
+        taskCOmplete="Sparkles", toolHint="ToolHint",
     )
     manager_fields["gameBtn"] = MINIGAME_MENU  # the mini-game menu, hidden at the end
+    # White and sky-blue twinkles: they read on a car of any paint (dark-edged
+    # stars looked like burrs on the yellow one).
     sparkles = obj("Sparkles", [comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.2, burstCount=28,
                                      rateOverTime=0, startLifetime=0.9, startSpeed=5.5, spreadAngle=360, direction=90,
-                                     gravity=4, startSize=0.5, endSize=0.1, startColor="#fff3b0",
-                                     endColor="#ff5d8f00", sprite="star_burst", sortingLayer="Effects")],
+                                     gravity=4, startSize=0.45, endSize=0.15, startColor="#FFFFFF",
+                                     endColor="#7FD8FF00", sprite="spark_dot", sortingLayer="Effects")],
                    position=(0, CAR_Y + 0.3))
     return scene("Decoration Scene", [
         obj("Background", [sprite("bg_decoration", (23.4, 13.4), layer="Background")]),
@@ -134,6 +140,7 @@ def decoration_scene():
         places(),
         obj("TrayHolder", position=(0, TRAY_HOLDER_Y), children=[tray(i + 1, names) for i, names in enumerate(SETS)]),
         sparkles,
+        tool_hint(),
         canvas,
         obj("Manager", [setting_handler(), comp("DecorationManager", **manager_fields)]),
     ])

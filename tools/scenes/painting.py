@@ -84,7 +84,7 @@ def painting_scene():
     ])
     manager = comp(
         "PaintManager",
-        car="Car", Gun="Gun", indicator="Car/Glow", GunColl="Gun/NozzleTip", carPoly="Car/CarBody", grid="Grid",
+        car="Car", Gun="Gun", indicator="Car/Glow", toolHint="ToolHint", GunColl="Gun/NozzleTip", carPoly="Car/CarBody", grid="Grid",
         setBtn=SETTINGS_BUTTON, nextBtn=NEXT_BUTTON,
         gameBtn=MINIGAME_MENU,
         progressBar="Canvas/PaintBar", filling="Canvas/PaintBar/Fill",
@@ -99,6 +99,7 @@ def painting_scene():
         booth_car(),
         colour_grid(),
         spray_gun(),
+        tool_hint(),
         burst("Burst", (0, -0.8), count=60, speed=6.0, size=0.55, lifetime=1.3),
         canvas,
         obj("Manager", [setting_handler(), manager]),

@@ -302,6 +302,14 @@ def hose_on(anchor, tool_end, template, colour, width=0.2):
                 threadColor=colour, threadWidth=width)
 
 
+def tool_hint(name="ToolHint", size=(1.0, 1.3)):
+    """The arrow over the next thing to touch; the stage moves the object, its arrow bobs."""
+    return obj(name, active=False, children=[
+        obj("Arrow", [sprite("hint_arrow", size, layer="Effects", order=20),
+                      comp("LoopingAnimation", kind="bob", amplitude=0.25, period=0.9)]),
+    ])
+
+
 def progress_bar(name, icon):
     """A bar at the top of the screen with the tool's picture at its left; hidden until its tool is in reach."""
     return obj(name, [], position=(60, 430), active=False, children=[

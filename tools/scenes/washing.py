@@ -97,7 +97,7 @@ def washing_scene():
         "WashingManager",
         jack="Jack", Gun="Gun", shower="Shower", GunColl="Gun/Lance/Nozzle", showerColl="Shower/Spray",
         carPoly="Jack/Car/CarBody", roller="Roller", rollerColl="Roller/Face", next=NEXT_BUTTON,
-        setBtn=SETTINGS_BUTTON, indicator="Jack/Car/Glow", arrowIndi="BrushHint",
+        setBtn=SETTINGS_BUTTON, indicator="Jack/Car/Glow", arrowIndi="BrushHint", toolHint="ToolHint",
         gameBtn=MINIGAME_MENU,
         dustParticles=["Jack/Car/Dust", "Jack/Car/Mud"],
         surfParticles=[f"Jack/Car/Patches/Patch{i}" for i in range(PATCHES)],
@@ -125,6 +125,8 @@ def washing_scene():
         obj("BrushHint", [sprite("hint_arrow", (1.0, 1.3), layer="Effects"),
                           comp("LoopingAnimation", kind="bob", amplitude=0.25, period=0.9)],
             position=(5.71, 3.1), active=False),
+        # Over the gun, then the shower, while each waits to be taken (the stage places it).
+        tool_hint(),
         burst("FoamBurst", (0, 0.4)),
         burst("BrushBurst", (0, 0.4)),
         burst("CleanBurst", (0, 0.4), count=70, speed=6.5, size=0.6, lifetime=1.4),

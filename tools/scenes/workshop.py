@@ -14,7 +14,7 @@ The car's pictures are the shared 900 x 450 part overlays, drawn mirrored
 """
 import math
 
-from pieces import (INK, MINIGAME_MENU, NEXT_BUTTON, SETTINGS_BUTTON, corner, next_button, bind, button, comp, image, obj, scene, setting_handler, sprite,
+from pieces import (INK, tool_hint, MINIGAME_MENU, NEXT_BUTTON, SETTINGS_BUTTON, corner, next_button, bind, button, comp, image, obj, scene, setting_handler, sprite,
                     stage_canvas, text)
 
 K = 0.0132                          # world units per car-picture unit
@@ -116,7 +116,8 @@ def jack():
                        comp("MyButton", targetObject="Manager", methodName="handlePresed"),
                        comp("LoopingAnimation", kind="pulse", amplitude=0.08, period=0.9, enabled=False)],
             position=(2.45, 0.95)),
-        obj("SecondHandle", [sprite("jack_knob", (1.25, 1.25), layer="Tools", order=4),
+        # Out of sight until it can be used (the stage shows it then).
+        obj("SecondHandle", [dict(sprite("jack_knob", (1.25, 1.25), layer="Tools", order=4), enabled=False),
                              comp("CircleCollider2D", radius=0.62, enabled=False),
                              comp("MyButton", targetObject="Manager", methodName="SecondHandlePressed")],
             position=KNOB),
@@ -193,7 +194,7 @@ def welder():
                                endingMovingPoint="Welder/HoseEnd", ThreadPrefab="prefabs/thread_1.json",
                                threadColor="#E07A2F", threadWidth=0.16),
                           comp("ThreadHandler")],
-               position=(15.5, 2.64), children=[
+               position=(15.5, 2.64), active=False, children=[
                    obj("Tip", [comp("CircleCollider2D", radius=0.3)], position=WELDER_TIP),
                    obj("HoseEnd", position=(0.95, -0.25)),
                    obj("Flame", [comp("ParticleSystem", playOnAwake=False, loop=True, duration=1, rateOverTime=120,
@@ -238,7 +239,8 @@ def stage_objects():
     grip = add(PIVOT, HANDLE_GRIP)
     return [
         obj("Background", [sprite("bg_workshop", (23.4, 13.4), layer="Background")]),
-        obj("WeldingMachine", [sprite("welding_machine", (2.4, 2.2), layer="Default", order=2)], position=(7.4, -3.2),
+        # Left of the corner where the Next button shows at the end.
+        obj("WeldingMachine", [sprite("welding_machine", (2.4, 2.2), layer="Default", order=2)], position=(4.7, -3.2),
             children=[obj("Outlet", position=(-0.55, 0.35))]),
         car(),
         jack(),
@@ -257,6 +259,7 @@ def stage_objects():
         obj("NewDoorPlace", [comp("BoxCollider2D", size=[1.6, 1.2])], position=r3(door_target)),
         hint("Indicator", grip),
         hint("TyreHint", HUB),
+        tool_hint(),
         obj("Burst", [comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.2, burstCount=30,
                            rateOverTime=0, startLifetime=1.1, startSpeed=6, direction=90, spreadAngle=360, gravity=4,
                            startSize=0.85, endSize=0.3, startColor="#FFFFFF", endColor="#FFFFFF00",
@@ -268,7 +271,7 @@ def manager():
     return obj("Manager", [
         setting_handler(),
         comp("WorkShopManager",
-             jack="Jack", car="Car", handle="Jack/Handle", indicator="Indicator", newTyreIndi="TyreHint",
+             jack="Jack", car="Car", handle="Jack/Handle", indicator="Indicator", newTyreIndi="TyreHint", toolHint="ToolHint",
              damageTyre="Car/DamagedTyre", grinder="Grinder", grinderColl="Grinder/CuttingEdge", cutArea="CutArea",
              damagedFront="Car/FrontHolder/DamagedFront", newFront="front new", newFrontColl="NewFrontPlace",
              newTyre="new tyre", newTyreColl="NewTyrePlace", welder="Welder", welderColl="Welder/Tip",
