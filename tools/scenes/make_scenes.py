@@ -153,7 +153,7 @@ def accident_scene():
         bang,
         stage_canvas(),
         obj("Manager", [setting_handler(), rate_us_script()]),
-    ])
+    ], requires=["Car"])
 
 
 SCENES = [
