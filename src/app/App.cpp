@@ -16,16 +16,19 @@
 #include "platform/core/Random.h"
 #include "platform/core/RenderSystem.h"
 #include "platform/core/Screen.h"
+#include "platform/core/ShownText.h"
 #include "platform/core/Trace.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SdlBackend.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace app {
@@ -45,20 +48,34 @@ private:
     engine::Log::SinkHandle sink_;
 };
 
-bool StartScene(engine::Engine& engine, const std::string& scene) {
-    if (!engine.LoadSceneNow(0)) return false;
-    if (scene.empty() || scene == "0") return true;
-    // The first scene's registries have been created and survive this load.
+// The scene --scene names: its index in the build, or nothing when the
+// build has no such scene (an empty SCENE is the first one).
+std::optional<int> ChosenScene(const engine::Engine& engine, const std::string& scene) {
+    if (scene.empty()) return 0;
     int index = -1;
-    try {
-        std::size_t used = 0;
-        index = std::stoi(scene, &used);
-        if (used != scene.size()) index = -1;
-    } catch (const std::exception&) {
-        index = -1;
+    const auto [end, error] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+    if (error == std::errc{} && end == scene.data() + scene.size()) {
+        if (index >= 0 && index < static_cast<int>(engine.orderedScenes().size())) return index;
+        return std::nullopt;
     }
-    if (index >= 0) return engine.LoadSceneNow(index);
-    return engine.LoadSceneNow(std::string_view(scene));
+    return engine.IndexOfScene(scene);
+}
+
+// Loads the first scene, then the one chosen (INDEX, from ChosenScene).
+bool StartScene(engine::Engine& engine, int index) {
+    if (!engine.LoadSceneNow(0)) return false;
+    // The first scene's registries have been created and survive this load.
+    if (index == 0) return true;
+    const std::size_t ordered = engine.orderedScenes().size();
+    const auto at = static_cast<std::size_t>(index);
+    return at < ordered ? engine.LoadSceneNow(index) : engine.LoadSceneNow(engine.namedScenes()[at - ordered].name);
+}
+
+// A command line that cannot be used: one line, the usage, exit 2.
+int BadCommandLine(const std::string& message) {
+    std::fprintf(stderr, "carmakeover: %s\n%s", message.c_str(), kUsage);
+    engine::Trace::Close();
+    return 2;
 }
 
 // The player's loop: events, one frame, then wait for the frame's time.
@@ -124,8 +141,7 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
     // A trace on standard output gets it to itself: log lines reach it as trace events.
     if (options.trace == "-") engine::Log::SetConsole(false);
     if (!options.trace.empty() && !engine::Trace::OpenFile(options.trace)) {
-        std::fprintf(stderr, "carmakeover: cannot write the trace %s\n", options.trace.c_str());
-        return 1;
+        return BadCommandLine("--trace: cannot write the trace " + engine::ShownText(options.trace, 200));
     }
     LogToTrace logToTrace;
     engine::Random::Seed(options.seed);
@@ -167,7 +183,18 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
         else render->KeepDrawList();
     }
 
-    if (!engine.LoadBuild() || !StartScene(engine, options.scene)) {
+    if (!engine.LoadBuild()) {
+        engine::Trace::Close();
+        return 1;
+    }
+    const std::optional<int> scene = ChosenScene(engine, options.scene);
+    if (!scene) {
+        const std::size_t count = engine.orderedScenes().size();
+        return BadCommandLine("--scene: no scene " + engine::ShownText(options.scene) + " in the build (" +
+                              (count > 0 ? "an index from 0 to " + std::to_string(count - 1) + " or " : "") +
+                              "a scene's name)");
+    }
+    if (!StartScene(engine, *scene)) {
         engine::Trace::Close();
         return 1;
     }

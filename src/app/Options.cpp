@@ -29,8 +29,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // The word after an option, unless it is the next option
+        // ("--script --data-dir X" is a script missing, not a script named --data-dir).
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return false;
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
             out = args[++i];
             return true;
         };
@@ -61,7 +63,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             else if (a == "--scene") o.scene = v;
             else o.contentDir = v;
         } else if (a == "--seed") {
-            if (!value(v) || !ParseNumber(v, o.seed)) return {std::nullopt, "--seed needs a whole number"};
+            // Any whole number that fits in 64 bits; a negative one stands for its two's complement.
+            std::int64_t negative = 0;
+            if (!value(v)) return {std::nullopt, "--seed needs a whole number"};
+            if (!v.empty() && v[0] == '-' && ParseNumber(v, negative)) {
+                o.seed = static_cast<std::uint64_t>(negative);
+            } else if (!ParseNumber(v, o.seed)) {
+                return {std::nullopt, "--seed needs a whole number (-9223372036854775808 to 18446744073709551615)"};
+            }
         } else if (a == "--fps") {
             if (!value(v) || !ParseNumber(v, o.fps) || o.fps < 1 || o.fps > 1000) {
                 return {std::nullopt, "--fps needs a number of frames per second from 1 to 1000"};

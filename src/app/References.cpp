@@ -1,6 +1,7 @@
 #include "app/References.h"
 
 #include "platform/core/ClassInfo.h"
+#include "platform/core/ShownText.h"
 
 #include <charconv>
 #include <optional>
@@ -23,27 +24,27 @@ Resolved ResolveReference(std::string_view ref) {
         for (const auto& o : Engine::Current().objects()) {
             if (!o->destroyRequested() && o->name() == ref) return {o.get(), {}};
         }
-        return {nullptr, "no object named \"" + std::string(ref) + "\""};
+        return {nullptr, "no object named " + engine::ShownText(ref)};
     }
     const std::string_view className = ref.substr(0, dot);
     std::string_view field = ref.substr(dot + 1);
     std::optional<std::size_t> index;
     if (const std::size_t open = field.find('['); open != std::string_view::npos) {
-        if (field.back() != ']') return {nullptr, "bad index in \"" + std::string(ref) + "\""};
+        if (field.back() != ']') return {nullptr, "bad index in " + engine::ShownText(ref)};
         const std::string_view digits = field.substr(open + 1, field.size() - open - 2);
         std::size_t i = 0;
         auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), i);
         if (ec != std::errc() || ptr != digits.data() + digits.size()) {
-            return {nullptr, "bad index in \"" + std::string(ref) + "\""};
+            return {nullptr, "bad index in " + engine::ShownText(ref)};
         }
         index = i;
         field = field.substr(0, open);
     }
     engine::Component* component = FirstComponentOf(className);
-    if (component == nullptr) return {nullptr, "no component of class \"" + std::string(className) + "\""};
+    if (component == nullptr) return {nullptr, "no component of class " + engine::ShownText(className)};
     const engine::FieldInfo* info = component->classInfo().FindField(field);
     if (info == nullptr || !info->objectAt) {
-        return {nullptr, std::string(className) + " has no object field \"" + std::string(field) + "\""};
+        return {nullptr, std::string(className) + " has no object field " + engine::ShownText(field)};
     }
     GameObject* object = info->objectAt(component, index);
     if (object == nullptr) {

@@ -1,5 +1,7 @@
 #include "app/Script.h"
 
+#include "platform/core/ShownText.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -168,7 +170,7 @@ std::string ParseCommand(const std::vector<std::string>& words, Command& c) {
         }
         std::string w;
         if (p.Word(w) && !ParseArg(w, c.arg)) {
-            return "press: the argument " + w +
+            return "press: the argument " + engine::ShownText(w) +
                    " is not an integer, a float (-1000000 to 1000000), true/false, a \"string\" or @REF";
         }
     } else if (verb == "set") {
@@ -194,7 +196,7 @@ std::string ParseCommand(const std::vector<std::string>& words, Command& c) {
     } else if (verb == "quit") {
         c.kind = K::Quit;
     } else {
-        return "unknown command \"" + verb + "\"";
+        return "unknown command " + engine::ShownText(verb);
     }
     if (!p.done()) return "too many words for " + verb;
     return "";

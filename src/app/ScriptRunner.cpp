@@ -7,6 +7,7 @@
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/core/ShownText.h"
 #include "platform/core/Trace.h"
 
 #include <algorithm>
@@ -143,7 +144,7 @@ bool ScriptRunner::Click(const Command& c) {
     const Resolved r = ResolveReference(c.name);
     if (r.object == nullptr) return Fail(c, r.error);
     const auto* button = r.object->GetComponent<engine::Button>();
-    if (button == nullptr) return Fail(c, "\"" + c.name + "\" has no button");
+    if (button == nullptr) return Fail(c, engine::ShownText(c.name) + " has no button");
     // A button that cannot be seen or cannot click is not tapped at all (a
     // finger there would land on whatever lies behind it); the two frames of
     // a tap still run.
@@ -161,9 +162,9 @@ bool ScriptRunner::Press(const Command& c) {
     const std::string className = c.name.substr(0, dot);
     const std::string method = c.name.substr(dot + 1);
     engine::Component* component = FirstComponentOf(className);
-    if (component == nullptr) return Fail(c, "no component of class \"" + className + "\"");
+    if (component == nullptr) return Fail(c, "no component of class " + engine::ShownText(className));
     const engine::MethodInfo* info = component->classInfo().FindMethod(method);
-    if (info == nullptr) return Fail(c, className + " has no operation \"" + method + "\"");
+    if (info == nullptr) return Fail(c, className + " has no operation " + engine::ShownText(method));
     using A = PressArg::Kind;
     engine::Arg arg;
     switch (c.arg.kind) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -79,7 +80,7 @@ TEST(ScriptParseTest, BadLinesAreNamedByNumber) {
         {"drag 0 0 @Ball\n", "script line 1: usage: drag P1 P2 SECONDS"},
         {"press Probe\n", "script line 1: usage: press Class.operation [ARG]"},
         {"press Probe.TakeString \"open\n", "script line 1: a quoted string is not closed"},
-        {"press Probe.TakeInt seven\n", "script line 1: press: the argument seven"},
+        {"press Probe.TakeInt seven\n", "script line 1: press: the argument \"seven\""},
         {"set ads maybe\n", "script line 1: usage: set online"},
         {"frames -1\n", "script line 1: usage: frames N"},
         {"up now\n", "script line 1: too many words for up"},
@@ -92,7 +93,7 @@ TEST(ScriptParseTest, BadLinesAreNamedByNumber) {
         {"wait 1\ndrag 0 0 1 1 1e12\n", "script line 2: usage: drag P1 P2 SECONDS (0 to 86400)"},
         {"tap 1e39 0\n", "script line 1: usage: tap X Y | tap @REF (X and Y from -1000000 to 1000000)"},
         {"move 0 -2e6\n", "script line 1: usage: move X Y"},
-        {"press Probe.TakeFloat 1e39\n", "script line 1: press: the argument 1e39"},
+        {"press Probe.TakeFloat 1e39\n", "script line 1: press: the argument \"1e39\""},
         {"wait 1\n# " + std::string(5000, 'x') + "\n", "script line 2: longer than 4096 characters"},
         {"wait 1\ntap " + std::string(50000000, '1') + " 0\n", "script line 2: longer than 4096 characters"},
     };
@@ -112,6 +113,24 @@ TEST(ScriptParseTest, BadLinesAreNamedByNumber) {
     EXPECT_EQ(parsed.commands[2].to.ref, "Ball");
     EXPECT_EQ(parsed.commands[3].arg.text, "a b");
     EXPECT_EQ(parsed.commands[5].line, 6);
+}
+
+TEST(ScriptParseTest, ErrorLinesQuoteWhatTheyShowEscapedAndShort) {
+    std::string binary = "\x7f" "ELF\x02\x01\x01";
+    for (int i = 0; i < 4000; ++i) binary += static_cast<char>(i % 251 == 10 ? 0 : i % 251);
+    const std::pair<std::string, std::string> cases[] = {
+        {binary, "script line 1: unknown command \"\\x7fELF\\x02\\x01\\x01\\x00\\x01"},
+        {std::string("jump\0now 1\n", 11), "script line 1: unknown command \"jump\\x00now\""},
+        {std::string(4000, 'w') + "\n", "script line 1: unknown command \"wwww"},
+        {"press Probe.TakeInt " + std::string(3000, '7') + "x\n", "script line 1: press: the argument \"777"},
+    };
+    for (const auto& [text, message] : cases) {
+        std::istringstream in(text);
+        const std::string error = app::ParseScript(in).error;
+        EXPECT_EQ(error.rfind(message, 0), 0u) << error;
+        EXPECT_LT(error.size(), 200u) << error;
+        EXPECT_TRUE(std::all_of(error.begin(), error.end(), [](char c) { return c >= 0x20 && c < 0x7f; })) << error;
+    }
 }
 
 TEST_F(RunnerTest, ABadLineExitsWithTwoBeforeAnythingRuns) {

@@ -1,6 +1,9 @@
-// Fuzz target: the key-value store's reader. Any bytes in prefs.json give a
-// store that keeps exactly the entries that are whole numbers, and the next
-// launch reads back what this one saved.
+// Fuzz target: the key-value store's reader and writer. Any bytes in
+// prefs.json give a store that keeps exactly the entries that are whole
+// numbers; the writer never writes more than the reader takes, and the next
+// launch reads back what this one saved. Each input is read with the
+// store's real cap and once more with a small one, so that inputs near the
+// cap stay small enough to find.
 #include "FuzzMain.h"
 
 #include "platform/core/Log.h"
@@ -14,12 +17,38 @@
 
 namespace {
 
+constexpr std::uintmax_t kSmallCap = 512;
+std::uintmax_t g_cap = engine::PrefsStore::kMaxBytes;
+
 // The reader is under test, not the disk: no flush to the disk.
 bool PlainWriter(const std::filesystem::path& file, const std::string& text, std::string& error) {
+    if (text.size() > g_cap) __builtin_trap();  // a file the next launch would set aside
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
     if (!out) error = "cannot write";
     return static_cast<bool>(out);
+}
+
+// Launches twice on a folder holding DATA as its store, with the cap CAP.
+void LaunchTwice(const std::filesystem::path& folder, const std::uint8_t* data, std::size_t size, std::uintmax_t cap) {
+    g_cap = cap;
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    std::filesystem::create_directories(folder, ec);
+    {
+        std::ofstream out(folder / engine::PrefsStore::kFileName, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    std::map<std::string, int, std::less<>> saved;
+    bool stored = false;
+    {
+        engine::PrefsStore store(folder, &PlainWriter, cap);
+        store.Set("fuzz", 1);
+        stored = store.Save();
+        saved = store.values();
+    }
+    const engine::PrefsStore again(folder, &PlainWriter, cap);
+    if (stored && again.values() != saved) __builtin_trap();  // a launch lost or changed a key
 }
 
 }  // namespace
@@ -38,20 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return std::filesystem::temp_directory_path() / ("fuzz-prefs-" + std::to_string(::getpid()));
     }()};
     const std::filesystem::path& folder = held.path;
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-    std::filesystem::create_directories(folder, ec);
-    {
-        std::ofstream out(folder / engine::PrefsStore::kFileName, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-    std::map<std::string, int, std::less<>> saved;
-    {
-        engine::PrefsStore store(folder, &PlainWriter);
-        store.Set("fuzz", 1);
-        saved = store.values();
-    }
-    const engine::PrefsStore again(folder, &PlainWriter);
-    if (again.values() != saved) __builtin_trap();  // a launch lost or changed a key
+    LaunchTwice(folder, data, size, engine::PrefsStore::kMaxBytes);
+    LaunchTwice(folder, data, size, kSmallCap);
     return 0;
 }

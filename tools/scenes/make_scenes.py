@@ -231,7 +231,7 @@ def accident_scene():
         bang,
         stage_canvas(),
         obj("Manager", [setting_handler()]),
-    ])
+    ], requires=["Car"])
 
 
 SCENES = [

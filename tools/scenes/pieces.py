@@ -400,5 +400,10 @@ def car_parts(kind, layer="Car", order=0, spin=False):
     return pieces
 
 
-def scene(name, objects):
-    return {"name": name, "objects": objects}
+def scene(name, objects, requires=None):
+    """A scene file. REQUIRES: paths of the objects the scene cannot go on
+    without; the game refuses the scene, naming the one that is missing."""
+    data = {"name": name, "objects": objects}
+    if requires:
+        data["requires"] = requires
+    return data

@@ -1,16 +1,50 @@
 #include "platform/analytics/AnalyticsLog.h"
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <system_error>
 
 namespace engine {
 
 AnalyticsLog::AnalyticsLog(std::filesystem::path folder) : file_(std::move(folder) / kFileName) {}
+
+namespace {
+
+// Whether the file at PATH (SIZE bytes) ends in the middle of a line.
+bool EndsMidLine(const std::filesystem::path& path, std::uintmax_t size) {
+    if (size == 0) return false;
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(size - 1));
+    char last = '\n';
+    return in.get(last) && last != '\n';
+}
+
+// The whole lines among the last MAX bytes of the file at PATH (SIZE bytes).
+std::string NewestLines(const std::filesystem::path& path, std::uintmax_t size, std::uintmax_t max) {
+    std::ifstream in(path, std::ios::binary);
+    const std::uintmax_t from = size - max;
+    in.seekg(static_cast<std::streamoff>(from));
+    std::string text(static_cast<std::size_t>(max), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(max));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    // The first line is cut unless the byte before it ends a line.
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(from - 1));
+    char before = '\n';
+    if (!in.get(before) || before != '\n') {
+        const std::size_t end = text.find('\n');
+        text.erase(0, end == std::string::npos ? text.size() : end + 1);
+    }
+    return text;
+}
+
+}  // namespace
 
 // Opened on the first event, so a run without events leaves no file.
 bool AnalyticsLog::Open() {
@@ -21,13 +55,27 @@ bool AnalyticsLog::Open() {
     if (out_ == nullptr) return false;
     size_ = std::filesystem::file_size(file_, ec);
     if (ec) size_ = 0;
+    // A line cut short (a crash, garbage) is ended, so the next event starts its own.
+    if (EndsMidLine(file_, size_)) {
+        if (std::fputc('\n', out_.get()) == EOF) return false;
+        ++size_;
+    }
     return true;
 }
 
 bool AnalyticsLog::Rotate() {
     out_.reset();
     std::error_code ec;
-    std::filesystem::rename(file_, file_.parent_path() / kOlderFileName, ec);
+    const std::filesystem::path older = file_.parent_path() / kOlderFileName;
+    if (size_ <= kMaxBytes) {
+        std::filesystem::rename(file_, older, ec);
+    } else {
+        // A file grown past the cap some other way: only its newest lines
+        // within the cap are kept.
+        std::string error;
+        if (!AtomicFile::Write(older, NewestLines(file_, size_, kMaxBytes), error)) return false;
+        std::filesystem::remove(file_, ec);
+    }
     if (ec) return false;
     return Open();
 }

@@ -7,6 +7,10 @@
 // The file never grows past kMaxBytes: before a line would pass it, the file
 // becomes "analytics.jsonl.1" (replacing the older part) and a new one
 // starts, so the newest events, between kMaxBytes and twice that, are kept.
+// A file already past kMaxBytes (written some other way) keeps only its
+// newest whole lines within kMaxBytes in "analytics.jsonl.1". A file that
+// ends in the middle of a line gets its line ended first: every event
+// starts its own line.
 #pragma once
 
 #include <nlohmann/json.hpp>

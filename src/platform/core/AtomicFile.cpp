@@ -1,10 +1,10 @@
 #include "platform/core/AtomicFile.h"
 
 #include <cerrno>
-#include <charconv>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -18,6 +18,12 @@ public:
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() { Close(); }
     int get() const { return fd_; }
+    // Gives the descriptor up to the caller.
+    int Release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     bool Close() {
         if (fd_ < 0) return true;
         const bool ok = ::close(fd_) == 0;
@@ -30,6 +36,31 @@ private:
 };
 
 std::string Reason(const char* step) { return std::string(step) + ": " + std::strerror(errno); }
+
+// Creates TEMP, empty, and holds its lock (released when the descriptor
+// closes), so that another launch cleaning up leftovers leaves it alone. It
+// is emptied only once locked: a file someone else holds is never touched.
+// A launch that removed the file between its creation and the lock makes us
+// start again.
+int OpenLocked(const std::filesystem::path& temp) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
+        if (fd.get() < 0) return -1;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK) errno = EBUSY;
+            return -1;
+        }
+        struct stat held{};
+        struct stat named{};
+        if (::fstat(fd.get(), &held) == 0 && ::stat(temp.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
+            held.st_dev == named.st_dev) {
+            if (::ftruncate(fd.get(), 0) != 0) return -1;
+            return fd.Release();
+        }
+    }
+    errno = EBUSY;
+    return -1;
+}
 
 }  // namespace
 
@@ -48,14 +79,11 @@ int AtomicFile::RemoveLeftovers(const std::filesystem::path& target) {
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-        const char* first = name.data() + prefix.size();
-        const char* last = name.data() + name.size();
-        pid_t pid = 0;
-        const auto [end, bad] = std::from_chars(first, last, pid);
-        // Another launch still writing through its file: not ours to take.
-        const bool running = bad == std::errc{} && end == last && pid > 0 && pid != ::getpid() &&
-                             (::kill(pid, 0) == 0 || errno == EPERM);
-        if (running) continue;
+        // A write in progress holds the lock of its file; a file nobody holds
+        // is a leftover, whatever process id its name carries (ids are reused).
+        const FileDescriptor fd(::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        const bool unlocked = fd.get() >= 0 ? ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 : errno == ELOOP;
+        if (!unlocked) continue;
         std::error_code removeError;
         if (std::filesystem::remove(it->path(), removeError)) ++removed;
     }
@@ -64,7 +92,7 @@ int AtomicFile::RemoveLeftovers(const std::filesystem::path& target) {
 
 bool AtomicFile::Write(const std::filesystem::path& target, const std::string& text, std::string& error) {
     const std::filesystem::path temp = TempPathFor(target);
-    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    FileDescriptor fd(OpenLocked(temp));
     if (fd.get() < 0) {
         error = Reason("cannot create the temporary file");
         return false;

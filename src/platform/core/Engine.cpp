@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneBuilder.h"
+#include "platform/core/ShownText.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 
@@ -398,9 +399,15 @@ GameObject* Engine::Instantiate(const Prefab& prefab, GameObject* parent) {
         Log::Error("template rejected: " + builder.error());
         return nullptr;
     }
+    std::vector<std::unique_ptr<GameObject>> built = builder.TakeObjects();
+    if (objects_.size() + built.size() > kMaxObjectsAlive) {
+        Log::Error("template rejected: " + prefab.file() + ": a copy would make more than " +
+                   std::to_string(kMaxObjectsAlive) + " objects at once");
+        return nullptr;
+    }
     root->SetName(root->name() + "(Clone)");
     std::vector<GameObject*> created;
-    for (auto& o : builder.TakeObjects()) {
+    for (auto& o : built) {
         created.push_back(o.get());
         objects_.push_back(std::move(o));
     }
@@ -588,6 +595,26 @@ bool Engine::LoadSceneText(std::string_view text, const std::string& file, int i
     return ReplaceSceneWith(json, {file, file}, index);
 }
 
+void Engine::RequireObjects(const nlohmann::json& scene, SceneBuilder& builder) {
+    const auto required = scene.find("requires");
+    if (builder.failed() || required == scene.end()) return;
+    if (!required->is_array()) {
+        builder.Error("requires: expected a list of object paths");
+        return;
+    }
+    for (const nlohmann::json& path : *required) {
+        if (!path.is_string()) {
+            builder.Error("requires: expected a list of object paths");
+            return;
+        }
+        const std::string& name = path.get_ref<const std::string&>();
+        if (builder.FindPath(name) == nullptr) {
+            builder.Error("requires: no object " + ShownText(name) + " (the scene cannot go on without it)");
+            return;
+        }
+    }
+}
+
 bool Engine::ReplaceSceneWith(const nlohmann::json& json, const SceneEntry& entry, int index) {
     const auto objects = json.is_object() ? json.find("objects") : json.end();
     if (!json.is_object() || objects == json.end() || !objects->is_array()) {
@@ -610,6 +637,7 @@ bool Engine::ReplaceSceneWith(const nlohmann::json& json, const SceneEntry& entr
             builder.BuildObject(object, nullptr, name != object.end() && name->is_string() ? name->get<std::string>() : "?");
         }
         builder.Finish();
+        RequireObjects(json, builder);
     } catch (const std::exception& e) {
         // A last guard: whatever a broken file provokes ends as one line, not an abort.
         builder.Error(std::string("cannot be built (") + e.what() + ")");

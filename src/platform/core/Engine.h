@@ -30,6 +30,8 @@
 
 namespace engine {
 
+class SceneBuilder;
+
 // A part of the engine that takes its turn at fixed points of the frame.
 class EngineSystem {
 public:
@@ -76,6 +78,10 @@ public:
 
     // --- objects ---
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // Objects that may exist at once: a scene file holds at most
+    // SceneBuilder::kMaxObjects, and copies of templates made while it runs
+    // are refused (one error line, nullptr) past this.
+    static constexpr std::size_t kMaxObjectsAlive = 20000;
     // A copy of a template, named after it with "(Clone)" appended.
     GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
     GameObject* Instantiate(const Prefab& prefab, Vec3 position, GameObject* parent = nullptr);
@@ -163,6 +169,9 @@ private:
     void UnloadScene();
     bool ReplaceScene(const SceneEntry& entry, int index);
     bool ReplaceSceneWith(const nlohmann::json& json, const SceneEntry& entry, int index);
+    // The scene's "requires": paths of objects without which it cannot go
+    // on (the accident's car); a missing one is an error of the builder.
+    static void RequireObjects(const nlohmann::json& scene, SceneBuilder& builder);
 
     struct PendingInvoke {
         Handle component;

@@ -1,6 +1,7 @@
 #include "platform/core/ParticleSystem.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
@@ -16,6 +17,11 @@ constexpr float kDegrees = 3.14159265358979f / 180.0f;
 constexpr const char* kDefaultPicture = "particle";
 // Sums of frame lengths round: 60 frames of 1/60 s fall just short of 1 s.
 constexpr float kCycleSlack = 1e-5f;
+
+// The room for particles every effect takes from, and whether its end has
+// been reported since an effect last gave some back.
+std::size_t g_particlesReserved = 0;
+bool g_reportedFull = false;
 
 // Mixes the game's seed with the object's name, so that two effects do not
 // throw identical patterns and the same run always repeats.
@@ -44,11 +50,33 @@ void ParticleSystem::Awake() {
             sprite = Sprite::Load(content, kDefaultPicture);
         }
     }
-    particles_.reserve(capacity());
+    Reserve();
+}
+
+ParticleSystem::~ParticleSystem() {
+    g_particlesReserved -= reserved_;
+    if (reserved_ > 0) g_reportedFull = false;
+}
+
+std::size_t ParticleSystem::particlesReserved() { return g_particlesReserved; }
+
+void ParticleSystem::Reserve() {
+    const std::size_t wanted = static_cast<std::size_t>(std::clamp(maxParticles, 0, kMaxParticles));
+    if (reserved_ >= wanted) return;
+    const std::size_t granted = std::min(wanted - reserved_, kMaxParticlesInAll - g_particlesReserved);
+    reserved_ += granted;
+    g_particlesReserved += granted;
+    particles_.reserve(reserved_);
+    if (reserved_ < wanted && !g_reportedFull) {
+        g_reportedFull = true;
+        Log::Error("ParticleSystem: " + gameObject()->name() + ": room for " + std::to_string(wanted) +
+                   " particles asked, " + std::to_string(reserved_) + " left of the " +
+                   std::to_string(kMaxParticlesInAll) + " all effects share; it shows fewer");
+    }
 }
 
 std::size_t ParticleSystem::capacity() const {
-    return static_cast<std::size_t>(std::clamp(maxParticles, 0, kMaxParticles));
+    return std::min(reserved_, static_cast<std::size_t>(std::clamp(maxParticles, 0, kMaxParticles)));
 }
 
 void ParticleSystem::OnEnable() {
@@ -65,7 +93,7 @@ void ParticleSystem::Play() {
         rngState_ = SeedFor(gameObject()->name());
         seeded_ = true;
     }
-    if (particles_.capacity() < capacity()) particles_.reserve(capacity());
+    Reserve();  // maxParticles may have been raised by code since it woke
     if (startDelay > 0.0f) {
         waiting_ = true;
         emitting_ = false;

@@ -35,8 +35,19 @@ public:
     // values set by code are clamped to them).
     static constexpr int kMaxParticles = 10000;          // maxParticles, burstCount
     static constexpr float kMaxRateOverTime = 100000.0f;  // particles a second
+    // Room for particles in every effect that exists at once (a scene and
+    // what survives loads): each effect takes room for its maxParticles
+    // when it wakes, as long as there is some, and gives it back when it
+    // goes. An effect that finds too little shows fewer particles (one
+    // error line the first time), so no content can exhaust the memory.
+    static constexpr std::size_t kMaxParticlesInAll = 20000;
+    // Room taken now, by every effect together.
+    static std::size_t particlesReserved();
 
     ParticleSystem() { AddRoles(kRoleWorldDrawer); }
+    ~ParticleSystem() override;
+    ParticleSystem(const ParticleSystem&) = delete;
+    ParticleSystem& operator=(const ParticleSystem&) = delete;
 
     bool playOnAwake = true;
     bool loop = false;
@@ -87,9 +98,12 @@ private:
     void Emit(int count);
     void BeginCycle();
     float NextUnit();  // uniform in [0, 1]
-    std::size_t capacity() const;  // maxParticles within 0..kMaxParticles
+    std::size_t capacity() const;  // maxParticles within 0..kMaxParticles, within the room it has
+    // Takes room for maxParticles from what all effects share (as much as is left).
+    void Reserve();
 
     std::vector<Particle> particles_;
+    std::size_t reserved_ = 0;  // room taken from kMaxParticlesInAll
     bool emitting_ = false;
     bool waiting_ = false;  // played, within its start delay
     float delayLeft_ = 0.0f;

@@ -2,33 +2,104 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/ShownText.h"
 #include "platform/core/Trace.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <limits>
 #include <string>
-#include <vector>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 namespace {
 
-// A value fits when it is a whole number in the range of int.
-bool FitsInt(const nlohmann::json& v) {
-    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-    if (!v.is_number_integer()) return false;
-    const auto n = v.get<std::int64_t>();
-    return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+// A number as it stood in the file, cut for an error line.
+std::string ShownNumber(std::string text) {
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    return text;
 }
+
+// Reads the top level of the store in one pass over the text, keeping each
+// key whose value is a whole number in the range of int and naming the
+// others. A value inside a value is never kept, only stepped over by its
+// depth, so nothing here recurses on the file and nothing deep is built.
+// A later entry with the same key replaces an earlier one.
+class TopLevelReader {
+public:
+    using json = nlohmann::json;
+
+    std::map<std::string, int, std::less<>> values;
+    std::map<std::string, std::string> bad;  // key -> what its value is, for the error line
+    bool notAnObject = false;
+
+    bool null() { return Bad("null"); }
+    bool boolean(bool b) { return Bad(b ? "true" : "false"); }
+    bool number_integer(json::number_integer_t n) {
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return Good(static_cast<int>(n));
+        return Bad(std::to_string(n));
+    }
+    bool number_unsigned(json::number_unsigned_t n) {
+        if (n <= static_cast<json::number_unsigned_t>(std::numeric_limits<int>::max())) return Good(static_cast<int>(n));
+        return Bad(std::to_string(n));
+    }
+    bool number_float(json::number_float_t, const json::string_t& raw) { return Bad(ShownNumber(raw)); }
+    bool string(json::string_t& text) { return Bad(ShownText(text)); }
+    bool binary(json::binary_t&) { return Bad("binary"); }
+    bool start_object(std::size_t) {
+        if (depth_++ == 0) return true;  // the store itself
+        return Bad("an object", true);
+    }
+    bool start_array(std::size_t) {
+        if (depth_++ == 0) notAnObject = true;
+        return Bad("a list", true);
+    }
+    bool end_object() { return --depth_, true; }
+    bool end_array() { return --depth_, true; }
+    bool key(json::string_t& key) {
+        if (depth_ == 1) key_ = std::move(key);
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    bool Good(int value) {
+        if (depth_ == 0) notAnObject = true;
+        if (depth_ != 1) return true;
+        bad.erase(key_);
+        values[key_] = value;
+        return true;
+    }
+    // OPENED: the value is a list or an object, its depth already counted.
+    bool Bad(std::string shown, bool opened = false) {
+        const int depth = opened ? depth_ - 1 : depth_;
+        if (depth == 0) notAnObject = true;
+        if (depth != 1) return true;
+        values.erase(key_);
+        bad[key_] = std::move(shown);
+        return true;
+    }
+
+    int depth_ = 0;
+    std::string key_;
+};
 
 }  // namespace
 
-PrefsStore::PrefsStore(std::filesystem::path folder, Writer writer)
-    : file_(std::move(folder) / kFileName), writer_(std::move(writer)) {
+PrefsStore::PrefsStore(std::filesystem::path folder, Writer writer, std::uintmax_t maxBytes)
+    : file_(std::move(folder) / kFileName), writer_(std::move(writer)), maxBytes_(maxBytes) {
     if (!writer_) writer_ = &AtomicFile::Write;
     Load();
+}
+
+std::string PrefsStore::CapText() const {
+    constexpr std::uintmax_t kMiB = 1024 * 1024;
+    if (maxBytes_ % kMiB == 0) return std::to_string(maxBytes_ / kMiB) + " MiB";
+    return std::to_string(maxBytes_) + " bytes";
 }
 
 void PrefsStore::Load() {
@@ -42,8 +113,8 @@ void PrefsStore::Load() {
     }
     // Checked before reading: a huge file is set aside without being read.
     const auto size = std::filesystem::file_size(file_, ec);
-    if (ec || size > kMaxBytes) {
-        SetAside(ec ? "its size cannot be read" : "it is larger than 1 MiB");
+    if (ec || size > maxBytes_) {
+        SetAside(ec ? "its size cannot be read" : "it is larger than " + CapText());
         return;
     }
     std::ifstream in(file_, std::ios::binary);
@@ -55,55 +126,79 @@ void PrefsStore::Load() {
     in.read(text.data(), static_cast<std::streamsize>(size));
     text.resize(static_cast<std::size_t>(in.gcount()));
     in.close();
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        SetAside(doc.is_discarded() ? "it is not JSON" : "it is not a JSON object");
+    TopLevelReader reader;
+    const bool parsed = nlohmann::json::sax_parse(text, &reader);
+    if (!parsed || reader.notAnObject) {
+        SetAside(!parsed ? "it is not JSON" : "it is not a JSON object");
         return;
     }
-    std::vector<std::string> badKeys;
-    for (const auto& [key, value] : doc.items()) {
-        if (FitsInt(value)) values_[key] = value.get<int>();
-        else badKeys.push_back(key);
-    }
-    if (badKeys.empty()) return;
+    values_ = std::move(reader.values);
+    if (reader.bad.empty()) return;
 
     // Every good key stays; the file as it was is kept for a look, once:
     // the save below leaves only good keys in it.
     std::filesystem::path aside = AsidePath();
-    if (!aside.empty()) {
-        std::filesystem::copy_file(file_, aside, ec);
-        if (ec) aside.clear();
-    }
+    std::filesystem::copy_file(file_, aside, ec);
+    if (ec) aside.clear();
+    else RemoveOldCopies();
     const std::string kept = aside.empty() ? "no copy could be kept" : "the file is kept as " + aside.string();
-    for (const std::string& key : badKeys) {
-        std::string shown = doc[key].dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
-        Log::Error("Prefs: " + file_.string() + ": the value of \"" + key + "\" is not a whole number (" + shown +
-                   "); skipped, " + kept);
+    for (const auto& [key, shown] : reader.bad) {
+        Log::Error("Prefs: " + file_.string() + ": the value of " + ShownText(key) + " is not a whole number (" +
+                   shown + "); skipped, " + kept);
     }
     Save();
 }
 
-std::filesystem::path PrefsStore::AsidePath() const {
+namespace {
+
+// The N of each "NAME.broken-N" next to FILE.
+std::vector<std::uint64_t> AsideNumbers(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".broken-";
+    std::vector<std::uint64_t> numbers;
     std::error_code ec;
-    for (int n = 1; n < 10000; ++n) {
-        std::filesystem::path aside = file_;
-        aside += ".broken-" + std::to_string(n);
-        if (!std::filesystem::exists(aside, ec) && !ec) return aside;
+    std::filesystem::directory_iterator it(file.parent_path(), ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        std::uint64_t n = 0;
+        const char* last = name.data() + name.size();
+        const auto [end, bad] = std::from_chars(name.data() + prefix.size(), last, n);
+        if (bad == std::errc{} && end == last) numbers.push_back(n);
     }
-    return {};
+    std::sort(numbers.begin(), numbers.end(), std::greater<>());
+    return numbers;
+}
+
+std::filesystem::path AsideFile(const std::filesystem::path& file, std::uint64_t n) {
+    std::filesystem::path aside = file;
+    aside += ".broken-" + std::to_string(n);
+    return aside;
+}
+
+}  // namespace
+
+std::filesystem::path PrefsStore::AsidePath() const {
+    const std::vector<std::uint64_t> numbers = AsideNumbers(file_);
+    return AsideFile(file_, numbers.empty() ? 1 : numbers.front() + 1);
+}
+
+void PrefsStore::RemoveOldCopies() const {
+    const std::vector<std::uint64_t> numbers = AsideNumbers(file_);
+    for (std::size_t i = kKeptAside; i < numbers.size(); ++i) {
+        std::error_code ec;
+        std::filesystem::remove(AsideFile(file_, numbers[i]), ec);
+    }
 }
 
 void PrefsStore::SetAside(const std::string& reason) {
     std::error_code ec;
     const std::filesystem::path aside = AsidePath();
-    if (!aside.empty()) {
-        std::filesystem::rename(file_, aside, ec);
-        if (!ec) {
-            Log::Error("Prefs: " + file_.string() + " cannot be read (" + reason + "); kept as " + aside.string() +
-                       ", starting with an empty store");
-            return;
-        }
+    std::filesystem::rename(file_, aside, ec);
+    if (!ec) {
+        RemoveOldCopies();
+        Log::Error("Prefs: " + file_.string() + " cannot be read (" + reason + "); kept as " + aside.string() +
+                   ", starting with an empty store");
+        return;
     }
     Log::Error("Prefs: " + file_.string() + " cannot be read (" + reason +
                ") and cannot be set aside; starting with an empty store");
@@ -147,8 +242,13 @@ void PrefsStore::DeleteAll() {
 bool PrefsStore::Save() {
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : values_) doc[key] = value;
+    const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     std::string error;
-    if (writer_(file_, doc.dump(2) + "\n", error)) return true;
+    if (text.size() > maxBytes_) {
+        error = "it would be larger than " + CapText() + ", which the next launch would not read";
+    } else if (writer_(file_, text, error)) {
+        return true;
+    }
     Log::Error("Prefs: cannot save " + file_.string() + " (" + error + "); the last saved values are kept");
     return false;
 }

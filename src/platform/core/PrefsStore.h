@@ -8,12 +8,18 @@
 // The file is read when the store is made (like a launch): a second store on
 // the same folder sees what the first one saved. Temporary files that a
 // killed write left behind are removed then.
+// The reader walks the text once without building it into a tree and never
+// recurses on it: a value nested a million deep is one bad entry, not a
+// crash. The writer refuses to save more than the reader takes back
+// (kMaxBytes), so a saved store always opens again.
 // - An entry whose value is not a whole number in the range of int is
 //   skipped with one error line naming its key; the file is copied aside
-//   once ("prefs.json.broken-1", ...) and saved again with the good keys.
+//   once ("prefs.json.broken-N", N one more than the newest copy) and saved
+//   again with the good keys.
 // - A file that cannot be read at all (not JSON, not an object, not a plain
 //   file, larger than kMaxBytes) is renamed aside, unread, with one error
-//   line, and the store starts empty. Nothing on disk is deleted.
+//   line, and the store starts empty.
+// Only the newest kKeptAside copies are kept; older ones are removed.
 #pragma once
 
 #include <cstdint>
@@ -31,11 +37,15 @@ public:
     using Writer = std::function<bool(const std::filesystem::path& file, const std::string& text, std::string& error)>;
 
     static constexpr const char* kFileName = "prefs.json";
-    // The largest store file read; a phone's store is a few hundred bytes.
+    // The largest store file read or written; a phone's store is a few
+    // hundred bytes.
     static constexpr std::uintmax_t kMaxBytes = 1024 * 1024;
+    // Set-aside copies ("prefs.json.broken-N") kept, the newest.
+    static constexpr int kKeptAside = 3;
 
     // Reads FOLDER/prefs.json. WRITER replaces the file (default: AtomicFile).
-    explicit PrefsStore(std::filesystem::path folder, Writer writer = {});
+    // MAX_BYTES replaces kMaxBytes (tests and the fuzz target use small ones).
+    explicit PrefsStore(std::filesystem::path folder, Writer writer = {}, std::uintmax_t maxBytes = kMaxBytes);
 
     bool Has(std::string_view key) const;
     int Get(std::string_view key, int fallback = 0) const;
@@ -46,8 +56,9 @@ public:
     // Removes every value and saves at once, in one write (each key traced
     // with a null value); nothing when the store is empty.
     void DeleteAll();
-    // Writes every value; false, with one error line, when it could not
-    // (the values stay in memory and the file keeps its last good state).
+    // Writes every value; false, with one error line, when it could not or
+    // when the file would be larger than the cap (the values stay in memory
+    // and the file keeps its last good state).
     bool Save();
 
     const std::filesystem::path& file() const { return file_; }
@@ -56,11 +67,15 @@ public:
 private:
     void Load();
     void SetAside(const std::string& reason);
-    // The first free "prefs.json.broken-N" (empty when none is free).
+    // "prefs.json.broken-N" with N one more than the newest copy there.
     std::filesystem::path AsidePath() const;
+    // Removes all but the newest kKeptAside copies.
+    void RemoveOldCopies() const;
+    std::string CapText() const;
 
     std::filesystem::path file_;
     Writer writer_;
+    std::uintmax_t maxBytes_;
     std::map<std::string, int, std::less<>> values_;
 };
 

@@ -1,8 +1,13 @@
 #include "platform/core/Text.h"
 
 #include "platform/core/ClassInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/ShownText.h"
 
 #include <array>
+#include <filesystem>
+#include <set>
 
 namespace engine {
 
@@ -16,6 +21,16 @@ void FieldCodec<TextAlign>::Read(const nlohmann::json& j, TextAlign& v, LoadCont
 }
 
 nlohmann::json FieldCodec<TextAlign>::Write(TextAlign v) { return kAligns.names[static_cast<std::size_t>(v)]; }
+
+void Text::Awake() {
+    // Each missing font once a run, not once per text.
+    static std::set<std::string> reported;
+    const std::filesystem::path file = std::filesystem::path(Engine::Current().config().contentDir) / "fonts" / font;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec) || !reported.insert(file.string()).second) return;
+    Log::Error("font " + ShownText(font) + " is missing (" + ShownText(file.string(), 200) +
+               " is not a file): its texts are not shown, " + gameObject()->name() + " first");
+}
 
 void Text::Describe(ClassBuilder<Text>& c) {
     c.Field("text", &Text::text)

@@ -1,5 +1,8 @@
 // Text: a line or a few lines of text on a canvas, in a font from
 // content/fonts, laid out in a box (canvas units) with an alignment.
+// A font missing from content/fonts is one error line when the first text
+// in it wakes (drawn or not: headless runs say so too); its texts are not
+// shown.
 //   {"type": "Text", "text": "0", "fontSize": 64, "color": "#ffffff"}
 #pragma once
 
@@ -28,6 +31,8 @@ public:
     bool raycastTarget = false;
 
     void SetText(std::string value) { text = std::move(value); }
+
+    void Awake() override;
 
     ColorTarget* colorTarget() override { return this; }
     Color tweenColor() const override { return color; }

@@ -3,6 +3,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/sdl/LeakCheck.h"
 #include "platform/sdl/PictureRenderer.h"
 #include "platform/sdl/ScreenshotWriter.h"
 #include "platform/sdl/ShapeRenderer.h"
@@ -85,6 +86,7 @@ SdlBackend::Libraries::~Libraries() {
 
 SdlBackend::SdlBackend(const SdlOptions& options) : offscreen_(options.offscreen), libraries_(options.offscreen) {
     if (libraries_.sdl && CreateOutput(options)) {
+        KeepGraphicsDriverLoaded();
         SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
         pictures_ = std::make_unique<PictureRenderer>(renderer_.get());
         shapes_ = std::make_unique<ShapeRenderer>(renderer_.get());

@@ -103,3 +103,52 @@ TEST(AnalyticsTest, TheLogRotatesAtItsCapAndKeepsTheNewestEvents) {
     EXPECT_EQ(before.back()["value"].get<int>() + 1, newest.front()["value"].get<int>());
     EXPECT_GT(before.size() + newest.size(), 2000u);
 }
+
+TEST(AnalyticsTest, ALogFoundTooLargeKeepsOnlyItsNewestLinesWithinTheCap) {
+    test::TempFolder folder;
+    const std::filesystem::path older = folder / engine::AnalyticsLog::kOlderFileName;
+    // 20 MB left by some other hand, its lines numbered.
+    std::string huge;
+    int lines = 0;
+    while (huge.size() < 20u * 1024u * 1024u) huge += "{\"name\":\"old\",\"key\":\"n\",\"value\":" + std::to_string(lines++) + "}\n";
+    folder.Write(engine::AnalyticsLog::kFileName, huge);
+    engine::AnalyticsLog log(folder.path());
+    log.Append("new", nullptr, nullptr);
+
+    EXPECT_LE(std::filesystem::file_size(older), engine::AnalyticsLog::kMaxBytes);
+    const auto kept = Lines(older);  // every line whole (parses)
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.back()["value"], lines - 1);
+    EXPECT_GT(std::filesystem::file_size(older), engine::AnalyticsLog::kMaxBytes - 100);
+    const auto now = Lines(log.file());
+    ASSERT_EQ(now.size(), 1u);
+    EXPECT_EQ(now[0]["name"], "new");
+}
+
+TEST(AnalyticsTest, ANewEventAlwaysStartsItsOwnLine) {
+    const struct {
+        const char* what;
+        std::string before;
+    } cases[] = {
+        {"garbage without a line end", "\x01garbage"},
+        {"an event cut short", "{\"name\":\"old\",\"ke"},
+        {"a whole line", "{\"name\":\"old\"}\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder folder;
+        folder.Write(engine::AnalyticsLog::kFileName, c.before);
+        {
+            engine::AnalyticsLog log(folder.path());
+            log.Append("first", nullptr, nullptr);
+            log.Append("second", "k", 2);
+        }
+        std::ifstream in(folder / engine::AnalyticsLog::kFileName);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[0] + "\n", c.before.back() == '\n' ? c.before : c.before + "\n");
+        EXPECT_EQ(nlohmann::json::parse(lines[1])["name"], "first");
+        EXPECT_EQ(nlohmann::json::parse(lines[2])["name"], "second");
+    }
+}

@@ -115,6 +115,14 @@ TEST_F(BadContentTest, ScenesAreRefusedWithOneLineNamingFileAndItem) {
          "cannot read template \"prefabs/folder.json\""},
         {"a template nested too deep", SceneWith("{\"prefab\": \"prefabs/deep.json\"}"), "",
          "objects nested more than 64 levels deep"},
+        {"an object it requires missing",
+         "{\"name\": \"Accident\", \"requires\": [\"Car\"], \"objects\": [{\"name\": \"Pole\"}]}", "",
+         "requires: no object \"Car\" (the scene cannot go on without it)"},
+        {"a required child missing",
+         "{\"name\": \"X\", \"requires\": [\"Car/Wheel\"], \"objects\": [{\"name\": \"Car\"}]}", "",
+         "requires: no object \"Car/Wheel\""},
+        {"requires not a list", "{\"name\": \"X\", \"requires\": \"Car\", \"objects\": [{\"name\": \"Car\"}]}", "",
+         "requires: expected a list of object paths"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,6 +144,57 @@ TEST_F(BadContentTest, ScenesAreRefusedWithOneLineNamingFileAndItem) {
                                                "\"maxParticles\": 10000, \"rateOverTime\": 100000}]}"),
                                      "caps.json"));
     EXPECT_TRUE(engine.LoadSceneText(ManyObjects(10000), "many.json"));
+    EXPECT_TRUE(engine.LoadSceneText("{\"name\": \"X\", \"requires\": [\"Car/Wheel\"], \"objects\": "
+                                     "[{\"name\": \"Car\", \"children\": [{\"name\": \"Wheel\"}]}]}",
+                                     "requires.json"));
+}
+
+TEST_F(BadContentTest, EffectsShareOneCapOnParticlesWhateverEachAsks) {
+    // 40 effects at their own caps: 400,000 particles asked, and storage for them.
+    std::string objects;
+    for (int i = 0; i < 40; ++i) {
+        objects += std::string(i == 0 ? "" : ",") + "{\"name\": \"Fx" + std::to_string(i) +
+                   "\", \"components\": [{\"type\": \"ParticleSystem\", \"maxParticles\": 10000, "
+                   "\"burstCount\": 10000, \"loop\": true, \"startLifetime\": 100}]}";
+    }
+    Engine engine(config);
+    test::LogCapture log;
+    ASSERT_TRUE(engine.LoadSceneText("{\"name\": \"Fireworks\", \"objects\": [" + objects + "]}", "fx.json"));
+    engine.RunFrames(3);
+    std::size_t alive = 0;
+    for (const auto* ps : engine.FindComponents<engine::ParticleSystem>()) alive += ps->particles().size();
+    EXPECT_EQ(alive, engine::ParticleSystem::kMaxParticlesInAll);
+    EXPECT_EQ(engine::ParticleSystem::particlesReserved(), engine::ParticleSystem::kMaxParticlesInAll);
+    ASSERT_EQ(log.errors.size(), 1u);  // one line, not one per effect
+    EXPECT_NE(log.errors[0].find("Fx2: room for 10000 particles asked, 0 left of the 20000"), std::string::npos)
+        << log.errors[0];
+
+    // The next scene's effects get the room back.
+    ASSERT_TRUE(engine.LoadSceneText("{\"name\": \"Calm\", \"objects\": [" + objects.substr(0, objects.find(",{")) + "]}",
+                                     "calm.json"));
+    engine.RunFrames(1);
+    EXPECT_EQ(engine::ParticleSystem::particlesReserved(), 10000u);
+    EXPECT_EQ(engine.FindComponents<engine::ParticleSystem>().front()->particles().size(), 10000u);
+}
+
+TEST_F(BadContentTest, CopiesOfTemplatesStopAtTheCapOnObjectsAlive) {
+    // Each copy of the template makes 1,000 objects.
+    content.Write("prefabs/crowd.json", "{\"name\": \"Crowd\", \"children\": [" + [] {
+        std::string children;
+        for (int i = 0; i < 999; ++i) children += std::string(i == 0 ? "" : ",") + "{}";
+        return children;
+    }() + "]}");
+    Engine engine(config);
+    ASSERT_TRUE(engine.LoadSceneFile("good.json"));
+    const engine::Prefab crowd = engine.LoadPrefab("prefabs/crowd.json");
+    test::LogCapture log;
+    int copies = 0;
+    while (copies < 30 && engine.Instantiate(crowd) != nullptr) ++copies;
+    EXPECT_EQ(copies, 19);  // 19,001 objects with the scene's own
+    EXPECT_LE(engine.objects().size(), Engine::kMaxObjectsAlive);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("prefabs/crowd.json: a copy would make more than 20000 objects"), std::string::npos)
+        << log.errors[0];
 }
 
 TEST_F(BadContentTest, TemplatesAreRefusedWithOneLineNamingFileAndItem) {

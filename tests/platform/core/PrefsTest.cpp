@@ -9,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -210,27 +215,170 @@ TEST_F(PrefsTest, StoresThatCannotBeReadAtAllAreSetAsideUnread) {
 }
 
 TEST_F(PrefsTest, LeftoversOfKilledWritesAreRemovedOnOpen) {
-    // A process that has ended: its pid names nobody now.
-    const pid_t gone = ::fork();
-    if (gone == 0) ::_exit(0);
-    ASSERT_GT(gone, 0);
-    ::waitpid(gone, nullptr, 0);
-    const std::string running = std::to_string(::getppid());  // the one that started these tests
+    // A launch still writing holds the lock of its temporary file.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const std::filesystem::path writing = folder / "prefs.json.tmp-writing";
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        const int fd = ::open(writing.c_str(), O_WRONLY | O_CREAT, 0644);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+        if (::write(ready[1], "x", 1) != 1) ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    ASSERT_GT(writer, 0);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+
+    // Nobody holds these, whatever process ids their names carry: the
+    // parent of these tests runs, and its id may come back to a new process.
+    const std::string running = std::to_string(::getppid());
     folder.Write("prefs.json", R"({"car": 2})");
-    folder.Write("prefs.json.tmp-" + std::to_string(gone), R"({"car": 3)");
+    folder.Write("prefs.json.tmp-" + running, R"({"car": 3)");
     folder.Write("prefs.json.tmp-" + std::to_string(::getpid()), "{");
-    folder.Write("prefs.json.tmp-" + running, "{");
     folder.Write("prefs.json.tmp-garbage", "");
     folder.Write("other.json.tmp-1", "");
 
     const PrefsStore store(folder.path());
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
     EXPECT_EQ(store.Get("car"), 2);
-    EXPECT_FALSE(std::filesystem::exists(folder / ("prefs.json.tmp-" + std::to_string(gone))));
+    EXPECT_FALSE(std::filesystem::exists(folder / ("prefs.json.tmp-" + running)));
     EXPECT_FALSE(std::filesystem::exists(folder / ("prefs.json.tmp-" + std::to_string(::getpid()))));
     EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.tmp-garbage"));
-    EXPECT_TRUE(std::filesystem::exists(folder / ("prefs.json.tmp-" + running)));  // a launch still writing
+    EXPECT_TRUE(std::filesystem::exists(writing));  // a launch still writing
     EXPECT_TRUE(std::filesystem::exists(folder / "other.json.tmp-1"));
     EXPECT_TRUE(log.errors.empty());
+
+    // Once that launch is gone, its file is a leftover like the others.
+    EXPECT_EQ(engine::AtomicFile::RemoveLeftovers(store.file()), 1);
+    EXPECT_FALSE(std::filesystem::exists(writing));
+}
+
+TEST_F(PrefsTest, ValuesNestedDeepAreBadEntriesNotACrash) {
+    const int deep = 100000;
+    const std::string list = std::string(deep, '[') + std::string(deep, ']');
+    std::string object;
+    for (int i = 0; i < deep; ++i) object += "{\"a\":";
+    object += "1" + std::string(deep, '}');
+    const struct {
+        const char* what;
+        std::string text;
+        bool setAside;  // the whole file is unreadable
+    } cases[] = {
+        {"a list 100,000 deep", R"({"ConsentSet": 1, "deep": )" + list + "}", false},
+        {"objects 100,000 deep", R"({"ConsentSet": 1, "deep": )" + object + "}", false},
+        {"deep, then a good key", R"({"deep": )" + list + R"(, "ConsentSet": 1})", false},
+        {"the whole file a deep list", list, true},
+        {"deep and never closed", R"({"ConsentSet": 1, "deep": )" + std::string(deep, '['), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder data;
+        data.Write("prefs.json", c.text);
+        log.errors.clear();
+        {
+            const PrefsStore store(data.path());
+            EXPECT_EQ(store.Get("ConsentSet", -1), c.setAside ? -1 : 1);
+            EXPECT_FALSE(store.Has("deep"));
+            ASSERT_EQ(log.errors.size(), 1u);
+            EXPECT_LT(log.errors[0].size(), 300u) << log.errors[0];
+            if (!c.setAside) {
+                EXPECT_NE(log.errors[0].find("\"deep\" is not a whole number (a"), std::string::npos) << log.errors[0];
+            }
+        }
+        EXPECT_EQ(data.Read("prefs.json.broken-1"), c.text);
+        log.errors.clear();
+        EXPECT_EQ(PrefsStore(data.path()).Get("ConsentSet", -1), c.setAside ? -1 : 1);
+        EXPECT_TRUE(log.errors.empty());  // the next launch is quiet
+    }
+}
+
+TEST_F(PrefsTest, TheStoreIsNeverSavedLargerThanItsReaderTakes) {
+    // A store, written compactly by some other hand, just under the cap:
+    // saved as this store writes it, it would be over.
+    std::string text = R"({"ConsentSet":1)";
+    int keys = 1;
+    while (text.size() + 40 < PrefsStore::kMaxBytes) text += ",\"key" + std::to_string(keys++) + "\":1";
+    text += "}";
+    folder.Write("prefs.json", text);
+    {
+        PrefsStore store(folder.path());
+        ASSERT_EQ(store.values().size(), static_cast<std::size_t>(keys));
+        store.Set("ConsentSet", 0);
+        EXPECT_TRUE(log.HasError("larger than 1 MiB")) << (log.errors.empty() ? "" : log.errors[0]);
+        EXPECT_EQ(store.Get("ConsentSet"), 0);  // kept for the rest of the run
+    }
+    // The next launch reads every key of the last file it could take.
+    log.errors.clear();
+    const PrefsStore next(folder.path());
+    EXPECT_EQ(next.values().size(), static_cast<std::size_t>(keys));
+    EXPECT_EQ(next.Get("ConsentSet", -1), 1);
+    EXPECT_TRUE(log.errors.empty());
+
+    // Whatever is saved opens again, right up to the cap (a small one here).
+    constexpr std::uintmax_t kCap = 300;
+    test::TempFolder small;
+    std::uintmax_t largest = 0;
+    const auto measuring = [&](const std::filesystem::path& file, const std::string& saved, std::string& error) {
+        largest = std::max<std::uintmax_t>(largest, saved.size());
+        return engine::AtomicFile::Write(file, saved, error);
+    };
+    PrefsStore store(small.path(), measuring, kCap);
+    for (int i = 0; i < 40; ++i) store.Set("k" + std::to_string(i), i);
+    EXPECT_LE(largest, kCap);
+    EXPECT_GT(largest, kCap - 30);
+    const PrefsStore reopened(small.path(), {}, kCap);
+    EXPECT_FALSE(reopened.values().empty());
+    EXPECT_FALSE(log.HasError("cannot be read"));
+}
+
+TEST_F(PrefsTest, OnlyTheNewestSetAsideCopiesAreKept) {
+    folder.Write("prefs.json.broken-7", "from an older version");
+    folder.Write("prefs.json.broken-x", "not one of ours");
+    for (int launch = 1; launch <= 6; ++launch) {
+        // Every other launch finds a bad entry, the others a file that is not JSON.
+        const std::string text = launch % 2 == 0 ? R"({"car": 1, "bad": 1.5, "n": )" + std::to_string(launch) + "}" : "{";
+        folder.Write("prefs.json", text);
+        const PrefsStore store(folder.path());
+        EXPECT_EQ(folder.Read("prefs.json.broken-" + std::to_string(7 + launch)), text);
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"prefs.json", "prefs.json.broken-11", "prefs.json.broken-12",
+                                               "prefs.json.broken-13", "prefs.json.broken-x"}));
+}
+
+TEST_F(PrefsTest, ErrorLinesShowKeysAndValuesEscapedAndShort) {
+    const std::string longKey(500 * 1024, 'k');
+    const struct {
+        const char* what;
+        std::string text;
+        std::string shown;  // in the line
+    } cases[] = {
+        {"a key with a NUL and a line break", R"({"a\u0000b\nc": "x"})", R"(the value of "a\x00b\nc" is)"},
+        {"a 500 KB key", "{\"" + longKey + "\": true}", "the value of \"kkkk"},
+        {"a 500 KB string value", R"({"s": ")" + longKey + "\"}", "(\"kkkk"},
+        {"a 100-digit float", R"({"f": 1.)" + std::string(100, '5') + "}", "(1.555"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder data;
+        data.Write("prefs.json", c.text);
+        log.errors.clear();
+        const PrefsStore store(data.path());
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find(c.shown), std::string::npos) << log.errors[0];
+        EXPECT_LT(log.errors[0].size(), 300u);
+        EXPECT_EQ(log.errors[0].find('\0'), std::string::npos);
+        EXPECT_EQ(log.errors[0].find('\n'), std::string::npos);
+    }
 }
 
 TEST_F(PrefsTest, FacadeUsesTheEnginesStoreAndTracesWrites) {

@@ -1,0 +1,123 @@
+// The program's command line as a shell gives it: every command line that
+// cannot be used exits with 2, one line saying why and the usage line;
+// content that cannot start says what is missing in one line and exits 1.
+#include "app/Options.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Exit {
+    int code = -1;
+    std::vector<std::string> lines;  // standard error
+};
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("command-line-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(dir / "quit.txt") << "frames 2\n";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs the program headless on CONTENT with ARGS after the usual ones.
+    Exit Run(const std::string& args, const std::string& content = GAME_CONTENT_DIR) const {
+        const std::string command = std::string(CARMAKEOVER_BIN) + " --headless --content " + content +
+                                    " --data-dir " + (dir / "data").string() + " " + args + " >/dev/null 2>" +
+                                    (dir / "err.txt").string();
+        const int status = std::system(command.c_str());
+        Exit run;
+        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream err(dir / "err.txt");
+        for (std::string line; std::getline(err, line);) run.lines.push_back(line);
+        return run;
+    }
+
+    fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(CommandLineTest, EveryUnusableCommandLineExitsWithTwoAndTheUsage) {
+    const std::string quit = " --script " + (dir / "quit.txt").string();
+    const std::pair<std::string, std::string> cases[] = {
+        {"--scene 99" + quit, "--scene: no scene \"99\" in the build (an index from 0 to 6 or a scene's name)"},
+        {"--scene -1" + quit, "--scene: no scene \"-1\""},
+        {"--scene 'No Such'" + quit, "--scene: no scene \"No Such\""},
+        {"--trace /no/such/dir/t" + quit, "--trace: cannot write the trace \"/no/such/dir/t\""},
+        {"--script --data-dir " + (dir / "other").string(), "--script needs a value"},
+        {"--trace --seed 3" + quit, "--trace needs a value"},
+        {"--seed" + quit, "--seed needs a whole number"},
+        {"--seed 1.5" + quit, "--seed needs a whole number"},
+        {"--seed 18446744073709551616" + quit, "--seed needs a whole number"},
+        {"--fps 0" + quit, "--fps needs"},
+        {"--size 10x10" + quit, "--size needs"},
+        {"--autoplay 0" + quit, "--autoplay takes"},
+        {"--wobble" + quit, "unknown option --wobble"},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(args);
+        const Exit run = Run(args);
+        EXPECT_EQ(run.code, 2);
+        ASSERT_GE(run.lines.size(), 2u);
+        EXPECT_EQ(run.lines[0].rfind("carmakeover: " + message, 0), 0u) << run.lines[0];
+        EXPECT_EQ(run.lines[1].rfind("usage: carmakeover", 0), 0u) << run.lines[1];
+        EXPECT_FALSE(fs::exists(dir / "other"));  // nothing ran
+    }
+}
+
+TEST_F(CommandLineTest, AnyWholeSeedRunsAndScenesAreChosenByIndexOrName) {
+    const std::string quit = " --script " + (dir / "quit.txt").string();
+    for (const std::string args : {"--seed -1", "--seed -9223372036854775808", "--seed 18446744073709551615",
+                                   "--scene 6", "--scene 'Paint Scene'", "--scene '10. Puzzle Scene'"}) {
+        SCOPED_TRACE(args);
+        const Exit run = Run(args + quit);
+        EXPECT_EQ(run.code, 0);
+        EXPECT_TRUE(run.lines.empty()) << run.lines.front();
+    }
+}
+
+TEST_F(CommandLineTest, ContentMissingWhatTheGameNeedsSaysWhatInOneLine) {
+    // A copy of the game's content without the accident's car, and without its fonts.
+    const fs::path content = dir / "content";
+    fs::copy(GAME_CONTENT_DIR, content, fs::copy_options::recursive);
+    fs::remove_all(content / "fonts");
+    nlohmann::json scene;
+    std::ifstream(content / "scenes/accident.json") >> scene;
+    auto& objects = scene["objects"];
+    for (auto it = objects.begin(); it != objects.end(); ++it) {
+        if ((*it)["name"] == "Car") {
+            objects.erase(it);
+            break;
+        }
+    }
+    std::ofstream(content / "scenes/accident.json") << scene.dump();
+
+    const Exit start = Run("--script " + (dir / "quit.txt").string(), content.string());
+    EXPECT_EQ(start.code, 0);
+    ASSERT_EQ(start.lines.size(), 1u);
+    EXPECT_NE(start.lines[0].find("font \"ComicNeue-Bold.otf\" is missing"), std::string::npos) << start.lines[0];
+
+    const Exit accident = Run("--scene 'Accident Scene' --script " + (dir / "quit.txt").string(), content.string());
+    EXPECT_EQ(accident.code, 1);
+    ASSERT_FALSE(accident.lines.empty());
+    EXPECT_NE(accident.lines.back().find("scenes/accident.json: requires: no object \"Car\" (the scene cannot go on "
+                                         "without it)"),
+              std::string::npos)
+        << accident.lines.back();
+}
