@@ -16,6 +16,10 @@ cd "$root"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 run_dir=/tmp/carmakeover-run   # where the documented commands write
+# Two checks on one machine (two clones) would share that folder: they take
+# turns, the second waiting for the first.
+exec 9>"$run_dir.lock"
+flock 9
 export SDL_AUDIODRIVER=dummy
 
 fail() { echo "check_docs: $*" >&2; exit 1; }
