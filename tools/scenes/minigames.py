@@ -188,6 +188,7 @@ PREFABS = fruit_prefabs()
 
 TILE = 2.4
 BOARD = (3.2, -0.8)
+PUZZLE_NEXT_BUTTON = "Canvas/BottomLeftCorner/NextButton"
 TRAY_START = (-5.44, -12.0)
 PIECE_SCALE = 0.85
 # The pieces of each set, as (row, column) of the picture, in their places on the tray.
@@ -245,7 +246,8 @@ def puzzle_scene():
         settings_button(),
         corner("TopRight", [button("BackButton", "btn_back", (820, CORNER_Y), (170, 170),
                                    [bind("Manager", "Puzzle1Manager", "BackButtonPressed")])]),
-        next_button("Puzzle1Manager"),
+        # Bottom left, where the emptied tray was: the picture fills the right of the screen.
+        next_button("Puzzle1Manager", anchor="BottomLeft", position=(-760, -380)),
         settings_panel(),
         screen_fader(),
     ])
@@ -263,7 +265,7 @@ def puzzle_scene():
         canvas,
         obj("Manager", [
             comp("Puzzle1Manager", grid="Tray1", grid2="Tray2", grid3="Tray3", backButton=BACK_BUTTON,
-                 setBtn=SETTINGS_BUTTON, nextBtn=NEXT_BUTTON, CPS="SetDone",
+                 setBtn=SETTINGS_BUTTON, nextBtn=PUZZLE_NEXT_BUTTON, CPS="SetDone",
                  coll1=tray_paths(1), coll2=tray_paths(2), coll3=tray_paths(3)),
             setting_handler(),
         ]),
