@@ -33,6 +33,7 @@ void Fruit::OnTriggerEnter2D(engine::Collider2D* other) {
     if (other == nullptr || !other->gameObject()->CompareTag("Blade")) return;
     engine::GameObject* self = gameObject();
     _6TomatoCutting* manager = Manager();
+    if (manager != nullptr && manager->PlayOver()) return;  // play has stopped: nothing is cut
     if (self->CompareTag("bomb")) {
         if (manager != nullptr) manager->BarReduce(self);
         engine::GameObject::Destroy(self);

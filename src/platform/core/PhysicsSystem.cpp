@@ -22,6 +22,12 @@ void PhysicsSystem::StepPhysics() {
         if ((roles & Component::kRoleBody) != 0) static_cast<Rigidbody2D*>(c)->Step(dt);
         else colliders_.push_back(static_cast<Collider2D*>(c));
     }
+    // How far each collider's body was carried this step (see Rigidbody2D).
+    sweeps_.clear();
+    for (const Collider2D* c : colliders_) {
+        const auto* body = c->gameObject()->GetComponent<Rigidbody2D>();
+        sweeps_.push_back(body != nullptr && body->isActiveAndEnabled() ? body->sweep() : Vec2{0.0f, 0.0f});
+    }
 
     for (Contact& contact : contacts_) contact.seen = false;
     began_.clear();
@@ -31,7 +37,8 @@ void PhysicsSystem::StepPhysics() {
             Collider2D* b = colliders_[j];
             if (!a->isTrigger && !b->isTrigger) continue;
             if (a->gameObject() == b->gameObject()) continue;
-            if (!a->Overlaps(*b)) continue;
+            const Vec2 sweep = sweeps_[i] - sweeps_[j];  // a's way, seen from b
+            if (!a->OverlapsSwept(*b, sweep) && !b->OverlapsSwept(*a, Vec2{0.0f, 0.0f} - sweep)) continue;
             auto known = std::find_if(contacts_.begin(), contacts_.end(), [&](const Contact& k) {
                 return k.a == a->handle() && k.b == b->handle();
             });
