@@ -22,6 +22,7 @@ _6TomatoCutting* Manager() {
 
 void Fruit::Start() {
     rb = GetComponent<engine::Rigidbody2D>();
+    bomb_ = gameObject()->CompareTag("bomb");
     startForce = engine::Random::Range(8.0f, 13.0f);
     if (!rb) return;
     const float turn = transform().rotation() * 3.14159265f / 180.0f;

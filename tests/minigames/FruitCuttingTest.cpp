@@ -4,6 +4,7 @@
 #include "minigames/Blade.h"
 #include "minigames/Fruit.h"
 #include "minigames/MiniGameFixture.h"
+#include "minigames/SwipeHint.h"
 #include "minigames/TomatoSpawner.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Button.h"
@@ -408,6 +409,53 @@ TEST_F(FruitCuttingTest, TheBackButtonLetsAThrowAlreadyWaitedForComeOnce) {
     EXPECT_LE(later, 1);
     EXPECT_TRUE(Cutting().Blade->IsStopped);
     EXPECT_FALSE(Active("BackButton"));
+}
+
+TEST_F(FruitCuttingTest, AHandSwipesAcrossTheFirstFruitUntilTheFirstCut) {
+    OpenFruitGame();
+    StopThrows();
+    const auto* hint = Object("SwipeHint")->GetComponent<SwipeHint>();
+    ASSERT_NE(hint, nullptr);
+    Seconds(1.0);
+    EXPECT_FALSE(hint->Showing()) << "no fruit, no hand";
+    Hang("prefabs/bomb.json", {3.0f, 1.0f});
+    Seconds(1.0);
+    EXPECT_FALSE(hint->Showing()) << "never over a bomb";
+
+    // A fruit in the air: the fingertip passes from its left to its right, on its height.
+    const engine::Vec2 fruit{-2.0f, 0.5f};
+    Hang("prefabs/fruit_lemon.json", fruit);
+    float left = 1e9f, right = -1e9f;
+    bool seen = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames(1);
+        if (!hint->Showing()) continue;
+        seen = true;
+        const engine::Vec3 hand = Object("SwipeHand")->transform().position();
+        const engine::Vec2 tip{hand.x + hint->tipOffset.x, hand.y + hint->tipOffset.y};
+        EXPECT_NEAR(tip.y, fruit.y, 0.05f);
+        left = std::min(left, tip.x);
+        right = std::max(right, tip.x);
+    }
+    ASSERT_TRUE(seen);
+    EXPECT_LT(left, fruit.x - 1.0f);
+    EXPECT_GT(right, fruit.x + 1.0f);
+    EXPECT_FALSE(Cuts()) << "the hand only shows; it cuts nothing";
+    ASSERT_NE(Object("Lemon(Clone)"), nullptr);
+
+    // A tap does not cut and the hand stays; the first swipe that cuts puts it away for good.
+    FingerDown(fruit);
+    FingerUp();
+    EXPECT_NE(Object("Lemon(Clone)"), nullptr);
+    Seconds(0.3);
+    EXPECT_TRUE(hint->Showing());
+    SwipeOnto(fruit);
+    ASSERT_EQ(Object("Lemon(Clone)"), nullptr);
+    Frames(1);
+    EXPECT_FALSE(hint->Showing());
+    Hang("prefabs/fruit_orange.json", {1.0f, 0.0f});
+    Seconds(2.0);
+    EXPECT_FALSE(hint->Showing());
 }
 
 }  // namespace

@@ -162,6 +162,13 @@ def fruit_scene():
                                  rateOverTime=50, startLifetime=2.2, startSpeed=10, spreadAngle=60, direction=90,
                                  gravity=7, startSize=0.7, endSize=0.4, startColor="#FFE14D", endColor="#FF5D8F40",
                                  sprite="spark", sortingLayer="Effects", sortingOrder=20)], position=(0, -4.2)),
+        # the hint: a hand swiping across the first fruit until the first cut (fingertip at its top left)
+        obj("SwipeHint", [comp("SwipeHint", hand="SwipeHint/SwipeHand", streak="SwipeHint/SwipeHand/Streak",
+                               game="Cutting")], children=[
+            obj("SwipeHand", [dict(sprite("swipe_hand", (1.4, 1.68), layer="Top", order=5), enabled=False)], children=[
+                obj("Streak", [dict(comp("TrailRenderer", time=0.35, startWidth=0.28, endWidth=0.04,
+                                         startColor="#FFFFFFE0", endColor="#7FE3FF00", sortingLayer="Top",
+                                         sortingOrder=4), enabled=False)], position=(-0.55, 0.72))])]),
         canvas,
         obj("Cutting", [
             comp("_6TomatoCutting", bar="Canvas/BarFill", Blade="Blade", Spawer="Spawner", bombPS="Explosion",
