@@ -174,9 +174,12 @@ private:
         return bomb;
     }
 
-    bool FarFromBombs(Vec2 point) const {
-        for (const Thrown& t : inView_) {
-            if (t.bomb && engine::Length(t.object->transform().position().xy() - point) < kBombClearance) return false;
+    // Every bomb in the air counts, also one still low behind the table:
+    // the blade cuts along the whole way of a swipe, from below the fruit up.
+    static bool FarFromBombs(Vec2 point) {
+        for (engine::Component* c : engine::Engine::Current().components()) {
+            if (!c->Is<Fruit>() || !c->isActiveAndEnabled() || !static_cast<const Fruit*>(c)->IsBomb()) continue;
+            if (engine::Length(c->transform().position().xy() - point) < kBombClearance) return false;
         }
         return true;
     }

@@ -50,7 +50,15 @@ void PhysicsSystem::StepPhysics() {
             }
         }
     }
-    std::erase_if(contacts_, [](const Contact& k) { return !k.seen; });
+    // A contact of a scene kept aside is kept too: when it comes back, what
+    // still touches has not begun to touch again.
+    std::erase_if(contacts_, [](const Contact& k) {
+        auto sleeps = [](Handle h) {
+            const Object* o = Object::Resolve(h);
+            return o != nullptr && o->setAside();
+        };
+        return !k.seen && !sleeps(k.a) && !sleeps(k.b);
+    });
 
     // Both sides hear of every overlap that began; a step may switch
     // colliders or objects off, so each side is checked again before it runs.
