@@ -34,6 +34,7 @@ void EventReader::Handle(const SDL_Event& e, InputSystem& input, const EventSpac
             // Touches arrive as finger events; skip the mouse copies SDL makes of them.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             if (e.type == SDL_MOUSEBUTTONDOWN) {
+                if (fingerDown_) break;  // a finger holds the pointer: the mouse waits its turn
                 const Vec2 p = FromWindowPoint(e.button.x, e.button.y, space);
                 // A press on a black bar reaches nothing (nothing of the game is there).
                 mouseDown_ = space.letterbox.Contains(p);
@@ -44,12 +45,13 @@ void EventReader::Handle(const SDL_Event& e, InputSystem& input, const EventSpac
             }
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) break;
             input.SetPointerPosition(space.letterbox.Clamp(FromWindowPoint(e.motion.x, e.motion.y, space)));
             break;
         case SDL_FINGERDOWN: {
-            // Only the first finger down on the drawing area moves the pointer, until it lifts.
-            if (fingerDown_) break;
+            // Only the first finger down on the drawing area moves the pointer, until it
+            // lifts; while the mouse button holds the pointer, no finger takes it over.
+            if (fingerDown_ || mouseDown_) break;
             const Vec2 p = FromTouch(e.tfinger.x, e.tfinger.y, space);
             if (!space.letterbox.Contains(p)) break;
             fingerDown_ = true;

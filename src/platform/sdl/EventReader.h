@@ -1,6 +1,8 @@
 // EventReader: turns SDL's window, mouse, touch and key events into the
 // input system's raw state. The mouse and the first finger down are the
-// primary pointer, in pixels of the drawing area (a press on a black bar
+// primary pointer, whichever goes down first holding it until it lifts (a
+// second finger, or the mouse beside a finger, moves and drops nothing), in
+// pixels of the drawing area (a press on a black bar
 // beyond 21:9 or 4:3 reaches nothing; a drag onto one stops at the area's
 // edge); Escape and
 // the Android back key are the back key. It also notices a closed window
