@@ -2,6 +2,7 @@
 //   carmakeover [--headless | --offscreen] [--script FILE] [--trace FILE]
 //               [--data-dir DIR] [--seed N] [--fps N] [--size WxH]
 //               [--scene INDEX|NAME] [--autoplay [loop|ROUNDS]] [--content DIR]
+//               [--child-play SECONDS [--child-opens OPTION]]
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,10 @@ struct Options {
     std::string scene;    // empty: index 0
     bool autoplay = false;
     int autoplayRounds = 1;  // rounds the autoplay plays before the program quits; 0: until stopped
+    // A seeded child plays first for this many seconds (headless, with the
+    // autoplay taking over afterwards); 0: none.
+    double childSeconds = 0.0;
+    std::string childOpens;  // a drop-down option the child opens first ("FruitOption"), or empty
 };
 
 // The options, or an error message for a command line that cannot be used.

@@ -36,6 +36,11 @@ public:
     Result ReadAll(InputSystem& input, const EventSpace& space);
     // Handles one event (also used by tests).
     void Handle(const SDL_Event& event, InputSystem& input, const EventSpace& space, Result& result);
+    // One finger's touch, as SDL reports it (x and y from 0 to 1 across the
+    // output); also for players that touch without SDL's event queue.
+    enum class FingerPhase { Down, Motion, Up };
+    void Finger(FingerPhase phase, std::int64_t touch, std::int64_t finger, Vec2 normalized, InputSystem& input,
+                const EventSpace& space);
 
 private:
     bool mouseDown_ = false;   // the button went down on the drawing area
