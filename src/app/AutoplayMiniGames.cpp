@@ -98,8 +98,10 @@ public:
             move.why = "the game is over: play again";
             return true;
         }
-        // After the slip the game is over: only the pop-up's Replay now.
+        // After the slip the game is over: only the pop-up's Replay now. Once
+        // play has stopped (the bar full, the cheer showing) nothing is cut: it waits.
         if (slipped_) return false;
+        if (const _6TomatoCutting* game = manager_.get(); game != nullptr && game->PlayOver()) return false;
         Survey();
         if (!plan_.fruitLost && !noBombCame_) {
             // Once, a child's slip: the blade onto a bomb. Until one comes,

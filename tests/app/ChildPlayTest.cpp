@@ -75,9 +75,7 @@ TEST(ChildPlayTest, EveryStageAndMiniGameCanStillBeFinishedAfterAChildsPlay) {
             EXPECT_EQ(run.code, 0) << c.name << ", seed " << seed << ": "
                                    << (run.stderrLines.empty() ? std::string("no line on standard error") : run.stderrLines[0])
                                    << "\n" << Story(run);
-            bool childPlayed = false;
-            for (const json& e : run.trace) childPlayed |= e["kind"] == "child";
-            EXPECT_TRUE(childPlayed) << c.name << ", seed " << seed;
+            EXPECT_FALSE(run.Of("child").empty()) << c.name << ", seed " << seed << ": the child did not play";
         }
     }
     fs::remove_all(dir);
