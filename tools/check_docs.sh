@@ -41,6 +41,7 @@ declare -A checks=(
   ["tools/window_click_check.sh BINARY"]=check_ctest_runs_it
   ["./build/release/carmakeover --headless --autoplay --trace /tmp/carmakeover-run/trace.jsonl --data-dir /tmp/carmakeover-run/data"]=check_autoplay
   ["./build/release/tests/autoplay_soak --rounds 50"]=check_soak
+  ["./build/release/carmakeover --headless --scene 4 --seed 7 --child-play 20 --autoplay --data-dir /tmp/carmakeover-child/data"]=check_child_play
   ["bash tools/fuzz.sh all 600"]=check_fuzz_briefly
 )
 
@@ -141,6 +142,12 @@ check_autoplay() {  # one whole round from a first run, back to the main menu
 
 check_soak() {
   bash -c "$1" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }
+}
+
+check_child_play() {  # a child's play, then the autoplay finishes the game from there (exit 0)
+  rm -rf /tmp/carmakeover-child
+  bash -c "$1" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }
+  rm -rf /tmp/carmakeover-child
 }
 
 check_self() { :; }  # the test command itself: it is what runs this script

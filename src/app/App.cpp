@@ -3,6 +3,8 @@
 #include "app/AdOverlay.h"
 #include "app/Autoplay.h"
 #include "app/LogFile.h"
+#include "app/ChildPlayer.h"
+#include "platform/core/Time.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "platform/ads/AdNetwork.h"
@@ -202,8 +204,10 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
     // The built-in player: with a script it plays along while the script
     // runs (the script decides when the run ends); without one it ends the
     // run after its rounds.
+    // A child's play first: the autoplay then takes over from wherever it left the game.
+    const bool childFirst = options.childSeconds > 0.0 && options.display == Display::Headless && options.script.empty();
     std::unique_ptr<Autoplay> autoplay;
-    if (options.autoplay) {
+    if (options.autoplay && !childFirst) {
         AutoplaySettings settings;
         settings.rounds = options.autoplayRounds;
         settings.roundDone = appHooks.autoplayRoundDone;
@@ -236,6 +240,22 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
     } else if (backend && options.display == Display::Window) {
         RunWindow(engine, *backend, *input, options.fps, player);
     } else {
+        if (childFirst) {
+            ChildPlayer child(*input, options.seed, options.childOpens);
+            while (!engine::Device::QuitRequested() && engine::Time::realtime() < options.childSeconds) {
+                child.BeforeFrame();
+                engine.RunFrame();
+            }
+            child.Finish();
+            engine.RunFrame();
+            if (options.autoplay) {
+                AutoplaySettings settings;
+                settings.rounds = options.autoplayRounds;
+                settings.roundDone = appHooks.autoplayRoundDone;
+                autoplay = std::make_unique<Autoplay>(*input, std::move(settings));
+                player = autoplay.get();
+            }
+        }
         while (!engine::Device::QuitRequested() && !(player != nullptr && player->finished())) {
             if (player != nullptr) player->BeforeFrame();
             engine.RunFrame();

@@ -52,10 +52,11 @@ std::string TargetName(const AutoplayMove& m) {
     return m.label;
 }
 
-// One object of the scene that was loaded; gone means another scene came.
+// One object of the scene that was loaded; gone (or asleep while a
+// mini-game runs) means another scene came.
 engine::GameObject* SceneMarker() {
     for (const auto& object : engine::Engine::Current().objects()) {
-        if (!object->survivesLoads() && !object->destroyRequested()) return object.get();
+        if (!object->survivesLoads() && !object->destroyRequested() && !object->setAside()) return object.get();
     }
     return nullptr;
 }

@@ -98,8 +98,10 @@ public:
             move.why = "the game is over: play again";
             return true;
         }
-        // After the slip the game is over: only the pop-up's Replay now.
+        // After the slip the game is over: only the pop-up's Replay now. Once
+        // play has stopped (the bar full, the cheer showing) nothing is cut: it waits.
         if (slipped_) return false;
+        if (const _6TomatoCutting* game = manager_.get(); game != nullptr && game->PlayOver()) return false;
         Survey();
         if (!plan_.fruitLost && !noBombCame_) {
             // Once, a child's slip: the blade onto a bomb. Until one comes,
@@ -174,9 +176,12 @@ private:
         return bomb;
     }
 
-    bool FarFromBombs(Vec2 point) const {
-        for (const Thrown& t : inView_) {
-            if (t.bomb && engine::Length(t.object->transform().position().xy() - point) < kBombClearance) return false;
+    // Every bomb in the air counts, also one still low behind the table:
+    // the blade cuts along the whole way of a swipe, from below the fruit up.
+    static bool FarFromBombs(Vec2 point) {
+        for (engine::Component* c : engine::Engine::Current().components()) {
+            if (!c->Is<Fruit>() || !c->isActiveAndEnabled() || !static_cast<const Fruit*>(c)->IsBomb()) continue;
+            if (engine::Length(c->transform().position().xy() - point) < kBombClearance) return false;
         }
         return true;
     }

@@ -56,7 +56,7 @@ Vec2 PixelsOf(Vec2 world) {
 
 engine::Ref<engine::Button> FindButton(std::string_view name) {
     for (const auto& object : engine::Engine::Current().objects()) {
-        if (object->destroyRequested() || object->name() != name) continue;
+        if (object->destroyRequested() || object->setAside() || object->name() != name) continue;
         if (auto* button = object->GetComponent<engine::Button>()) return button;
     }
     return nullptr;

@@ -14,6 +14,7 @@
 #include "menus/RateUsScript.h"
 #include "menus/TextController.h"
 #include "minigames/Blade.h"
+#include "minigames/SwipeHint.h"
 #include "minigames/DragPuzzle1.h"
 #include "minigames/Fruit.h"
 #include "minigames/Puzzle1Collision.h"
@@ -68,6 +69,7 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<TomatoSpawner>("TomatoSpawner");
     engine::ClassRegistry::Register<Fruit>("Fruit");
     engine::ClassRegistry::Register<Blade>("Blade");
+    engine::ClassRegistry::Register<SwipeHint>("SwipeHint");
     engine::ClassRegistry::Register<Puzzle1Manager>("Puzzle1Manager");
     engine::ClassRegistry::Register<DragPuzzle1>("DragPuzzle1");
     engine::ClassRegistry::Register<Puzzle1Collision>("Puzzle1Collision");

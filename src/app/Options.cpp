@@ -10,7 +10,7 @@ const char* const kUsage =
     "usage: carmakeover [--headless | --offscreen] [--script FILE] [--trace FILE]\n"
     "                   [--data-dir DIR] [--seed N] [--fps N] [--size WxH]\n"
     "                   [--scene INDEX|NAME] [--autoplay [loop|ROUNDS]] [--content DIR]\n"
-    "                   [--verbose]\n";
+    "                   [--child-play SECONDS [--child-opens OPTION]] [--verbose]\n";
 
 namespace {
 constexpr int kMinSide = 16;
@@ -62,6 +62,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             else if (a == "--data-dir") o.dataDir = v;
             else if (a == "--scene") o.scene = v;
             else o.contentDir = v;
+        } else if (a == "--child-play") {
+            if (!value(v) || !ParseNumber(v, o.childSeconds) || o.childSeconds <= 0.0 || o.childSeconds > 86400.0) {
+                return {std::nullopt, "--child-play needs a number of seconds from above 0 to 86400"};
+            }
+        } else if (a == "--child-opens") {
+            if (!value(v) || (v != "FruitOption" && v != "PuzzleOption")) {
+                return {std::nullopt, "--child-opens takes FruitOption or PuzzleOption"};
+            }
+            o.childOpens = v;
         } else if (a == "--seed") {
             // Any whole number that fits in 64 bits; a negative one stands for its two's complement.
             std::int64_t negative = 0;

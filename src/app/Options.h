@@ -2,7 +2,7 @@
 //   carmakeover [--headless | --offscreen] [--script FILE] [--trace FILE]
 //               [--data-dir DIR] [--seed N] [--fps N] [--size WxH]
 //               [--scene INDEX|NAME] [--autoplay [loop|ROUNDS]] [--content DIR]
-//               [--verbose]
+//               [--child-play SECONDS [--child-opens OPTION]] [--verbose]
 #pragma once
 
 #include <cstdint>
@@ -28,6 +28,10 @@ struct Options {
     bool autoplay = false;
     int autoplayRounds = 1;  // rounds the autoplay plays before the program quits; 0: until stopped
     bool verbose = false;    // information log lines on standard error too
+    // A seeded child plays first for this many seconds (headless, with the
+    // autoplay taking over afterwards); 0: none.
+    double childSeconds = 0.0;
+    std::string childOpens;  // a drop-down option the child opens first ("FruitOption"), or empty
 };
 
 // The options, or an error message for a command line that cannot be used.

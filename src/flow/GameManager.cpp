@@ -21,6 +21,8 @@ void GameManager::ShowAdsOnScene() {
 
 void GameManager::Awake() { instance = this; }
 
+void GameManager::OnSceneResumed() { instance = this; }
+
 void GameManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }

@@ -32,6 +32,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    void OnSceneResumed() override;  // registers again, as at creation
 
     // Back to the start values (a new run; tests).
     static void ResetState();

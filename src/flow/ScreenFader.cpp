@@ -13,6 +13,12 @@ void ScreenFader::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+void ScreenFader::OnSceneResumed() {
+    instance = this;
+    a = 1.0f;
+    FadingDirection = -1;
+}
+
 void ScreenFader::sceneLoaded(int direction) { FadingDirection = direction; }
 
 void ScreenFader::OnGUI() {

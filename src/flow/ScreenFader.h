@@ -25,6 +25,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Back from a mini-game: this is the fader again, and its scene opens
+    // under the full cover as a new one would.
+    void OnSceneResumed() override;
     // Moves the opacity by one step and draws the cover.
     void OnGUI() override;
 

@@ -69,13 +69,22 @@ void DropDownMenuScript::DonotShowOptions() {
 
 void DropDownMenuScript::OptionButtonPressed(std::string nameOfScene) {
     DonotShowOptions();
+    setBtnShown_ = setBtn && setBtn->activeSelf();
+    mainBtnShown_ = mainBtn && mainBtn->activeSelf();
     engine::SetActive(setBtn, false);
     engine::SetActive(mainBtn, false);
     sceneName = std::move(nameOfScene);
     AudioManager::instance->Play("Click");
     GameManager::currentSceneToReturnTo = engine::SceneManager::GetActiveSceneName();
     // GotoSceneDirectly: a little time for the click and the closing menu, then the fade.
-    StartRoutine(FadeOutThenLoad(0.8f, [this] { engine::SceneManager::LoadScene(sceneName); }));
+    StartRoutine(FadeOutThenLoad(0.8f, [this] { engine::SceneManager::LoadSceneKeepingCurrent(sceneName); }));
+}
+
+void DropDownMenuScript::OnSceneResumed() {
+    isOptionShown = false;  // the menu closed on the way out
+    sceneName.clear();      // back: no longer leaving
+    if (setBtnShown_) engine::SetActive(setBtn, true);
+    if (mainBtnShown_) engine::SetActive(mainBtn, true);
 }
 
 void DropDownMenuScript::ActivateButtons() {

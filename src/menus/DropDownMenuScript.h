@@ -3,7 +3,9 @@
 // closes the menu (two scale tweens of `dropDownTime` each, the button dead
 // meanwhile); an option records the stage's scene as the place to come back
 // to, fades the screen out and loads its mini-game by name, with no loading
-// screen, no analytics event and nothing counted for the interstitials.
+// screen, no analytics event and nothing counted for the interstitials. The
+// stage is kept aside meanwhile, as it was, and wakes when the game is left:
+// its hidden buttons come back and the menu is closed.
 #pragma once
 
 #include "platform/core/AudioClip.h"
@@ -30,6 +32,7 @@ public:
     engine::AudioClip pullUpSound;
 
     void Start() override;
+    void OnSceneResumed() override;
     // Plays "Click"; opens the menu when it is closed, closes it otherwise.
     void MinigameButtonPressed();
     void ShowOptions();
@@ -51,6 +54,9 @@ private:
     engine::GameObject* Option(std::size_t index) const;
 
     std::string sceneName;
+    // Whether the settings and further buttons showed when an option was chosen.
+    bool setBtnShown_ = false;
+    bool mainBtnShown_ = false;
     bool isOptionShown = false;
     engine::BackKey::Closer backKey_;  // while the menu is fully open, the back key closes it
 };

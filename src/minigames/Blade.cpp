@@ -16,6 +16,9 @@ void SetCollider(const engine::Ref<engine::CircleCollider2D>& collider, bool on)
     if (collider) collider->SetEnabled(on);
 }
 
+// The frame length the threshold is given for.
+constexpr float kReferenceFrame = 1.0f / 60.0f;
+
 }  // namespace
 
 void Blade::Start() {
@@ -26,7 +29,10 @@ void Blade::Start() {
 // Down, release and the move run in this order, so the frame of a
 // touch-down already moves the blade once, with a distance of zero.
 void Blade::Update() {
-    if (IsStopped) return;
+    if (IsStopped) {
+        SetCollider(cir, false);
+        return;
+    }
     if (engine::Input::GetMouseButtonDown()) StartCutting();
     if (engine::Input::GetMouseButtonUp()) StopCutting();
     if (isCutting) UpdateBlade();
@@ -37,6 +43,13 @@ void Blade::StartCutting() {
     currentTrail = engine::Engine::Current().Instantiate(trail, gameObject());
     prePosition = TouchInWorld();
     SetCollider(cir, false);
+}
+
+void Blade::Stop() {
+    IsStopped = true;
+    if (isCutting) StopCutting();
+    SetCollider(cir, false);
+    playSound = false;
 }
 
 void Blade::StopCutting() {
@@ -53,8 +66,10 @@ void Blade::StopCutting() {
 void Blade::UpdateBlade() {
     const engine::Vec2 position = TouchInWorld();
     if (rb) rb->MovePosition(position);
-    const float velocity = engine::Length(position - prePosition) * engine::Time::deltaTime();
-    if (velocity > minCuttingVelocity) {
+    const float seconds = engine::Time::deltaTime();
+    // A frame of no game time (the game paused) moves nothing.
+    const float speed = seconds > 0.0f ? engine::Length(position - prePosition) / seconds : 0.0f;
+    if (speed > CuttingSpeed()) {
         SetCollider(cir, true);
         if (!playSound) {
             playSound = true;
@@ -66,6 +81,8 @@ void Blade::UpdateBlade() {
     }
     prePosition = position;
 }
+
+float Blade::CuttingSpeed() const { return minCuttingVelocity / (kReferenceFrame * kReferenceFrame); }
 
 void Blade::Describe(engine::ClassBuilder<Blade>& c) {
     c.Field("trail", &Blade::trail)

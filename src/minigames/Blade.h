@@ -1,10 +1,11 @@
 // Blade: the fruit-cutting game's blade, moved by the finger. A touch going
 // down starts a swipe with a fresh trail; while the finger is held the
 // blade's body follows it, and its cutting circle is switched on only while
-// it moves fast enough: the distance moved in the frame times the frame's
-// length must pass `minCuttingVelocity` (the sound "blade" starts each time
-// it begins to cut). Releasing ends the swipe; the trail fades and goes 2 s
-// later.
+// it moves fast enough (the sound "blade" starts each time it begins to
+// cut). The circle sweeps the whole way the finger went since the last
+// frame, so a quick flick across a fruit cuts it. Releasing ends the swipe;
+// the trail fades and goes 2 s later. Once stopped, the blade cuts nothing
+// more, wherever the finger was.
 #pragma once
 
 #include "platform/core/AudioClip.h"
@@ -17,9 +18,16 @@
 class Blade : public engine::Component {
 public:
     engine::Prefab trail;               // the swipe's trail, created at each touch-down
-    float minCuttingVelocity = 0.001f;  // world units x seconds (distance in a frame x its length)
+    // The cutting threshold, given as the distance moved in one frame of
+    // 1/60 s times that frame's length: the blade cuts while the finger moves
+    // faster than minCuttingVelocity x 3600 world units a second (3.6 by
+    // default), at every frame rate.
+    float minCuttingVelocity = 0.001f;
     engine::AudioClip bladeSound;       // kept for the content; the blade plays "blade"
-    bool IsStopped = false;             // while set, every touch is ignored
+    bool IsStopped = false;             // while set, every touch is ignored and nothing is cut
+
+    // Ends play for the blade: the swipe ends, its circle goes off and stays off.
+    void Stop();
 
     void Start() override;
     void Update() override;
@@ -30,6 +38,8 @@ private:
     void StartCutting();
     void StopCutting();
     void UpdateBlade();
+    // The speed, in world units a second, above which the blade cuts.
+    float CuttingSpeed() const;
 
     bool isCutting = false;
     bool playSound = false;

@@ -22,6 +22,7 @@ _6TomatoCutting* Manager() {
 
 void Fruit::Start() {
     rb = GetComponent<engine::Rigidbody2D>();
+    bomb_ = gameObject()->CompareTag("bomb");
     startForce = engine::Random::Range(8.0f, 13.0f);
     if (!rb) return;
     const float turn = transform().rotation() * 3.14159265f / 180.0f;
@@ -33,6 +34,7 @@ void Fruit::OnTriggerEnter2D(engine::Collider2D* other) {
     if (other == nullptr || !other->gameObject()->CompareTag("Blade")) return;
     engine::GameObject* self = gameObject();
     _6TomatoCutting* manager = Manager();
+    if (manager != nullptr && manager->PlayOver()) return;  // play has stopped: nothing is cut
     if (self->CompareTag("bomb")) {
         if (manager != nullptr) manager->BarReduce(self);
         engine::GameObject::Destroy(self);

@@ -16,10 +16,13 @@ public:
     float startForce = 15.0f;     // the launch impulse; drawn afresh on the first frame
 
     void Start() override;
+    // Tagged "bomb" (read on the first frame).
+    bool IsBomb() const { return bomb_; }
     void OnTriggerEnter2D(engine::Collider2D* other) override;
 
     static void Describe(engine::ClassBuilder<Fruit>& c);
 
 private:
     engine::Ref<engine::Rigidbody2D> rb;
+    bool bomb_ = false;
 };

@@ -1,8 +1,8 @@
 // Puzzle1Collision: a piece's place in the jigsaw's picture. The taking-in
 // is PlacementTarget's, as for the decoration's sticker places; the puzzle
-// counts four placements per set in its own static counter (kept across
-// visits), and each set's fourth placement plays the manager's burst and
-// "Tasl Complete". Sets 1 and 2 then swap the panels; set 3 shows Next,
+// counts four placements per set in its own static counter (the manager
+// sets it back to 0 when a visit starts), and each set's fourth placement
+// plays the manager's burst and "Tasl Complete". Sets 1 and 2 then swap the panels; set 3 shows Next,
 // hides the settings button and slides the last panel away, and at the end
 // of that slide the manager goes back to the stage (GoBackMethod).
 #pragma once
@@ -14,7 +14,7 @@ class Puzzle1Manager;
 class Puzzle1Collision : public PlacementTarget {
 public:
     // Placements counted in the current set, for every piece place together;
-    // it keeps its value for the whole run, across visits.
+    // back to 0 at each set change and when the puzzle opens.
     static inline int completedTask = 0;
 
     Puzzle1Collision();

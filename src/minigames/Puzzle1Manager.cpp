@@ -3,7 +3,7 @@
 #include "audio/AudioManager.h"
 #include "audio/SettingHandler.h"
 #include "flow/FadeOutLoad.h"
-#include "flow/LoadingScene.h"
+#include "minigames/Puzzle1Collision.h"
 #include "minigames/ReturnFromMiniGame.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
@@ -17,6 +17,9 @@ constexpr float kPanelSeconds = 1.0f;
 }  // namespace
 
 void Puzzle1Manager::Start() {
+    // Every visit counts its placements from nothing: a visit left half-way
+    // must not end the first tray of the next one early.
+    Puzzle1Collision::completedTask = 0;
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GamePlayStartWithLevel,
                                    "Puzzle Scene Started");
     engine::Tween::MoveLocal(grid.get(), kPanelInPlace, kPanelSeconds).SetOwner(this).OnComplete([this] {
@@ -27,9 +30,12 @@ void Puzzle1Manager::Start() {
 void Puzzle1Manager::NextBtnPressed() {
     if (SettingHandler::isDrag) return;
     AudioManager::instance->Play("Click");
-    LoadingScene::sceneInd = 0;
-    engine::SceneManager::LoadScene(1);
+    // Back to the car being made over, as the puzzle's own ending goes; the
+    // buttons go so that nothing is pressed twice on the way.
+    engine::SetActive(nextBtn, false);
+    engine::SetActive(setBtn, false);
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted, "Puzzle Scene Completed");
+    GoBack();
 }
 
 void Puzzle1Manager::BackButtonPressed() {

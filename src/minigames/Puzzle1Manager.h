@@ -1,9 +1,9 @@
 // Puzzle1Manager: the jigsaw puzzle's manager. It slides the first panel of
 // pieces in and wakes its pieces; the pieces' places (Puzzle1Collision) run
-// the three sets of four from there, on this component's fields. Its Next
-// button goes to the main menu through the loading screen; its back button
-// and the end of the last panel's exit (or Finish) go back to the stage
-// the puzzle was opened from by name (GoBack, GoBackMethod).
+// the three sets of four from there, on this component's fields, counting
+// from nothing on every visit. Its Next button, its back button and the end
+// of the last panel's exit (or Finish) all go back to the stage the puzzle
+// was opened from by name (GoBack, GoBackMethod).
 #pragma once
 
 #include "platform/core/Component.h"
@@ -28,7 +28,7 @@ public:
 
     // Reports the start and slides the first panel in.
     void Start() override;
-    // To the main menu through the loading screen (ignored while input is blocked).
+    // Back to the stage (ignored while input is blocked).
     void NextBtnPressed();
     // Back to the stage; works even while input is blocked.
     void BackButtonPressed();

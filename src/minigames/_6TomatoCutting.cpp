@@ -47,7 +47,7 @@ void _6TomatoCutting::Start() {
 // --- the bar and the end of play ---
 
 void _6TomatoCutting::barFilling() {
-    if (!bar || bar->fillAmount >= 1.0f) return;
+    if (isCalled || !bar || bar->fillAmount >= 1.0f) return;
     Play("cutSound");
     amount += 0.1f;
     engine::Tween::Fill(bar->gameObject(), amount, 1.0f).SetOwner(this).OnComplete([this] { CompletionCheck(); });
@@ -83,7 +83,7 @@ void _6TomatoCutting::StopPlay() {
         Spawer->isStopped = false;
         Spawer->StopRoutine();
     }
-    if (Blade) Blade->IsStopped = true;
+    if (Blade) Blade->Stop();
 }
 
 void _6TomatoCutting::HideButtons() {
@@ -94,6 +94,7 @@ void _6TomatoCutting::HideButtons() {
 // --- the bomb and the game-over pop-up ---
 
 void _6TomatoCutting::BarReduce(engine::GameObject* bomb) {
+    if (isCalled) return;  // the game has ended already: it ends once
     Play("cutSound");
     if (bombPS) {
         if (bomb != nullptr) bombPS->transform().SetPosition(bomb->transform().position());
@@ -149,7 +150,7 @@ void _6TomatoCutting::BackButtonPressed() {
     isCalled = true;
     // Without stopping the routine: a throw already waited for still comes once.
     if (Spawer) Spawer->isStopped = false;
-    if (Blade) Blade->IsStopped = true;
+    if (Blade) Blade->Stop();
     GoBack();
 }
 

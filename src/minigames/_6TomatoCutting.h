@@ -43,9 +43,10 @@ public:
 
     // Starts play.
     void Start() override;
-    // A cut fruit: a tenth more on the bar, unless it is full already.
+    // A cut fruit: a tenth more on the bar, unless it is full already or play has stopped.
     void barFilling();
     // A cut bomb: it explodes and play stops; the pop-up follows 0.5 s later.
+    // Once play has stopped (a bomb, the back button, a full bar) nothing more happens.
     void BarReduce(engine::GameObject* bomb);
     void Gameover();
     // The pop-up's buttons: true replays, false goes back to the stage.
@@ -60,6 +61,9 @@ public:
     void GoBack();
     void GoBackMethod();
     void ReopenScene();
+
+    // Play has stopped: the game is ending one way or another; nothing is cut any more.
+    bool PlayOver() const { return isCalled; }
 
     static void Describe(engine::ClassBuilder<_6TomatoCutting>& c);
 

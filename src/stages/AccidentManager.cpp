@@ -18,9 +18,14 @@ void AccidentManager::LoadScene() { Invoke("DelayScene", 1.5f); }
 
 void AccidentManager::DelayScene() {
     if (SettingHandler::isDrag) return;
-    // The child chose a mini-game meanwhile: that hand-off is the one asked for.
+    // The child chose a mini-game meanwhile: that hand-off is the one asked
+    // for. The accident is kept during the trip; once the child is back it
+    // hands off as it would have (its clocks stand still while it sleeps).
     const auto* menu = engine::Engine::Current().FindComponent<DropDownMenuScript>();
-    if (menu != nullptr && menu->leaving()) return;
+    if (menu != nullptr && menu->leaving()) {
+        Invoke("DelayScene", 1.5f);
+        return;
+    }
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted, "Accident Scene Completed");
     LoadingScene::sceneInd = 3;
     engine::SceneManager::LoadScene(1);

@@ -85,7 +85,7 @@ Strings WithoutRateUs(Strings steps) {
 }
 
 // From the accident to the main menu: the fruit game lost once and won from
-// the wash bay (which starts again), the jigsaw from the paint booth.
+// the wash bay (which comes back as it was left), the jigsaw from the paint booth.
 const Strings kOneMakeover = {
     "GamePlay/GamePlayStartWithLevel/Accident Scene Started",
     "GamePlay/LevelCompleted/Accident Scene Completed",
@@ -96,12 +96,10 @@ const Strings kOneMakeover = {
     "Loading/Interstitial/None",
     "GamePlay/GamePlayStartWithLevel/Wash Scene Started",
     "MiniGame/LevelFailed/9. Fruit Cutting SceneFailed",
-    "GamePlay/GamePlayStartWithLevel/Wash Scene Started",
     "GamePlay/LevelCompleted/Wash Scene Completed",
     "Loading/Banner/None",
     "GamePlay/GamePlayStartWithLevel/Paint Scene Started",
     "GamePlay/GamePlayStartWithLevel/Puzzle Scene Started",
-    "GamePlay/GamePlayStartWithLevel/Paint Scene Started",
     "GamePlay/LevelCompleted/Paint Scene Completed",
     "Loading/Banner/None",
     "GamePlay/GamePlayStartWithLevel/Decoaration Scene Started",
@@ -117,7 +115,7 @@ Strings Round(const std::string& pot) {
             "scrub Welder", "drag New Door", "tap SecondHandle", "tap NextButton",
             // the third loading screen's interstitial, closed by its button
             "tap AdCloseButton",
-            // the fruit game from the wash bay's menu; the wash bay again after it
+            // the fruit game from the wash bay's menu; the wash bay again after it, as it was left
             "tap MiniGameButton", "tap FruitOption", "scrub Gun", "scrub Roller", "scrub Shower", "tap NextButton",
             // the jigsaw from the paint booth's menu, then the paint booth again
             "tap MiniGameButton", "tap PuzzleOption", "drag PieceR1C1", "drag PieceR2C3", "drag PieceR3C2",

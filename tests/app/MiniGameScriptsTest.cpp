@@ -18,6 +18,7 @@ namespace {
 
 struct Played {
     std::vector<std::string> scenes, sounds, analytics, errors;
+    std::vector<bool> resumed;  // per scene event: the scene came back rather than loaded afresh
     int count(const std::string& sound) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound)); }
 };
 
@@ -34,7 +35,10 @@ Played RunScript(const std::string& name, const std::string& stage) {
     std::ifstream in(dir / "trace.jsonl");
     for (std::string line; std::getline(in, line);) {
         const json e = json::parse(line);
-        if (e["kind"] == "scene") p.scenes.push_back(e["name"]);
+        if (e["kind"] == "scene") {
+            p.scenes.push_back(e["name"]);
+            p.resumed.push_back(e.value("resumed", false));
+        }
         if (e["kind"] == "audio" && e["op"] == "play") p.sounds.push_back(e["name"]);
         if (e["kind"] == "analytics") p.analytics.push_back(e["key"].get<std::string>() + "/" + e["value"].get<std::string>());
         if (e["kind"] == "log" && e["level"] == "error") p.errors.push_back(e["text"]);
@@ -49,9 +53,9 @@ TEST(MiniGameScriptsTest, FruitCuttingIsWonByTouchAndReturnsToTheStage) {
     EXPECT_GE(p.count("cutSound"), 10);
     EXPECT_EQ(p.count("Bomb Sound"), 0);
     EXPECT_EQ(p.count("Tasl Complete"), 1) << "the full bar's cheer";
-    EXPECT_EQ(p.analytics, (std::vector<std::string>{"GamePlayStartWithLevel/Wash Scene Started",
-                                                     "GamePlayStartWithLevel/Wash Scene Started"}))
-        << "the stage reports its starts; the mini-game trip itself reports nothing";
+    EXPECT_EQ(p.resumed, (std::vector<bool>{false, false, false, true})) << "the stage comes back as it was left";
+    EXPECT_EQ(p.analytics, (std::vector<std::string>{"GamePlayStartWithLevel/Wash Scene Started"}))
+        << "the stage reports its start once; the mini-game trip itself reports nothing";
     EXPECT_TRUE(p.errors.empty()) << p.errors.front();
 }
 
@@ -60,9 +64,9 @@ TEST(MiniGameScriptsTest, TheJigsawIsPutTogetherByTouchAndReturnsToTheStage) {
     EXPECT_EQ(p.scenes, (std::vector<std::string>{"Main Menu", "Paint Scene", "10. Puzzle Scene", "Paint Scene"}));
     EXPECT_EQ(p.count("Placement"), 12);
     EXPECT_EQ(p.count("Tasl Complete"), 3) << "one for each tray of four";
+    EXPECT_EQ(p.resumed, (std::vector<bool>{false, false, false, true}));
     EXPECT_EQ(p.analytics, (std::vector<std::string>{"GamePlayStartWithLevel/Paint Scene Started",
-                                                     "GamePlayStartWithLevel/Puzzle Scene Started",
-                                                     "GamePlayStartWithLevel/Paint Scene Started"}));
+                                                     "GamePlayStartWithLevel/Puzzle Scene Started"}));
     EXPECT_TRUE(p.errors.empty()) << p.errors.front();
 }
 

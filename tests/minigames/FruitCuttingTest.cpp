@@ -1,9 +1,10 @@
 // The fruit-cutting game: the bar, the end of play, the bomb and its pop-up,
-// the throws, and the blade's cutting measure at 30 and 60 frames a second.
+// the throws, and the blade's cutting speed and sweep at several frame rates.
 #include "flow/GameManager.h"
 #include "minigames/Blade.h"
 #include "minigames/Fruit.h"
 #include "minigames/MiniGameFixture.h"
+#include "minigames/SwipeHint.h"
 #include "minigames/TomatoSpawner.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Button.h"
@@ -40,10 +41,13 @@ protected:
             Seconds(1.05);
         }
     }
-    // An item from its template, held still at a point once launched.
+    // An item from its template, held still at a point once launched
+    // (nullptr when something cut it in its first frame).
     engine::GameObject* Hang(const std::string& prefab, engine::Vec2 at) {
-        engine::GameObject* item = engine->Instantiate(engine->LoadPrefab(prefab), {at.x, at.y, 0.0f});
+        engine::Ref<engine::GameObject> launched = engine->Instantiate(engine->LoadPrefab(prefab), {at.x, at.y, 0.0f});
         Frames(1);  // its launch
+        engine::GameObject* item = launched.get();
+        if (item == nullptr) return nullptr;  // cut at once
         auto* body = item->GetComponent<engine::Rigidbody2D>();
         body->bodyType = engine::BodyType::Kinematic;
         body->velocity = {0.0f, 0.0f};
@@ -192,17 +196,17 @@ TEST_F(FruitCuttingTest, ACutFruitFallsApartInTwoHalvesWithASplash) {
     EXPECT_NE(Object("Splash(Clone)"), nullptr) << "the splash stays";
 }
 
-TEST_F(FruitCuttingTest, TheBladeCutsWhenSpeedTimesTheSquaredFrameLengthPassesTheThreshold) {
-    // At the default threshold of 0.001: faster than 3.6 units a second at 60
-    // frames a second, faster than 0.9 at 30.
+TEST_F(FruitCuttingTest, TheBladeCutsFasterThanItsThresholdSpeedAtEveryFrameRate) {
+    // The default threshold of 0.001 (distance x frame length at 60 frames a
+    // second) is 3.6 units a second, whatever the frame rate.
     const std::tuple<int, float, bool> cases[] = {
-        {60, 3.4f, false}, {60, 3.8f, true}, {30, 0.85f, false}, {30, 0.95f, true}, {30, 3.4f, true},
+        {60, 3.4f, false}, {60, 3.8f, true}, {30, 3.4f, false}, {30, 3.8f, true},
+        {120, 3.4f, false}, {120, 3.8f, true}, {120, 10.0f, true}, {30, 0.95f, false},
     };
     for (const auto& [fps, speed, cuts] : cases) {
         SCOPED_TRACE(std::to_string(fps) + " fps, " + std::to_string(speed) + " units/s");
         OpenFruitGame();
         StopThrows();
-        engine->FindSystem<engine::RenderSystem>()->KeepDrawList();  // the trail is read from it
         engine->SetFrameSeconds(1.0 / fps);
         ClearTrace();
         engine::Vec2 at{-4.0f, 0.0f};
@@ -216,6 +220,61 @@ TEST_F(FruitCuttingTest, TheBladeCutsWhenSpeedTimesTheSquaredFrameLengthPassesTh
         EXPECT_EQ(Played("blade"), cuts ? 1 : 0) << "once when the swipe begins to cut";
         FingerTo(at);  // resting: no cut, and the next fast move sounds again
         EXPECT_FALSE(Cuts());
+        FingerUp();
+    }
+}
+
+TEST_F(FruitCuttingTest, AQuickFlickAcrossAFruitCutsIt) {
+    // One frame carries the finger from one side of the fruit to the other.
+    for (const int fps : {30, 60, 120}) {
+        SCOPED_TRACE(std::to_string(fps) + " fps");
+        OpenFruitGame();
+        StopThrows();
+        engine->SetFrameSeconds(1.0 / fps);
+        Hang("prefabs/fruit_watermelon.json", {0.0f, 0.5f});
+        ClearTrace();
+        FingerDown({-4.0f, 0.3f});
+        FingerTo({4.0f, 0.7f});
+        FingerUp();
+        EXPECT_EQ(Object("Watermelon(Clone)"), nullptr) << "cut on the way";
+        EXPECT_EQ(Played("cutSound"), 1);
+    }
+}
+
+TEST_F(FruitCuttingTest, OncePlayStopsNothingIsCutAndTheGameEndsOnce) {
+    enum class Way { Bomb, BackButton, FullBar };
+    for (const Way way : {Way::Bomb, Way::BackButton, Way::FullBar}) {
+        SCOPED_TRACE(way == Way::Bomb ? "a bomb" : way == Way::BackButton ? "the back button" : "a full bar");
+        OpenFruitGame();
+        StopThrows();
+        if (way == Way::FullBar) {
+            Cut(9);
+            Cutting().barFilling();
+        }
+        ClearTrace();
+        // The finger swipes to and fro, cutting, while play stops.
+        FingerDown({-6.0f, -2.0f});
+        if (way == Way::Bomb) Hang("prefabs/bomb.json", {-5.0f, -2.0f});
+        for (int frame = 0; frame < 70 && !Cutting().Blade->IsStopped; ++frame) {
+            FingerTo({frame % 2 == 0 ? -5.5f : -5.0f, -2.0f});
+            if (way == Way::BackButton && frame == 3) Cutting().BackButtonPressed();
+        }
+        ASSERT_TRUE(Cutting().Blade->IsStopped);
+        // A fruit and a second bomb where the blade was when play stopped.
+        const engine::Vec3 blade = Object("Blade")->transform().position();
+        Hang("prefabs/fruit_watermelon.json", blade.xy());
+        Hang("prefabs/bomb.json", blade.xy());
+        FingerTo({-5.5f, -2.0f});
+        FingerTo({-5.0f, -2.0f});
+        Seconds(1.0);
+        EXPECT_FALSE(Cuts());
+        EXPECT_NE(Object("Watermelon(Clone)"), nullptr) << "the fruit is not cut";
+        EXPECT_NE(Object("Bomb(Clone)"), nullptr) << "the second bomb is not cut";
+        const int ends = way == Way::Bomb ? 1 : 0;
+        EXPECT_EQ(Played("Bomb Sound"), ends);
+        EXPECT_EQ(Played("Game Over"), ends);
+        const auto events = Analytics();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "MiniGame/LevelFailed/9. Fruit Cutting SceneFailed"), ends);
         FingerUp();
     }
 }
@@ -350,6 +409,53 @@ TEST_F(FruitCuttingTest, TheBackButtonLetsAThrowAlreadyWaitedForComeOnce) {
     EXPECT_LE(later, 1);
     EXPECT_TRUE(Cutting().Blade->IsStopped);
     EXPECT_FALSE(Active("BackButton"));
+}
+
+TEST_F(FruitCuttingTest, AHandSwipesAcrossTheFirstFruitUntilTheFirstCut) {
+    OpenFruitGame();
+    StopThrows();
+    const auto* hint = Object("SwipeHint")->GetComponent<SwipeHint>();
+    ASSERT_NE(hint, nullptr);
+    Seconds(1.0);
+    EXPECT_FALSE(hint->Showing()) << "no fruit, no hand";
+    Hang("prefabs/bomb.json", {3.0f, 1.0f});
+    Seconds(1.0);
+    EXPECT_FALSE(hint->Showing()) << "never over a bomb";
+
+    // A fruit in the air: the fingertip passes from its left to its right, on its height.
+    const engine::Vec2 fruit{-2.0f, 0.5f};
+    Hang("prefabs/fruit_lemon.json", fruit);
+    float left = 1e9f, right = -1e9f;
+    bool seen = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames(1);
+        if (!hint->Showing()) continue;
+        seen = true;
+        const engine::Vec3 hand = Object("SwipeHand")->transform().position();
+        const engine::Vec2 tip{hand.x + hint->tipOffset.x, hand.y + hint->tipOffset.y};
+        EXPECT_NEAR(tip.y, fruit.y, 0.05f);
+        left = std::min(left, tip.x);
+        right = std::max(right, tip.x);
+    }
+    ASSERT_TRUE(seen);
+    EXPECT_LT(left, fruit.x - 1.0f);
+    EXPECT_GT(right, fruit.x + 1.0f);
+    EXPECT_FALSE(Cuts()) << "the hand only shows; it cuts nothing";
+    ASSERT_NE(Object("Lemon(Clone)"), nullptr);
+
+    // A tap does not cut and the hand stays; the first swipe that cuts puts it away for good.
+    FingerDown(fruit);
+    FingerUp();
+    EXPECT_NE(Object("Lemon(Clone)"), nullptr);
+    Seconds(0.3);
+    EXPECT_TRUE(hint->Showing());
+    SwipeOnto(fruit);
+    ASSERT_EQ(Object("Lemon(Clone)"), nullptr);
+    Frames(1);
+    EXPECT_FALSE(hint->Showing());
+    Hang("prefabs/fruit_orange.json", {1.0f, 0.0f});
+    Seconds(2.0);
+    EXPECT_FALSE(hint->Showing());
 }
 
 }  // namespace

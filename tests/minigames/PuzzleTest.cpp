@@ -1,12 +1,13 @@
-// The jigsaw: its opening, its three sets of four, the counter that carries
-// over between visits, and its Next and back buttons.
+// The jigsaw: its opening, its three sets of four, a fresh count on every
+// visit, and its Next and back buttons.
 #include "audio/SettingHandler.h"
 #include "flow/GameManager.h"
-#include "flow/LoadingScene.h"
 #include "minigames/MiniGameFixture.h"
 #include "minigames/Puzzle1Collision.h"
 #include "minigames/Puzzle1Manager.h"
 #include "platform/core/BoxCollider2D.h"
+#include "platform/core/Button.h"
+#include "platform/core/Screen.h"
 #include "platform/core/LoopingAnimation.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/core/ParticleSystem.h"
@@ -132,7 +133,7 @@ TEST_F(PuzzleTest, TheLastPlacementShowsNextWhileTheTrayLeavesThenGoesBackByItse
     EXPECT_EQ(Loads("Loading Scene"), 0);
 }
 
-TEST_F(PuzzleTest, NextDuringTheLastTraysExitGoesToTheMainMenuNotTheStage) {
+TEST_F(PuzzleTest, NextDuringTheLastTraysExitGoesBackToTheStageNotTheMainMenu) {
     ReachLastSet(5);
     PutSet(2);
     Seconds(0.3);  // the last tray is leaving
@@ -141,15 +142,18 @@ TEST_F(PuzzleTest, NextDuringTheLastTraysExitGoesToTheMainMenuNotTheStage) {
     SettingHandler::isDrag = true;  // the settings panel is open
     Object("Manager")->GetComponent<Puzzle1Manager>()->NextBtnPressed();
     Frames(2);
-    EXPECT_EQ(engine->activeSceneName(), kPuzzleScene) << "Next does nothing while input is blocked";
+    EXPECT_TRUE(Active("NextButton")) << "Next does nothing while input is blocked";
     SettingHandler::isDrag = false;
     Click("NextButton");
-    EXPECT_EQ(engine->activeSceneIndex(), 1);
-    EXPECT_EQ(LoadingScene::sceneInd, 0);
+    EXPECT_FALSE(Active("NextButton"));
     EXPECT_EQ(Analytics().back(), "GamePlay/LevelCompleted/Puzzle Scene Completed");
-    Seconds(4.2);
-    EXPECT_EQ(engine->activeSceneIndex(), 0);
-    EXPECT_EQ(Loads("Paint Scene"), 0);
+    Seconds(1.7);  // 0.8 s and the fade
+    EXPECT_EQ(engine->activeSceneName(), "Paint Scene");
+    EXPECT_EQ(Loads("Paint Scene"), 1);
+    EXPECT_EQ(Loads("Loading Scene"), 0) << "no trip through the loading screen to the main menu";
+    Seconds(3.0);
+    EXPECT_EQ(engine->activeSceneName(), "Paint Scene");
+    EXPECT_EQ(Loads("Paint Scene"), 1);
 }
 
 TEST_F(PuzzleTest, TheBackButtonWorksWhileInputIsBlockedAndBesideTheFinishingRoutine) {
@@ -202,25 +206,55 @@ TEST_F(PuzzleTest, AHeldPieceShowsItsPlaceAndLetGoAwayFliesHome) {
     }
 }
 
-TEST_F(PuzzleTest, ThePlacementCountCarriesOverIntoTheNextVisit) {
+TEST_F(PuzzleTest, AVisitLeftHalfWayLeavesNoCountForTheNextOne) {
     OpenPuzzle();
     Seconds(1.1);
     PutSet(0, 2);
     Click("BackButton");
     Seconds(1.7);
     ASSERT_EQ(engine->activeSceneName(), "Wash Scene");
-    EXPECT_EQ(Puzzle1Collision::completedTask, 2);
 
     GameManager::currentSceneToReturnTo = "Wash Scene";
     ASSERT_TRUE(engine->LoadSceneNow(kPuzzleScene));
     Seconds(1.1);
     ClearTrace();
-    Put(kSets[0][0]);
-    EXPECT_EQ(Played("Tasl Complete"), 0);
-    Put(kSets[0][1]);  // the second placement of this visit ends set 1
+    PutSet(0, 3);
+    EXPECT_EQ(Played("Tasl Complete"), 0) << "the new visit counts from nothing";
+    EXPECT_TRUE(Active("Tray1"));
+    ExpectAt(Object("Tray1")->transform().localPosition(), -5.44f, -0.7f);
+    Put(kSets[0][3]);  // the fourth placement of this visit ends set 1, with every piece in
     EXPECT_EQ(Played("Tasl Complete"), 1);
+    for (const auto& piece : kSets[0]) {
+        EXPECT_EQ(Object("Piece" + piece)->transform().parent(), &Object("Place" + piece)->transform()) << piece;
+    }
     Seconds(2.1);
     EXPECT_TRUE(Touchable(kSets[1][0]));
+}
+
+TEST_F(PuzzleTest, NextLiesOffThePictureOnEveryScreenShape) {
+    const std::pair<int, int> screens[] = {{1920, 1080}, {2048, 1536}, {2520, 1080}, {1280, 800}};
+    for (const auto& [width, height] : screens) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Screen::SetSize(width, height);
+        ReachLastSet(4);
+        PutSet(2);
+        Frames(1);
+        ASSERT_TRUE(Active("NextButton"));
+        const engine::CanvasRect next = Object("NextButton")->GetComponent<engine::Button>()->touchRect();
+        for (const auto& set : kSets) {
+            for (const auto& piece : set) {
+                const engine::GameObject* place = Object("Place" + piece);
+                const engine::Vec2 size = place->GetComponent<engine::SpriteRenderer>()->size;
+                const engine::Vec3 at = place->transform().position();
+                const engine::Vec2 lo = engine::Camera::WorldToCanvas({at.x - size.x * 0.5f, at.y - size.y * 0.5f});
+                const engine::Vec2 hi = engine::Camera::WorldToCanvas({at.x + size.x * 0.5f, at.y + size.y * 0.5f});
+                const bool apart = next.center.x + next.size.x * 0.5f <= lo.x || next.center.x - next.size.x * 0.5f >= hi.x ||
+                                   next.center.y + next.size.y * 0.5f <= lo.y || next.center.y - next.size.y * 0.5f >= hi.y;
+                EXPECT_TRUE(apart) << "Next covers the piece " << piece;
+            }
+        }
+    }
+    engine::Screen::SetSize(1920, 1080);
 }
 
 }  // namespace

@@ -169,6 +169,25 @@ def drop():
     return svg(40, 40, [circle(20, 20, 18, fill=WHITE)])
 
 
+def swipe_hand():
+    """A child's pointing hand, the fingertip at the top left (about 22, 18 of
+    200 x 240): the fruit game's hint of a swipe. Drawn once fat in ink,
+    then in skin, so the fingers read as one hand."""
+    skin, o = P["skin"], 7
+    tilt = "rotate(-18 100 130)"
+    def shape(fn):
+        return ("fill", fn)
+    finger = lambda st: rect(38, 10, 46, 130, rx=23, transform=tilt, **st)
+    palm = lambda st: rect(46, 92, 124, 118, rx=44, transform=tilt, **st)
+    knuckles = [lambda st, x=x: circle(x, 104, 24, transform=tilt, **st) for x in (102, 136, 162)]
+    thumb = lambda st: ellipse(44, 150, 24, 40, transform="rotate(-52 44 150)", **st)
+    cuff = lambda st: rect(78, 196, 96, 40, rx=14, transform=tilt, **st)
+    body = outlined([shape(finger), shape(palm)] + [shape(k) for k in knuckles] + [shape(thumb)], skin, o)
+    body += outlined([("fill", cuff, P["button_blue"])], skin, o)
+    nail = rect(47, 18, 28, 30, rx=12, transform=tilt, fill="#FFE3D0")
+    return svg(200, 240, [body, nail])
+
+
 # ---------- interface ----------
 
 def ic_arrow_left():
@@ -419,6 +438,7 @@ def all_files():
         "fruit_lemon.svg": whole_lemon(),
         "bomb.svg": bomb(),
         "spark.svg": spark(),
+        "swipe_hand.svg": swipe_hand(),
         "juice_drop.svg": drop(),
         "boom_puff.svg": boom_puff(),
         "splash_screen.svg": splash_screen(),
@@ -455,6 +475,7 @@ ABOUT = {
     "fruit_lemon.svg": "yellow lemon with a leaf",
     "bomb.svg": "black round bomb with a metal cap, a lit fuse and a spark",
     "spark.svg": "white four-point sparkle (tinted by the particle colour)",
+    "swipe_hand.svg": "a pointing hand with a blue cuff, fingertip at the top left (about 22, 18 of 200 x 240): the fruit game's swipe hint",
     "juice_drop.svg": "white round drop (tinted by the particle colour)",
     "boom_puff.svg": "one puff of the bomb's explosion: white-yellow core, orange ball, soft red edge",
     "splash_screen.svg": "main menu splash: warm sunburst with a cream badge holding a big smiling star",

@@ -162,6 +162,13 @@ def fruit_scene():
                                  rateOverTime=50, startLifetime=2.2, startSpeed=10, spreadAngle=60, direction=90,
                                  gravity=7, startSize=0.7, endSize=0.4, startColor="#FFE14D", endColor="#FF5D8F40",
                                  sprite="spark", sortingLayer="Effects", sortingOrder=20)], position=(0, -4.2)),
+        # the hint: a hand swiping across the first fruit until the first cut (fingertip at its top left)
+        obj("SwipeHint", [comp("SwipeHint", hand="SwipeHint/SwipeHand", streak="SwipeHint/SwipeHand/Streak",
+                               game="Cutting")], children=[
+            obj("SwipeHand", [dict(sprite("swipe_hand", (1.4, 1.68), layer="Top", order=5), enabled=False)], children=[
+                obj("Streak", [dict(comp("TrailRenderer", time=0.35, startWidth=0.28, endWidth=0.04,
+                                         startColor="#FFFFFFE0", endColor="#7FE3FF00", sortingLayer="Top",
+                                         sortingOrder=4), enabled=False)], position=(-0.55, 0.72))])]),
         canvas,
         obj("Cutting", [
             comp("_6TomatoCutting", bar="Canvas/BarFill", Blade="Blade", Spawer="Spawner", bombPS="Explosion",
@@ -188,6 +195,7 @@ PREFABS = fruit_prefabs()
 
 TILE = 2.4
 BOARD = (3.2, -0.8)
+PUZZLE_NEXT_BUTTON = "Canvas/BottomLeftCorner/NextButton"
 TRAY_START = (-5.44, -12.0)
 PIECE_SCALE = 0.85
 # The pieces of each set, as (row, column) of the picture, in their places on the tray.
@@ -245,7 +253,8 @@ def puzzle_scene():
         settings_button(),
         corner("TopRight", [button("BackButton", "btn_back", (820, CORNER_Y), (170, 170),
                                    [bind("Manager", "Puzzle1Manager", "BackButtonPressed")])]),
-        next_button("Puzzle1Manager"),
+        # Bottom left, where the emptied tray was: the picture fills the right of the screen.
+        next_button("Puzzle1Manager", anchor="BottomLeft", position=(-760, -380)),
         settings_panel(),
         screen_fader(),
     ])
@@ -263,7 +272,7 @@ def puzzle_scene():
         canvas,
         obj("Manager", [
             comp("Puzzle1Manager", grid="Tray1", grid2="Tray2", grid3="Tray3", backButton=BACK_BUTTON,
-                 setBtn=SETTINGS_BUTTON, nextBtn=NEXT_BUTTON, CPS="SetDone",
+                 setBtn=SETTINGS_BUTTON, nextBtn=PUZZLE_NEXT_BUTTON, CPS="SetDone",
                  coll1=tray_paths(1), coll2=tray_paths(2), coll3=tray_paths(3)),
             setting_handler(),
         ]),

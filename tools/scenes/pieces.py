@@ -325,10 +325,11 @@ MINIGAME_MENU = "Canvas/TopRightCorner/MiniGameMenu"
 NEXT_BUTTON = "Canvas/BottomRightCorner/NextButton"
 
 
-def next_button(manager_class, method="NextBtnPressed"):
-    """The Next arrow, in the screen's bottom-right corner (at NEXT_BUTTON)."""
-    return corner("BottomRight", [
-        button("NextButton", "btn_next", (760, -380), (220, 220), [bind("Manager", manager_class, method)],
+def next_button(manager_class, method="NextBtnPressed", anchor="BottomRight", position=(760, -380)):
+    """The Next arrow, in the screen's bottom-right corner (at NEXT_BUTTON) unless
+    the scene has something of its own there."""
+    return corner(anchor, [
+        button("NextButton", "btn_next", position, (220, 220), [bind("Manager", manager_class, method)],
                active=False, extra=[comp("LoopingAnimation", kind="pulse", amplitude=0.08, period=1.0)])])
 
 

@@ -17,7 +17,7 @@ const VoiceList& AudioSystem::voices() const {
     std::size_t n = 0;
     for (const Ref<AudioSource>& ref : playing_) {
         const AudioSource* source = ref.get();
-        if (source == nullptr || !source->isPlaying()) continue;
+        if (source == nullptr || !source->isPlaying() || source->setAside()) continue;
         if (n == voices_.size()) voices_.emplace_back();
         Voice& v = voices_[n++];
         v.playId = source->playId();
@@ -33,6 +33,7 @@ void AudioSystem::EndFrame() {
     const double seconds = Time::unscaledDeltaTime();
     std::erase_if(playing_, [seconds](const Ref<AudioSource>& ref) {
         AudioSource* source = ref.get();
+        if (source != nullptr && source->setAside()) return false;  // kept aside: silent, where it was
         return source == nullptr || !source->Advance(seconds);
     });
 }

@@ -24,6 +24,10 @@ public:
     virtual bool OverlapPoint(Vec2 world) const = 0;
     // Whether two shapes overlap (touching counts).
     bool Overlaps(const Collider2D& other) const;
+    // Whether this shape, swept from `sweep` behind its place up to its place,
+    // touches the other anywhere on the way. Only circles sweep; a box is
+    // tested where it is.
+    bool OverlapsSwept(const Collider2D& other, Vec2 sweep) const;
 
     // The shape's centre in the world.
     Vec2 worldCenter() const;

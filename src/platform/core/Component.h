@@ -104,6 +104,9 @@ public:
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The scene this component belongs to comes back after a trip to a
+    // mini-game, as it was left (nothing of it ran meanwhile).
+    virtual void OnSceneResumed() {}
 
     // What engine systems look for, so their per-frame scans skip the rest cheaply.
     enum Role : unsigned {

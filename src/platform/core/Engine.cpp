@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -77,7 +78,7 @@ void Engine::RunFrame() {
     const std::size_t count = components_.size();                   // 4
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enableCalled_ && !c->destroyRequested_) c->Update();
+        if (c->started_ && c->enableCalled_ && !c->destroyRequested_ && !c->setAside_) c->Update();
     }
     RunInvokes();                                                   // 5
     RunTimedDestroys();
@@ -87,7 +88,7 @@ void Engine::RunFrame() {
     const std::size_t drawCount = components_.size();               // 8
     for (std::size_t i = 0; i < drawCount; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enableCalled_ && !c->destroyRequested_) c->OnGUI();
+        if (c->started_ && c->enableCalled_ && !c->destroyRequested_ && !c->setAside_) c->OnGUI();
     }
     for (auto* s : systems_) s->Render();
     EndOfFrame();                                                   // 9
@@ -111,6 +112,7 @@ void Engine::RunStarts() {
             if (c == nullptr) continue;
             c->startQueued_ = false;
             if (c->started_ || c->destroyRequested_ || !c->enableCalled_) continue;  // queued again on activation
+            if (c->setAside_) continue;  // queued again when its scene comes back
             c->started_ = true;
             c->Start();
         }
@@ -118,15 +120,23 @@ void Engine::RunStarts() {
     }
 }
 
+namespace {
+// Whether the object behind a handle sleeps in a scene kept aside.
+bool SetAside(Handle h) {
+    const Object* o = h.index != 0 ? Object::Resolve(h) : nullptr;
+    return o != nullptr && o->setAside();
+}
+}  // namespace
+
 void Engine::RunInvokes() {
     const double now = Time::time();
-    const bool anyDue = std::any_of(invokes_.begin(), invokes_.end(),
-                                    [now](const PendingInvoke& p) { return now + kClockSlack >= p.due; });
+    auto isDue = [now](const PendingInvoke& p) { return now + kClockSlack >= p.due && !SetAside(p.component); };
+    const bool anyDue = std::any_of(invokes_.begin(), invokes_.end(), isDue);
     if (!anyDue) return;
     // Due calls leave the list first: a call may add or cancel others.
     std::vector<PendingInvoke> due;
     for (auto it = invokes_.begin(); it != invokes_.end();) {
-        if (now + kClockSlack >= it->due) {
+        if (isDue(*it)) {
             due.push_back(std::move(*it));
             it = invokes_.erase(it);
         } else {
@@ -256,7 +266,7 @@ void Engine::RunTimedDestroys() {
     std::erase_if(timedDestroys_, [this, now](const PendingDestroy& d) {
         auto* object = static_cast<GameObject*>(Object::Resolve(d.object));
         if (object == nullptr) return true;  // gone with its scene or destroyed already
-        if (now + kClockSlack < d.due) return false;
+        if (now + kClockSlack < d.due || object->setAside_) return false;
         Destroy(object);
         return true;
     });
@@ -362,6 +372,7 @@ void Engine::EndOfFrame() {
     if (pendingIndex_) {
         const int index = *pendingIndex_;
         pendingIndex_.reset();
+        if (std::exchange(pendingKeep_, false)) SetAsideCurrentScene();
         const int orderedCount = static_cast<int>(ordered_.size());
         const SceneEntry& entry = index < orderedCount ? ordered_[index] : named_[index - orderedCount];
         ReplaceScene(entry, index);
@@ -438,14 +449,14 @@ Prefab Engine::LoadPrefab(const std::string& file) {
 
 GameObject* Engine::Find(std::string_view name) const {
     for (const auto& o : objects_) {
-        if (!o->destroyRequested_ && o->activeInHierarchy_ && o->name_ == name) return o.get();
+        if (!o->destroyRequested_ && o->activeInHierarchy() && o->name_ == name) return o.get();
     }
     return nullptr;
 }
 
 GameObject* Engine::FindWithTag(std::string_view tag) const {
     for (const auto& o : objects_) {
-        if (!o->destroyRequested_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
+        if (!o->destroyRequested_ && o->activeInHierarchy() && o->tag_ == tag) return o.get();
     }
     return nullptr;
 }
@@ -453,7 +464,7 @@ GameObject* Engine::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> Engine::FindAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (const auto& o : objects_) {
-        if (!o->destroyRequested_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
+        if (!o->destroyRequested_ && o->activeInHierarchy() && o->tag_ == tag) out.push_back(o.get());
     }
     return out;
 }
@@ -463,13 +474,13 @@ GameObject* Engine::FindPath(std::string_view path) const {
     if (slash == std::string_view::npos) {
         // A plain name: the first object of that name, active or not.
         for (const auto& o : objects_) {
-            if (!o->destroyRequested_ && o->name_ == path) return o.get();
+            if (!o->destroyRequested_ && !o->setAside_ && o->name_ == path) return o.get();
         }
         return nullptr;
     }
     const std::string_view head = path.substr(0, slash);
     for (const auto& o : objects_) {
-        if (o->destroyRequested_ || o->transform().parent() != nullptr || o->name_ != head) continue;
+        if (o->destroyRequested_ || o->setAside_ || o->transform().parent() != nullptr || o->name_ != head) continue;
         if (Transform* t = o->transform().Find(path.substr(slash + 1))) return &t->gameObject();
     }
     return nullptr;
@@ -534,6 +545,7 @@ void Engine::LoadScene(int index) {
         return;
     }
     pendingIndex_ = index;
+    pendingKeep_ = false;
 }
 
 void Engine::LoadScene(std::string_view name) {
@@ -543,6 +555,17 @@ void Engine::LoadScene(std::string_view name) {
         return;
     }
     pendingIndex_ = *index;
+    pendingKeep_ = false;
+}
+
+void Engine::LoadSceneKeepingCurrent(std::string_view name) {
+    LoadScene(name);
+    pendingKeep_ = pendingIndex_.has_value();
+}
+
+const std::string& Engine::keptSceneName() const {
+    static const std::string none;
+    return kept_ ? kept_->name : none;
 }
 
 bool Engine::LoadSceneNow(int index) {
@@ -564,18 +587,84 @@ bool Engine::LoadSceneNow(std::string_view name) {
 }
 
 bool Engine::LoadSceneFile(const std::string& file, int index) {
+    if (kept_) DropKeptScene();
     return ReplaceScene({file, file}, index);
 }
 
 void Engine::UnloadScene() {
     for (const auto& o : objects_) {
-        if (!o->survivesLoads_ && o->transform().parent() == nullptr) Destroy(o.get());
+        if (!o->survivesLoads_ && !o->setAside_ && o->transform().parent() == nullptr) Destroy(o.get());
     }
     pendingIndex_.reset();
+    pendingKeep_ = false;
     EndOfFrame();
 }
 
+void Engine::SetAsideCurrentScene() {
+    DropKeptScene();  // one scene is kept at a time
+    kept_ = KeptScene{activeIndex_, activeName_, Time::time(), Time::realtime()};
+    for (const auto& o : objects_) {
+        if (o->survivesLoads_ || o->destroyRequested_) continue;
+        o->setAside_ = true;
+        for (auto& c : o->components_) c->setAside_ = true;
+    }
+}
+
+void Engine::DropKeptScene() {
+    if (!kept_) return;
+    kept_.reset();
+    for (const auto& o : objects_) {
+        if (!o->setAside_) continue;
+        o->setAside_ = false;
+        for (auto& c : o->components_) c->setAside_ = false;
+        if (o->transform().parent() == nullptr) Destroy(o.get());
+    }
+    EndOfFrame();
+}
+
+void Engine::ResumeKeptScene() {
+    UnloadScene();  // the mini-game goes
+    const KeptScene scene = *kept_;
+    kept_.reset();
+    // The kept scene's clocks stood still: what it waits for moves on by the time it slept.
+    const double gameSlept = Time::time() - scene.gameTime;
+    const double realSlept = Time::realtime() - scene.realTime;
+    for (PendingInvoke& p : invokes_) {
+        if (SetAside(p.component)) p.due += gameSlept;
+    }
+    for (PendingDestroy& d : timedDestroys_) {
+        if (SetAside(d.object)) d.due += gameSlept;
+    }
+    routines_.Postpone([](Handle owner) { return SetAside(owner); }, gameSlept, realSlept);
+    std::vector<Component*> woken;
+    for (const auto& o : objects_) {
+        if (!o->setAside_) continue;
+        o->setAside_ = false;
+        for (auto& c : o->components_) {
+            c->setAside_ = false;
+            woken.push_back(c.get());
+        }
+    }
+    activeIndex_ = scene.index;
+    activeName_ = scene.name;
+    if (Trace::Enabled()) Trace::Emit("scene", {{"index", activeIndex_}, {"name", activeName_}, {"resumed", true}});
+    ++sceneLoads_;
+    // Components that slept before their first frame have it now.
+    for (Component* c : woken) {
+        if (!c->started_ && c->enableCalled_ && !c->destroyRequested_) QueueStart(*c);
+    }
+    for (Component* c : woken) {
+        if (!c->destroyRequested_) c->OnSceneResumed();
+    }
+}
+
 bool Engine::ReplaceScene(const SceneEntry& entry, int index) {
+    if (kept_ && index >= 0 && index == kept_->index) {
+        ResumeKeptScene();
+        return true;
+    }
+    // Another scene of the build order: the trip is over, the kept scene goes.
+    if (kept_ && (index < 0 || index < static_cast<int>(ordered_.size()))) DropKeptScene();
     nlohmann::json json;
     std::string error;
     if (!ContentFile::Read(config_.contentDir + "/" + entry.file, json, error)) {
@@ -592,6 +681,7 @@ bool Engine::LoadSceneText(std::string_view text, const std::string& file, int i
         Log::Error("scene rejected: " + file + ": " + error);
         return false;
     }
+    if (kept_) DropKeptScene();
     return ReplaceSceneWith(json, {file, file}, index);
 }
 

@@ -14,6 +14,11 @@
 //   7. physics: bodies move, trigger overlaps notify (systems' StepPhysics)
 //   8. drawing steps (the interface pass), then rendering (systems' Render)
 //   9. end of frame: requested destructions, then a requested scene load
+//
+// A scene kept aside (LoadSceneKeepingCurrent) takes no part in any step:
+// its components run nothing, its routines, delayed calls, timed
+// destructions and tweens wait with their clocks stopped, its sounds are
+// silent and its objects are neither drawn nor found.
 #pragma once
 
 #include "platform/core/ClassInfo.h"
@@ -111,6 +116,14 @@ public:
     // the game keeps running (a hand-off never ends the game).
     void LoadScene(int index);
     void LoadScene(std::string_view name);
+    // Like LoadScene(name), but the current scene is kept aside rather than
+    // unloaded (a trip to a mini-game): its objects stay as they are, asleep,
+    // until a load asks for that scene again, which wakes it where it was
+    // instead of loading it afresh. Loading any other scene of the build
+    // order drops it; scenes loaded by name (the mini-games, a replay) keep it.
+    void LoadSceneKeepingCurrent(std::string_view name);
+    // The name of the scene kept aside, or empty.
+    const std::string& keptSceneName() const;
     // Replaces the current scene now (start-up and tests). False, with one
     // error line naming the file and the item, when the scene is rejected.
     bool LoadSceneNow(int index);
@@ -168,6 +181,9 @@ private:
     void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
     void UnloadScene();
     bool ReplaceScene(const SceneEntry& entry, int index);
+    void SetAsideCurrentScene();
+    void DropKeptScene();
+    void ResumeKeptScene();
     bool ReplaceSceneWith(const nlohmann::json& json, const SceneEntry& entry, int index);
     // The scene's "requires": paths of objects without which it cannot go
     // on (the accident's car); a missing one is an error of the builder.
@@ -209,6 +225,14 @@ private:
     std::uint64_t sceneLoads_ = 0;
     std::string activeName_;
     std::optional<int> pendingIndex_;
+    bool pendingKeep_ = false;  // the pending load keeps the current scene aside
+    struct KeptScene {
+        int index = -1;
+        std::string name;
+        double gameTime = 0.0;  // the clocks when it was set aside
+        double realTime = 0.0;
+    };
+    std::optional<KeptScene> kept_;
     bool destroying_ = false;
 
     std::vector<std::pair<std::string, Prefab>> prefabCache_;
@@ -217,7 +241,7 @@ private:
 template <class T>
 T* Engine::FindComponent() const {
     for (Component* c : components_) {
-        if (c->destroyRequested_) continue;
+        if (c->destroyRequested_ || c->setAside()) continue;
         if (c->template Is<T>()) return static_cast<T*>(c);
     }
     return nullptr;
@@ -227,7 +251,7 @@ template <class T>
 std::vector<T*> Engine::FindComponents() const {
     std::vector<T*> out;
     for (Component* c : components_) {
-        if (c->destroyRequested_) continue;
+        if (c->destroyRequested_ || c->setAside()) continue;
         if (c->template Is<T>()) out.push_back(static_cast<T*>(c));
     }
     return out;
@@ -255,6 +279,7 @@ class SceneManager {
 public:
     static void LoadScene(int index) { Engine::Current().LoadScene(index); }
     static void LoadScene(std::string_view name) { Engine::Current().LoadScene(name); }
+    static void LoadSceneKeepingCurrent(std::string_view name) { Engine::Current().LoadSceneKeepingCurrent(name); }
     static int GetActiveSceneIndex() { return Engine::Current().activeSceneIndex(); }
     static const std::string& GetActiveSceneName() { return Engine::Current().activeSceneName(); }
 };

@@ -37,7 +37,8 @@ public:
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Active with all its parents (and not in a scene kept aside).
+    bool activeInHierarchy() const { return activeInHierarchy_ && !setAside(); }
     // Activation and deactivation run the components' activation steps.
     void SetActive(bool active);
 

@@ -28,6 +28,9 @@ public:
     Handle handle() const { return handle_; }
     // This object as a scene object, or nullptr (a component).
     virtual GameObject* asGameObject() { return nullptr; }
+    // Part of a scene kept aside while a mini-game runs: alive, but it takes
+    // no step, is drawn, heard and found by nobody, and its clocks stand still.
+    bool setAside() const { return setAside_; }
 
     // The live object behind a handle, or nullptr once it is destroyed.
     static Object* Resolve(Handle handle);
@@ -39,6 +42,8 @@ public:
     };
 
 private:
+    friend class Engine;
+    bool setAside_ = false;
     static std::vector<Slot>& Slots();
     static std::vector<std::uint32_t>& FreeSlots();
 

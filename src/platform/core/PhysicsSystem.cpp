@@ -22,6 +22,12 @@ void PhysicsSystem::StepPhysics() {
         if ((roles & Component::kRoleBody) != 0) static_cast<Rigidbody2D*>(c)->Step(dt);
         else colliders_.push_back(static_cast<Collider2D*>(c));
     }
+    // How far each collider's body was carried this step (see Rigidbody2D).
+    sweeps_.clear();
+    for (const Collider2D* c : colliders_) {
+        const auto* body = c->gameObject()->GetComponent<Rigidbody2D>();
+        sweeps_.push_back(body != nullptr && body->isActiveAndEnabled() ? body->sweep() : Vec2{0.0f, 0.0f});
+    }
 
     for (Contact& contact : contacts_) contact.seen = false;
     began_.clear();
@@ -31,7 +37,8 @@ void PhysicsSystem::StepPhysics() {
             Collider2D* b = colliders_[j];
             if (!a->isTrigger && !b->isTrigger) continue;
             if (a->gameObject() == b->gameObject()) continue;
-            if (!a->Overlaps(*b)) continue;
+            const Vec2 sweep = sweeps_[i] - sweeps_[j];  // a's way, seen from b
+            if (!a->OverlapsSwept(*b, sweep) && !b->OverlapsSwept(*a, Vec2{0.0f, 0.0f} - sweep)) continue;
             auto known = std::find_if(contacts_.begin(), contacts_.end(), [&](const Contact& k) {
                 return k.a == a->handle() && k.b == b->handle();
             });
@@ -43,7 +50,15 @@ void PhysicsSystem::StepPhysics() {
             }
         }
     }
-    std::erase_if(contacts_, [](const Contact& k) { return !k.seen; });
+    // A contact of a scene kept aside is kept too: when it comes back, what
+    // still touches has not begun to touch again.
+    std::erase_if(contacts_, [](const Contact& k) {
+        auto sleeps = [](Handle h) {
+            const Object* o = Object::Resolve(h);
+            return o != nullptr && o->setAside();
+        };
+        return !k.seen && !sleeps(k.a) && !sleeps(k.b);
+    });
 
     // Both sides hear of every overlap that began; a step may switch
     // colliders or objects off, so each side is checked again before it runs.

@@ -25,6 +25,7 @@ private:
         bool seen = false;
     };
     std::vector<Collider2D*> colliders_;
+    std::vector<Vec2> sweeps_;  // per collider: how far its body was carried this step
     std::vector<Contact> contacts_;
     std::vector<std::pair<Collider2D*, Collider2D*>> began_;
 };

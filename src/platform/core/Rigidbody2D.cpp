@@ -29,12 +29,14 @@ void Rigidbody2D::AddTorqueImpulse(float degreesPerSecond) {
 
 void Rigidbody2D::Step(float dt) {
     Transform& t = transform();
+    sweep_ = {0.0f, 0.0f};
     if (bodyType == BodyType::Static) {
         target_.reset();
         return;
     }
     if (target_) {
         const Vec3 p = t.position();
+        sweep_ = {target_->x - p.x, target_->y - p.y};
         t.SetPosition({target_->x, target_->y, p.z});
         target_.reset();
         return;

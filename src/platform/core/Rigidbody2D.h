@@ -2,7 +2,9 @@
 // Dynamic bodies fall under gravity (scaled) and keep their velocity;
 // kinematic bodies move only by their velocity and MovePosition; static
 // bodies stay. Impulses change the velocity of dynamic bodies (mass 1
-// unless set).
+// unless set). A body carried by MovePosition sweeps the way it went: its
+// colliders touch whatever lies along that way in the step, so a quick
+// move passes through nothing unnoticed.
 //   {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 1}
 #pragma once
 
@@ -40,11 +42,14 @@ public:
 
     // One physics step of dt seconds (game time).
     void Step(float dt);
+    // How far MovePosition carried the body in the last step; zero otherwise.
+    Vec2 sweep() const { return sweep_; }
 
     static void Describe(ClassBuilder<Rigidbody2D>& c);
 
 private:
     std::optional<Vec2> target_;
+    Vec2 sweep_{0.0f, 0.0f};
 };
 
 }  // namespace engine

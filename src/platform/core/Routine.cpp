@@ -65,11 +65,13 @@ void RoutineScheduler::Step() {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Routine::Handle coroutine = entries_[i].coroutine;
         if (!coroutine) continue;
-        if (Object::Resolve(entries_[i].owner) == nullptr) {
+        const Object* owner = Object::Resolve(entries_[i].owner);
+        if (owner == nullptr) {
             coroutine.destroy();
             entries_[i].coroutine = {};
             continue;
         }
+        if (owner->setAside()) continue;  // its scene sleeps; so does the routine
         if (!Due(coroutine.promise().wait)) continue;
         if (!Resume(entries_[i].owner, coroutine)) entries_[i].coroutine = {};
     }

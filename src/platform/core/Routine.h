@@ -108,6 +108,19 @@ public:
     // Resumes every routine whose wait is over (the frame's routine step).
     void Step();
     void StopOwnedBy(Handle owner);
+    // Moves the waits of the routines whose owner matches on by these many
+    // seconds of game and of real time (a scene that slept comes back).
+    template <class Match>
+    void Postpone(Match owns, double gameSeconds, double realSeconds) {
+        for (auto* list : {&entries_, &started_}) {
+            for (Entry& e : *list) {
+                if (!e.coroutine || !owns(e.owner)) continue;
+                WaitState& wait = e.coroutine.promise().wait;
+                if (wait.kind == WaitKind::GameTime) wait.until += gameSeconds;
+                if (wait.kind == WaitKind::RealTime) wait.until += realSeconds;
+            }
+        }
+    }
     void Clear();
     std::size_t size() const { return entries_.size(); }
 

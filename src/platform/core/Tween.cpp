@@ -299,6 +299,13 @@ bool TweenSystem::Apply(Data& t, float k) {
     return false;
 }
 
+namespace {
+bool SleepsAside(Handle h) {
+    const Object* o = h.index != 0 ? Object::Resolve(h) : nullptr;
+    return o != nullptr && o->setAside();
+}
+}  // namespace
+
 void TweenSystem::Step(float gameDelta, float realDelta) {
     events_.clear();
     const std::size_t count = order_.size();
@@ -310,6 +317,7 @@ void TweenSystem::Step(float gameDelta, float realDelta) {
             Kill(index);
             continue;
         }
+        if (SleepsAside(t.target) || SleepsAside(t.owner)) continue;  // its scene is kept aside
         float remaining = t.realTime ? realDelta : gameDelta;
         if (t.delay > 0.0f) {
             if (remaining + kCompletionSlack < t.delay) {

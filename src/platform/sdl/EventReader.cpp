@@ -34,6 +34,7 @@ void EventReader::Handle(const SDL_Event& e, InputSystem& input, const EventSpac
             // Touches arrive as finger events; skip the mouse copies SDL makes of them.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             if (e.type == SDL_MOUSEBUTTONDOWN) {
+                if (fingerDown_) break;  // a finger holds the pointer: the mouse waits its turn
                 const Vec2 p = FromWindowPoint(e.button.x, e.button.y, space);
                 // A press on a black bar reaches nothing (nothing of the game is there).
                 mouseDown_ = space.letterbox.Contains(p);
@@ -44,31 +45,18 @@ void EventReader::Handle(const SDL_Event& e, InputSystem& input, const EventSpac
             }
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) break;
             input.SetPointerPosition(space.letterbox.Clamp(FromWindowPoint(e.motion.x, e.motion.y, space)));
             break;
-        case SDL_FINGERDOWN: {
-            // Only the first finger down on the drawing area moves the pointer, until it lifts.
-            if (fingerDown_) break;
-            const Vec2 p = FromTouch(e.tfinger.x, e.tfinger.y, space);
-            if (!space.letterbox.Contains(p)) break;
-            fingerDown_ = true;
-            touch_ = e.tfinger.touchId;
-            finger_ = e.tfinger.fingerId;
-            input.SetPointer(true, p);
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const FingerPhase phase = e.type == SDL_FINGERDOWN   ? FingerPhase::Down
+                                      : e.type == SDL_FINGERUP ? FingerPhase::Up
+                                                               : FingerPhase::Motion;
+            Finger(phase, e.tfinger.touchId, e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y}, input, space);
             break;
         }
-        case SDL_FINGERMOTION:
-            if (fingerDown_ && e.tfinger.touchId == touch_ && e.tfinger.fingerId == finger_) {
-                input.SetPointerPosition(space.letterbox.Clamp(FromTouch(e.tfinger.x, e.tfinger.y, space)));
-            }
-            break;
-        case SDL_FINGERUP:
-            if (fingerDown_ && e.tfinger.touchId == touch_ && e.tfinger.fingerId == finger_) {
-                fingerDown_ = false;
-                input.SetPointer(false, space.letterbox.Clamp(FromTouch(e.tfinger.x, e.tfinger.y, space)));
-            }
-            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const bool down = e.type == SDL_KEYDOWN;
@@ -83,6 +71,33 @@ void EventReader::Handle(const SDL_Event& e, InputSystem& input, const EventSpac
             break;
         }
         default:
+            break;
+    }
+}
+
+void EventReader::Finger(FingerPhase phase, std::int64_t touch, std::int64_t finger, Vec2 normalized, InputSystem& input,
+                         const EventSpace& space) {
+    const bool primary = fingerDown_ && touch == touch_ && finger == finger_;
+    switch (phase) {
+        case FingerPhase::Down: {
+            // Only the first finger down on the drawing area moves the pointer, until it
+            // lifts; while the mouse button holds the pointer, no finger takes it over.
+            if (fingerDown_ || mouseDown_) break;
+            const Vec2 p = FromTouch(normalized.x, normalized.y, space);
+            if (!space.letterbox.Contains(p)) break;
+            fingerDown_ = true;
+            touch_ = touch;
+            finger_ = finger;
+            input.SetPointer(true, p);
+            break;
+        }
+        case FingerPhase::Motion:
+            if (primary) input.SetPointerPosition(space.letterbox.Clamp(FromTouch(normalized.x, normalized.y, space)));
+            break;
+        case FingerPhase::Up:
+            if (!primary) break;
+            fingerDown_ = false;
+            input.SetPointer(false, space.letterbox.Clamp(FromTouch(normalized.x, normalized.y, space)));
             break;
     }
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using engine::BoxCollider2D;
 using engine::CircleCollider2D;
 using engine::Engine;
@@ -122,6 +124,39 @@ TEST_F(PhysicsTest, DynamicBodiesFallKinematicOnesDoNot) {
     engine.RunFrame();
     EXPECT_FLOAT_EQ(carried->transform().position().x, -3.0f);
     EXPECT_FLOAT_EQ(carried->transform().position().y, 2.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, ABodyCarriedByMovePositionTouchesWhatLiesOnItsWay) {
+    // A small circle carried in one step from far left to far right, past a
+    // box and a circle it never rests on; a third one off the way stays untouched.
+    Body("Box", {0, 0, 0}, true);
+    Body("Round", {3, 0.6f, 0}, true, true);
+    Body("Aside", {1.5f, 3, 0}, true, true);
+    GameObject* mover = Body("Mover", {-6, 0, 0}, true, true);
+    mover->GetComponent<CircleCollider2D>()->radius = 0.2f;
+    auto* body = mover->AddComponent<engine::Rigidbody2D>();
+    body->bodyType = engine::BodyType::Kinematic;
+    engine.RunFrame();
+    ASSERT_TRUE(Journal().empty());
+
+    body->MovePosition({6, 0});
+    engine.RunFrame();
+    auto touched = [](const std::string& name) {
+        return std::count(Journal().begin(), Journal().end(), "Mover.Trigger:" + name);
+    };
+    EXPECT_EQ(touched("Box"), 1);
+    EXPECT_EQ(touched("Round"), 1);
+    EXPECT_EQ(touched("Aside"), 0);
+
+    // Set down by hand, it sweeps nothing: only where it lands counts.
+    Journal().clear();
+    mover->transform().SetPosition({-6, 0.6f, 0});
+    engine.RunFrame();
+    EXPECT_TRUE(Journal().empty());
 }
 
 }  // namespace

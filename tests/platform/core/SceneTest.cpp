@@ -1,9 +1,13 @@
 // Scenes: loading from files, fields and references, templates, the end of
 // frame replacement, survivors, and files that are rejected.
+#include "platform/core/BoxCollider2D.h"
 #include "platform/core/Trace.h"
+#include "platform/core/Tween.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using engine::Engine;
 using engine::GameObject;
@@ -143,3 +147,102 @@ TEST_F(SceneTest, BrokenFilesAreRejectedWithOneLineNamingFileAndItem) {
         EXPECT_NE(engine.FindPath("Root"), nullptr);
     }
 }
+
+namespace {
+
+engine::Routine NoteAfter(float seconds) {
+    co_await engine::WaitSeconds(seconds);
+    Journal().push_back("routine done");
+}
+
+// Two overlapping triggers with a toucher each, in the running scene.
+void AddTouchingPair(Engine& engine) {
+    for (const char* name : {"PadA", "PadB"}) {
+        GameObject* o = engine.CreateObject(name);
+        o->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
+        o->AddComponent<test::Toucher>();
+    }
+}
+
+TEST_F(SceneTest, ASceneKeptAsideSleepsWithItsClocksAndWakesWhereItWasLeft) {
+    std::vector<nlohmann::json> trace;
+    engine::Trace::SetListener([&](const nlohmann::json& line) { trace.push_back(line); });
+    ASSERT_TRUE(engine.LoadSceneNow("First"));
+    engine::Ref<GameObject> root = engine.FindPath("Root");
+    engine::Ref<GameObject> child = engine.FindPath("Root/Child");
+    Probe* probe = root->GetComponent<Probe>();
+    AddTouchingPair(engine);
+    engine.RunFrame();
+    // Each due 1 s from now: a routine, a delayed call, a timed removal, a tween.
+    probe->StartRoutine(NoteAfter(1.0f));
+    probe->Invoke("Ping", 1.0f);
+    GameObject::Destroy(child.get(), 1.0f);
+    engine::Tween::Move(root.get(), {11.0f, 2.0f, 0.0f}, 1.0f);
+    engine.RunSeconds(0.5);
+    engine.LoadSceneKeepingCurrent("Extra Scene");
+    engine.RunFrame();  // the scene's last frame before it sleeps
+    const float halfway = root->transform().position().x;
+    const int updates = probe->updates;
+    Journal().clear();
+    EXPECT_EQ(engine.activeSceneName(), "Extra Scene");
+    EXPECT_EQ(engine.keptSceneName(), "First");
+    EXPECT_EQ(engine.FindPath("Root"), nullptr) << "a sleeping scene is found by nobody";
+    EXPECT_EQ(engine.Find("PadA"), nullptr);
+    EXPECT_EQ(engine.FindComponent<Probe>(), nullptr);
+    EXPECT_NE(engine.FindPath("Bonus"), nullptr);
+    engine.RunSeconds(3.0);
+    EXPECT_TRUE(Journal().empty()) << "nothing of it ran: " << Journal().front();
+    EXPECT_EQ(probe->updates, updates);
+    EXPECT_FLOAT_EQ(root->transform().position().x, halfway);
+    EXPECT_TRUE(child);
+
+    // A replay of the named scene keeps it; asking for it wakes it as it was.
+    engine.LoadScene("Extra Scene");
+    engine.RunFrame();
+    EXPECT_EQ(engine.keptSceneName(), "First");
+    trace.clear();
+    engine.LoadScene("First");
+    engine.RunFrame();
+    EXPECT_EQ(engine.activeSceneName(), "First");
+    EXPECT_EQ(engine.activeSceneIndex(), 0);
+    EXPECT_EQ(engine.FindPath("Bonus"), nullptr);
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace[0]["kind"], "scene");
+    EXPECT_EQ(trace[0]["name"], "First");
+    EXPECT_EQ(trace[0]["resumed"], true);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Root.Start"), 0) << "no second first frame";
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Root.Awake"), 0);
+    engine.RunSeconds(0.35);
+    EXPECT_GT(probe->updates, updates);
+    EXPECT_EQ(probe->calls, 0) << "about half a second was left of the wait, not none";
+    EXPECT_TRUE(child);
+    EXPECT_LT(root->transform().position().x, 11.0f);
+    engine.RunSeconds(0.25);
+    EXPECT_EQ(probe->calls, 1);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "routine done"), 1);
+    EXPECT_FALSE(child);
+    EXPECT_FLOAT_EQ(root->transform().position().x, 11.0f);
+    for (const std::string& step : Journal()) EXPECT_EQ(step.find("Trigger"), std::string::npos) << "touching all along: " << step;
+    engine::Trace::SetListener({});
+}
+
+TEST_F(SceneTest, AnyOtherSceneOfTheBuildOrderDropsTheKeptOne) {
+    ASSERT_TRUE(engine.LoadSceneNow("First"));
+    engine::Ref<GameObject> root = engine.FindPath("Root");
+    engine.RunFrame();
+    engine.LoadSceneKeepingCurrent("Extra Scene");
+    engine.RunFrame();
+    ASSERT_TRUE(root);
+    Journal().clear();
+    engine.LoadScene("Second");
+    engine.RunFrame();
+    EXPECT_FALSE(root);
+    EXPECT_EQ(engine.keptSceneName(), "");
+    EXPECT_NE(std::find(Journal().begin(), Journal().end(), "Root.OnDestroy"), Journal().end());
+    // The first scene, asked for now, loads afresh.
+    engine.LoadScene("First");
+    engine.RunFrames(2);
+    EXPECT_NE(std::find(Journal().begin(), Journal().end(), "Root.Start"), Journal().end());
+}
+
+}  // namespace
