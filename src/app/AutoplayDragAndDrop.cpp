@@ -29,7 +29,7 @@ public:
             if (item == nullptr || !item->isActiveAndEnabled()) continue;
             engine::GameObject* object = item->gameObject();
             const Collider2D* box = sight::ColliderOf(object);
-            const engine::GameObject* place = item->myMainObj.get();
+            const engine::GameObject* place = item->targetPlace.get();
             if (!sight::InReach(box) || place == nullptr) continue;
             move = sight::DragOnto(*object, *box, *box, place->transform().position().xy(), "a sticker or a piece onto its place");
             move.seconds = 0.6f;

@@ -6,7 +6,7 @@
 #include "app/AutoplayBooks.h"
 #include "app/AutoplaySight.h"
 #include "minigames/Fruit.h"
-#include "minigames/_6TomatoCutting.h"
+#include "minigames/FruitCuttingGame.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
@@ -85,7 +85,7 @@ public:
 
     void Look() override {
         fruitClass_ = engine::ClassRegistry::Find(typeid(Fruit));
-        manager_ = engine::Engine::Current().FindComponent<_6TomatoCutting>();
+        manager_ = engine::Engine::Current().FindComponent<FruitCuttingGame>();
         replay_ = sight::FindButton("ReplayButton");
         seen_.clear();
     }
@@ -101,7 +101,7 @@ public:
         // After the slip the game is over: only the pop-up's Replay now. Once
         // play has stopped (the bar full, the cheer showing) nothing is cut: it waits.
         if (slipped_) return false;
-        if (const _6TomatoCutting* game = manager_.get(); game != nullptr && game->PlayOver()) return false;
+        if (const FruitCuttingGame* game = manager_.get(); game != nullptr && game->PlayOver()) return false;
         Survey();
         if (!plan_.fruitLost && !noBombCame_) {
             // Once, a child's slip: the blade onto a bomb. Until one comes,
@@ -207,7 +207,7 @@ private:
     }
 
     AutoplayPlan& plan_;
-    engine::Ref<_6TomatoCutting> manager_;
+    engine::Ref<FruitCuttingGame> manager_;
     bool slipped_ = false;  // a bomb was cut in this play of the game
     bool noBombCame_ = false;
     double waitingSince_ = -1.0;

@@ -1,6 +1,6 @@
 #include "app/AutoplaySight.h"
 
-#include "menus/MyButton.h"
+#include "menus/TouchButton.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
@@ -99,7 +99,7 @@ AutoplayMove ScrubOver(engine::GameObject& tool, engine::Collider2D& toolBox, co
 
 void Tappables::Look() {
     all_.clear();
-    for (MyButton* button : engine::Engine::Current().FindComponents<MyButton>()) {
+    for (TouchButton* button : engine::Engine::Current().FindComponents<TouchButton>()) {
         if (engine::Collider2D* c = ColliderOf(button->gameObject())) all_.emplace_back(c);
     }
     inReach_.reserve(all_.size());

@@ -55,7 +55,7 @@ AutoplayMove ScrubOver(engine::GameObject& tool, engine::Collider2D& toolBox, co
                        const engine::Collider2D& target, const char* why, HeldBy heldBy = HeldBy::WorkingPoint);
 
 // The objects of the scene that are tapped as buttons through their
-// collider (MyButton): the jack's handles, the wheel, the paint pots.
+// collider (TouchButton): the jack's handles, the wheel, the paint pots.
 class Tappables {
 public:
     void Look();

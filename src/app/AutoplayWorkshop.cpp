@@ -4,7 +4,7 @@
 // within reach, the one nearest the hint arrow goes first.
 #include "app/AutoplayBooks.h"
 #include "app/AutoplaySight.h"
-#include "stages/WorkShopManager.h"
+#include "stages/WorkshopManager.h"
 
 #include "platform/core/Engine.h"
 
@@ -20,23 +20,23 @@ using engine::Collider2D;
 using engine::GameObject;
 
 struct ToolRule {
-    WorkShopManager::ObjectRef WorkShopManager::*tool;
-    WorkShopManager::ObjectRef WorkShopManager::*probe;   // the part that must reach the target
-    WorkShopManager::ObjectRef WorkShopManager::*target;
+    WorkshopManager::ObjectRef WorkshopManager::*tool;
+    WorkshopManager::ObjectRef WorkshopManager::*probe;   // the part that must reach the target
+    WorkshopManager::ObjectRef WorkshopManager::*target;
     bool scrub;
     const char* why;
 };
 
 constexpr std::array<ToolRule, 5> kTools{{
-    {&WorkShopManager::grinder, &WorkShopManager::grinderColl, &WorkShopManager::cutArea, false,
+    {&WorkshopManager::grinder, &WorkshopManager::grinderColl, &WorkshopManager::cutArea, false,
      "the grinder onto the damaged front"},
-    {&WorkShopManager::newFront, &WorkShopManager::newFront, &WorkShopManager::newFrontColl, false,
+    {&WorkshopManager::newFront, &WorkshopManager::newFront, &WorkshopManager::newFrontColl, false,
      "the new front onto its place"},
-    {&WorkShopManager::newTyre, &WorkShopManager::newTyre, &WorkShopManager::newTyreColl, false,
+    {&WorkshopManager::newTyre, &WorkshopManager::newTyre, &WorkshopManager::newTyreColl, false,
      "the new tyre onto its place"},
-    {&WorkShopManager::welder, &WorkShopManager::welderColl, &WorkShopManager::weldingArea, true,
+    {&WorkshopManager::welder, &WorkshopManager::welderColl, &WorkshopManager::weldingArea, true,
      "the welder along the seam until every mark has gone"},
-    {&WorkShopManager::newDoor, &WorkShopManager::newDoor, &WorkShopManager::newDoorColl, false,
+    {&WorkshopManager::newDoor, &WorkshopManager::newDoor, &WorkshopManager::newDoorColl, false,
      "the new door onto its place"},
 }};
 
@@ -44,12 +44,12 @@ class WorkshopBook final : public AutoplayBook {
 public:
     void Look() override {
         // Held as a component: the manager's field `handle` hides the handle of its Ref.
-        manager_ = static_cast<engine::Component*>(engine::Engine::Current().FindComponent<WorkShopManager>());
+        manager_ = static_cast<engine::Component*>(engine::Engine::Current().FindComponent<WorkshopManager>());
         tappables_.Look();
     }
 
     bool NextMove(AutoplayMove& move) override {
-        auto* m = static_cast<WorkShopManager*>(manager_.get());
+        auto* m = static_cast<WorkshopManager*>(manager_.get());
         if (m == nullptr || m->dragged() != nullptr) return false;
         std::size_t count = 0;
         for (Collider2D* c : tappables_.InReachNow()) {
@@ -72,10 +72,10 @@ public:
     const char* waitingFor() const override { return "a handle, the wheel or a tool within reach"; }
 
 private:
-    std::size_t NearestTheHint(const WorkShopManager& m, std::size_t count) const {
+    std::size_t NearestTheHint(const WorkshopManager& m, std::size_t count) const {
         std::size_t best = 0;
         float bestDistance = std::numeric_limits<float>::max();
-        for (const GameObject* hint : {m.indicator.get(), m.newTyreIndi.get()}) {
+        for (const GameObject* hint : {m.indicator.get(), m.secondHint.get()}) {
             if (hint == nullptr || !hint->activeInHierarchy()) continue;
             const engine::Vec2 at = sight::ScreenOf(hint->transform().position().xy());
             for (std::size_t i = 0; i < count; ++i) {

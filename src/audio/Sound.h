@@ -12,7 +12,7 @@
 struct Sound {
     std::string name;
     engine::AudioClip clip;
-    float volum = 1.0f;
+    float volume = 1.0f;
     bool loop = false;
     bool playOnAwake = false;
     engine::Ref<engine::AudioSource> source;  // filled in at registration
@@ -20,7 +20,7 @@ struct Sound {
     static void Describe(engine::ClassBuilder<Sound>& c) {
         c.Field("name", &Sound::name)
             .Field("clip", &Sound::clip)
-            .Field("volum", &Sound::volum)
+            .Field("volume", &Sound::volume)
             .Field("loop", &Sound::loop)
             .Field("playOnAwake", &Sound::playOnAwake);
     }

@@ -5,7 +5,7 @@
 engine::Routine FadeOutThenLoad(float gameSeconds, std::function<void()> load) {
     co_await engine::WaitSeconds(gameSeconds);
     if (ScreenFader* fader = ScreenFader::instance) {
-        fader->sceneLoaded(1);
+        fader->TurnFade(1);
         co_await engine::WaitRealSeconds(fader->FadingSpeed);
     }
     load();

@@ -10,9 +10,9 @@ GameManager* GameManager::Instance() {
     return instance;
 }
 
-void GameManager::ShowAdsOnScene() {
+void GameManager::StepAdCadence() {
     if (sceneCounter == maxSceneCounter) {
-        showAds = true;
+        interstitialDue = true;
         sceneCounter = 0;
     } else {
         ++sceneCounter;
@@ -32,13 +32,13 @@ void GameManager::ResetState() {
     bare_.reset();
     sceneCounter = 0;
     maxSceneCounter = 2;
-    showAds = false;
-    homeBtn = false;
-    stopEscacpe = true;
+    interstitialDue = false;
+    homeTrip = false;
+    backKeyOpensExit = true;
     gameSpeed = 0.5f;
     currentSceneToReturnTo.clear();
     cameFromSelectionScene = false;
     sceneToReturnTo = 0;
 }
 
-void GameManager::Describe(engine::ClassBuilder<GameManager>& c) { c.Method("ShowAdsOnScene", &GameManager::ShowAdsOnScene); }
+void GameManager::Describe(engine::ClassBuilder<GameManager>& c) { c.Method("StepAdCadence", &GameManager::StepAdCadence); }

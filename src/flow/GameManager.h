@@ -14,9 +14,9 @@ public:
     static inline GameManager* instance = nullptr;
     static inline int sceneCounter = 0;
     static inline int maxSceneCounter = 2;
-    static inline bool showAds = false;
-    static inline bool homeBtn = false;
-    static inline bool stopEscacpe = true;
+    static inline bool interstitialDue = false;
+    static inline bool homeTrip = false;
+    static inline bool backKeyOpensExit = true;
     static inline float gameSpeed = 0.5f;
     static inline std::string currentSceneToReturnTo;
     // Routes back from a mini-game that nothing in the game sets; kept so the
@@ -28,7 +28,7 @@ public:
     static GameManager* Instance();
 
     // One step of the interstitial cadence: every third counted loading screen is due one.
-    void ShowAdsOnScene();
+    void StepAdCadence();
 
     void Awake() override;
     void OnDestroy() override;

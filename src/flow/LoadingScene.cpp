@@ -1,6 +1,6 @@
 #include "flow/LoadingScene.h"
 
-#include "audio/AudioManager.h"
+#include "audio/SoundRegistry.h"
 #include "flow/GameManager.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Device.h"
@@ -8,21 +8,21 @@
 #include "platform/core/Log.h"
 #include "platform/core/Tween.h"
 #include "services/AnalyticsReporter.h"
-#include "services/MobAdsNetwork.h"
+#include "services/AdsManager.h"
 
 #include <string>
 
 namespace {
 
 bool MusicPlaying(std::size_t entry) {
-    const auto& sounds = AudioManager::instance->sounds;
+    const auto& sounds = SoundRegistry::instance->sounds;
     return entry < sounds.size() && sounds[entry].source && sounds[entry].source->isPlaying();
 }
 
 // Moves the music from one entry to the other, only when the first is playing.
 void SwapMusic(std::size_t from, std::size_t to) {
     if (!MusicPlaying(from)) return;
-    auto& sounds = AudioManager::instance->sounds;
+    auto& sounds = SoundRegistry::instance->sounds;
     sounds[from].source->Stop();
     if (to < sounds.size() && sounds[to].source) sounds[to].source->Play();
 }
@@ -30,56 +30,56 @@ void SwapMusic(std::size_t from, std::size_t to) {
 }  // namespace
 
 void LoadingScene::Start() {
-    if (!GameManager::homeBtn) GameManager::Instance()->ShowAdsOnScene();
-    AudioManager::instance->KillAllSounds();
-    const bool adExpected = GameManager::homeBtn || GameManager::showAds;
+    if (!GameManager::homeTrip) GameManager::Instance()->StepAdCadence();
+    SoundRegistry::instance->KillAllSounds();
+    const bool adExpected = GameManager::homeTrip || GameManager::interstitialDue;
     engine::GameObject* panel = engine::Device::IsOnline() && adExpected ? loadingAd.get() : loading.get();
     if (panel != nullptr) panel->SetActive(true);
-    FillBarFilling();
-    MobAdsNetwork::instance->showBanner();
+    FillFirstHalf();
+    AdsManager::instance->showBanner();
     AnalyticsReporter::EventReportAds(analyticsScenes::Loading, analyticsAdsEvents::Banner, "");
 }
 
-void LoadingScene::FillBarFilling() {
+void LoadingScene::FillFirstHalf() {
     if (!fillBar) return;
     fillBar->SetFillAmount(0.0f);
     engine::Tween::Fill(fillBar->gameObject(), 0.5f, 2.0f).SetEase(engine::Ease::Linear).SetOwner(this).OnComplete([this] { Halfway(); });
 }
 
 void LoadingScene::Halfway() {
-    ComplateLoading();
-    if (GameManager::homeBtn) {
-        MobAdsNetwork::instance->ShowInterstitial();
-        GameManager::homeBtn = false;
+    FillSecondHalf();
+    if (GameManager::homeTrip) {
+        AdsManager::instance->ShowInterstitial();
+        GameManager::homeTrip = false;
         AnalyticsReporter::EventReportAds(analyticsScenes::Loading, analyticsAdsEvents::Interstitial, "");
-    } else if (GameManager::showAds) {
+    } else if (GameManager::interstitialDue) {
         engine::Log::Info("loading...");
-        GameManager::showAds = false;
-        MobAdsNetwork::instance->ShowInterstitial();
+        GameManager::interstitialDue = false;
+        AdsManager::instance->ShowInterstitial();
         AnalyticsReporter::EventReportAds(analyticsScenes::Loading, analyticsAdsEvents::Interstitial, "");
     }
 }
 
-void LoadingScene::ComplateLoading() {
+void LoadingScene::FillSecondHalf() {
     if (!fillBar) return;
     engine::Tween::Fill(fillBar->gameObject(), 1.0f, 2.0f).SetEase(engine::Ease::Linear).SetOwner(this).OnComplete([this] { Finish(); });
 }
 
 void LoadingScene::Finish() {
-    if (sceneInd != 0) {
+    if (targetScene != 0) {
         SwapMusic(0, 1);
-        MobAdsNetwork::instance->HideBanner();
+        AdsManager::instance->HideBanner();
     } else {
         SwapMusic(1, 0);
     }
-    engine::Log::Info(std::to_string(sceneInd));
-    engine::SceneManager::LoadScene(sceneInd);
+    engine::Log::Info(std::to_string(targetScene));
+    engine::SceneManager::LoadScene(targetScene);
 }
 
 void LoadingScene::Describe(engine::ClassBuilder<LoadingScene>& c) {
     c.Field("fillBar", &LoadingScene::fillBar)
         .Field("loadingAd", &LoadingScene::loadingAd)
         .Field("loading", &LoadingScene::loading)
-        .Method("FillBarFilling", &LoadingScene::FillBarFilling)
-        .Method("ComplateLoading", &LoadingScene::ComplateLoading);
+        .Method("FillFirstHalf", &LoadingScene::FillFirstHalf)
+        .Method("FillSecondHalf", &LoadingScene::FillSecondHalf);
 }

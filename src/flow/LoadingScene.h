@@ -2,7 +2,7 @@
 // counts the interstitial cadence, silences the last scene's effects, shows
 // the banner, fills its bar over four seconds of game time (requesting an
 // interstitial at the halfway point when one is due), swaps the menu and
-// stage musics and loads the scene `sceneInd` names.
+// stage musics and loads the scene `targetScene` names.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -16,13 +16,13 @@ public:
     engine::Ref<engine::GameObject> loading;    // shown otherwise
 
     // The scene to load when the bar is full; every hand-off writes it.
-    static inline int sceneInd = 0;
+    static inline int targetScene = 0;
 
     void Start() override;
     // The first half of the bar (2 s); its end runs the halfway step.
-    void FillBarFilling();
+    void FillFirstHalf();
     // The second half of the bar (2 s); its end loads the target.
-    void ComplateLoading();
+    void FillSecondHalf();
 
     static void Describe(engine::ClassBuilder<LoadingScene>& c);
 

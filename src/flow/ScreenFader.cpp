@@ -19,7 +19,7 @@ void ScreenFader::OnSceneResumed() {
     FadingDirection = -1;
 }
 
-void ScreenFader::sceneLoaded(int direction) { FadingDirection = direction; }
+void ScreenFader::TurnFade(int direction) { FadingDirection = direction; }
 
 void ScreenFader::OnGUI() {
     a += static_cast<float>(FadingDirection) * FadingSpeed * engine::Time::deltaTime();
@@ -36,5 +36,5 @@ void ScreenFader::Describe(engine::ClassBuilder<ScreenFader>& c) {
         .Field("a", &ScreenFader::a)
         .Field("Depth", &ScreenFader::Depth)
         .Field("FadingDirection", &ScreenFader::FadingDirection)
-        .Method("sceneLoaded", &ScreenFader::sceneLoaded);
+        .Method("TurnFade", &ScreenFader::TurnFade);
 }

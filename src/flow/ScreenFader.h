@@ -1,7 +1,7 @@
 // ScreenFader: a cover over the whole screen whose opacity moves on every
 // interface-drawing pass. A scene that carries one opens under the full
 // cover and clears it in 1.25 s of game time; a routine about to leave the
-// scene turns the fade round (sceneLoaded(1)) so that the screen darkens
+// scene turns the fade round (TurnFade(1)) so that the screen darkens
 // before the next scene loads. The fade follows game time, so it stands
 // still while the game is paused.
 #pragma once
@@ -21,7 +21,7 @@ public:
     int FadingDirection = -1;      // -1 clears the cover, 1 darkens it
 
     // Turns the fade: 1 darkens the screen from now on, -1 clears it.
-    void sceneLoaded(int direction);
+    void TurnFade(int direction);
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,6 +1,6 @@
 #include "menus/ExitPopUp.h"
 
-#include "audio/AudioManager.h"
+#include "audio/SoundRegistry.h"
 #include "flow/GameManager.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Device.h"
@@ -19,26 +19,26 @@ void ExitPopUp::Update() {
     // The main menu's exit button opens the same question.
     if (open() && !backKey_.held()) backKey_ = engine::BackKey::Push([this] { return open(); }, [this] { NoButton(); });
     if (!open() && backKey_.held()) backKey_ = {};
-    if (!GameManager::stopEscacpe || !engine::Input::GetBackKey()) return;
+    if (!GameManager::backKeyOpensExit || !engine::Input::GetBackKey()) return;
     if (!ExitPopBg || ExitPopBg->activeSelf()) return;
-    GameManager::stopEscacpe = true;
+    GameManager::backKeyOpensExit = true;
     engine::Log::Info("Exit Button Pressed");
     SetActive(ExitPopBg, true);
     SetActive(blackTexture, true);
-    AudioManager::instance->Play("Click");
+    SoundRegistry::instance->Play("Click");
     for (const auto& object : arrayOfButtonsToHide) SetActive(object, false);
     backKey_ = engine::BackKey::Push([this] { return open(); }, [this] { NoButton(); });
 }
 
 void ExitPopUp::YesButton() {
-    AudioManager::instance->Play("Click");
+    SoundRegistry::instance->Play("Click");
     AnalyticsReporter::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::QuitedGame, "Quit Game From Main Menu");
     engine::Device::Quit();
 }
 
 void ExitPopUp::NoButton() {
     backKey_ = {};
-    AudioManager::instance->Play("Click");
+    SoundRegistry::instance->Play("Click");
     SetActive(ExitPopBg, false);
     SetActive(blackTexture, false);
     for (const auto& object : arrayOfButtonsToHide) SetActive(object, true);
@@ -48,7 +48,7 @@ void ExitPopUp::Describe(engine::ClassBuilder<ExitPopUp>& c) {
     c.Field("ExitPopBg", &ExitPopUp::ExitPopBg)
         .Field("blackTexture", &ExitPopUp::blackTexture)
         .Field("arrayOfButtonsToHide", &ExitPopUp::arrayOfButtonsToHide)
-        .Field("pp_Page", &ExitPopUp::pp_Page)
+        .Field("privacyPage", &ExitPopUp::privacyPage)
         .Field("buttonAudioSource", &ExitPopUp::buttonAudioSource)
         .Field("buttonClickSound", &ExitPopUp::buttonClickSound)
         .Method("YesButton", &ExitPopUp::YesButton)

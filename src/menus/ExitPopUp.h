@@ -1,5 +1,5 @@
 // ExitPopUp: the "do you want to leave?" pop-up that the device's back key
-// opens (only while GameManager::stopEscacpe allows it), with a quit and a
+// opens (only while GameManager::backKeyOpensExit allows it), with a quit and a
 // stay button.
 #pragma once
 
@@ -16,7 +16,7 @@ public:
     engine::Ref<engine::GameObject> ExitPopBg;
     engine::Ref<engine::GameObject> blackTexture;
     std::vector<engine::Ref<engine::GameObject>> arrayOfButtonsToHide;
-    engine::Ref<engine::GameObject> pp_Page;
+    engine::Ref<engine::GameObject> privacyPage;
     engine::Ref<engine::AudioSource> buttonAudioSource;
     engine::AudioClip buttonClickSound;
 

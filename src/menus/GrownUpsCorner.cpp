@@ -1,7 +1,7 @@
 #include "menus/GrownUpsCorner.h"
 
-#include "audio/AudioManager.h"
-#include "audio/SettingHandler.h"
+#include "audio/SoundRegistry.h"
+#include "audio/SettingsPanel.h"
 #include "flow/GameManager.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
@@ -20,21 +20,21 @@ void SetImageShown(const engine::Ref<engine::Image>& image, bool on) {
 }
 
 void Click() {
-    if (AudioManager::instance != nullptr) AudioManager::instance->Play("Click");
+    if (SoundRegistry::instance != nullptr) SoundRegistry::instance->Play("Click");
 }
 
 }  // namespace
 
 void GrownUpsCorner::Open() {
-    if (SettingHandler::isDrag || open_) return;
+    if (SettingsPanel::inputBlocked || open_) return;
     GrownUpsGate::Ask(*this, [this] { Show(); });
 }
 
 void GrownUpsCorner::Show() {
-    saved_ = {SettingHandler::isDrag, GameManager::stopEscacpe, engine::Time::timeScale()};
+    saved_ = {SettingsPanel::inputBlocked, GameManager::backKeyOpensExit, engine::Time::timeScale()};
     open_ = true;
-    SettingHandler::isDrag = true;
-    GameManager::stopEscacpe = false;
+    SettingsPanel::inputBlocked = true;
+    GameManager::backKeyOpensExit = false;
     engine::Time::SetTimeScale(0.0f);
     ShowConsent();
     if (switches) switches->ShowSwitchStates();
@@ -60,8 +60,8 @@ void GrownUpsCorner::PutBack() {
     SetActive(confirmPanel, false);
     SetActive(privacyPanel, false);
     SetActive(panel, false);
-    SettingHandler::isDrag = saved_.isDrag;
-    GameManager::stopEscacpe = saved_.stopEscacpe;
+    SettingsPanel::inputBlocked = saved_.inputBlocked;
+    GameManager::backKeyOpensExit = saved_.backKeyOpensExit;
     engine::Time::SetTimeScale(saved_.timeScale);
 }
 
@@ -108,7 +108,7 @@ void GrownUpsCorner::ConfirmStartAgain() {
     PutBack();
     // As on a first run: the privacy panel, the consent question and the
     // first-run event come back with the menu.
-    SettingHandler::isDrag = false;
+    SettingsPanel::inputBlocked = false;
     engine::Time::SetTimeScale(1.0f);
     engine::SceneManager::LoadScene(0);
 }

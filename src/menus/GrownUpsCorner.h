@@ -2,18 +2,18 @@
 // grown-ups' gate (the menu's lock button). It shows and changes the
 // advertising consent answer (ConsentChoice: stored at once, the next ad
 // request carries it), offers the music and sound switches (the settings
-// panel's own logic, through a SettingHandler with the corner's pictures),
+// panel's own logic, through a SettingsPanel with the corner's pictures),
 // opens the privacy text the first run shows, and can start the game again:
 // after a second confirmation it clears everything the game has stored,
 // consent included, and loads the main menu as on a first run.
 //
-// While it is open the menu's controls are blocked (`SettingHandler.isDrag`),
+// While it is open the menu's controls are blocked (`SettingsPanel.inputBlocked`),
 // game time stands still and the back key closes the frontmost of its
 // cards instead of opening the exit pop-up; closing puts those back as they
 // were when it opened.
 #pragma once
 
-#include "audio/SettingHandler.h"
+#include "audio/SettingsPanel.h"
 #include "platform/core/BackKey.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -26,7 +26,7 @@ public:
     engine::Ref<engine::Image> consentOn;          // the consent switch's picture for "ads may be picked"
     engine::Ref<engine::Image> consentOff;         // and for "plain ads only"
     engine::Ref<engine::Text> consentText;         // the answer in words
-    engine::Ref<SettingHandler> switches;          // the music and sound switches with the corner's pictures
+    engine::Ref<SettingsPanel> switches;          // the music and sound switches with the corner's pictures
     engine::Ref<engine::GameObject> privacyPanel;  // the privacy text of the first run
     engine::Ref<engine::GameObject> confirmPanel;  // "start again?": the second confirmation
 
@@ -49,8 +49,8 @@ public:
 
 private:
     struct Saved {
-        bool isDrag = false;
-        bool stopEscacpe = false;
+        bool inputBlocked = false;
+        bool backKeyOpensExit = false;
         float timeScale = 1.0f;
     };
 

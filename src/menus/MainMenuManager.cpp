@@ -1,7 +1,7 @@
 #include "menus/MainMenuManager.h"
 
-#include "audio/AudioManager.h"
-#include "audio/SettingHandler.h"
+#include "audio/SoundRegistry.h"
+#include "audio/SettingsPanel.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingScene.h"
 #include "platform/core/Animator.h"
@@ -16,7 +16,7 @@
 #include "services/AnalyticsReporter.h"
 #include "services/GrownUpsGate.h"
 #include "services/LinkNotice.h"
-#include "services/MobAdsNetwork.h"
+#include "services/AdsManager.h"
 
 using engine::SetActive;
 
@@ -34,17 +34,17 @@ void MainMenuManager::Start() {
     engine::Device::SetNeverSleep(true);
     engine::Input::SetMultiTouchEnabled(false);
     if (engine::Prefs::HasKey("AdsPopUp")) {
-        GameManager::stopEscacpe = true;
+        GameManager::backKeyOpensExit = true;
     } else {
         engine::Prefs::SetInt("AdsPopUp", 1);
         SetActive(playPolicyPanel, true);
-        GameManager::stopEscacpe = false;
+        GameManager::backKeyOpensExit = false;
         AnalyticsReporter::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::EnterInGame, "First Time Enter in Game");
     }
     StartIntro();
     // The player's consent answer is left as the consent panel stored it.
-    MobAdsNetwork::instance->InitializeAds();
-    MobAdsNetwork::instance->showBanner();
+    AdsManager::instance->InitializeAds();
+    AdsManager::instance->showBanner();
     AnalyticsReporter::EventReportAds(analyticsScenes::MainMenu, analyticsAdsEvents::Banner, "");
 }
 
@@ -54,7 +54,7 @@ void MainMenuManager::StartIntro() {
         return;
     }
     engine::Tween::MoveLocal(title.get(), {-0.4f, 1.64f, 0.0f}, 0.2f).SetOwner(this).OnComplete([this] {
-        AudioManager::instance->Play("Main Menu");
+        SoundRegistry::instance->Play("Main Menu");
         engine::Tween::Move(car.get(), {1.89f, -1.57f, 0.0f}, 2.0f).SetOwner(this).OnComplete([this] {
             engine::Tween::MoveLocal(play.get(), {0.0f, -290.0f, 0.0f}, 0.5f).SetOwner(this).OnComplete([this] { EndIntro(); });
         });
@@ -65,56 +65,56 @@ void MainMenuManager::EndIntro() {
     EnableOn<engine::Animator>(play);
     EnableOn<engine::Animator>(title);
     EnableOn<engine::Button>(play);
-    EnableOn<engine::Button>(SettinBtn);
-    EnableOn<engine::Button>(RateBTN);
+    EnableOn<engine::Button>(settingsBtn);
+    EnableOn<engine::Button>(rateBtn);
     EnableOn<engine::Button>(policyPanel);
     EnableOn<engine::Button>(exitBtn);
 }
 
 void MainMenuManager::Playbtn() {
-    if (SettingHandler::isDrag) return;
-    SetActive(SettinBtn, false);
+    if (SettingsPanel::inputBlocked) return;
+    SetActive(settingsBtn, false);
     SetActive(exitBtn, false);
-    LoadingScene::sceneInd = 2;
+    LoadingScene::targetScene = 2;
     engine::SceneManager::LoadScene(1);
     engine::Log::Info("play pressed");
-    AudioManager::instance->Play("Playbtn");
+    SoundRegistry::instance->Play("Playbtn");
     AnalyticsReporter::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::PlayButtonClicked, "MainMenuPlayButton");
 }
 
 void MainMenuManager::RateUs() {
-    if (SettingHandler::isDrag) return;
+    if (SettingsPanel::inputBlocked) return;
     GrownUpsGate::Ask(*this, [this] { OpenStorePage(); });
 }
 
 void MainMenuManager::OpenStorePage() {
     LinkNotice::Open(storePageUrl);
-    AudioManager::instance->Play("Click");
+    SoundRegistry::instance->Play("Click");
 }
 
 void MainMenuManager::PrivacyPanel() {
-    if (SettingHandler::isDrag) return;
-    GameManager::stopEscacpe = false;
+    if (SettingsPanel::inputBlocked) return;
+    GameManager::backKeyOpensExit = false;
     SetActive(playPolicyPanel, true);
-    AudioManager::instance->Play("Click");
+    SoundRegistry::instance->Play("Click");
     SetActive(exitPanel, false);
 }
 
 void MainMenuManager::PolicyOk() {
-    if (SettingHandler::isDrag) return;
-    GameManager::stopEscacpe = true;
+    if (SettingsPanel::inputBlocked) return;
+    GameManager::backKeyOpensExit = true;
     SetActive(playPolicyPanel, false);
-    AudioManager::instance->Play("Click");
+    SoundRegistry::instance->Play("Click");
     SetActive(exitPanel, false);
 }
 
 void MainMenuManager::ExitPopUp() {
-    if (SettingHandler::isDrag) return;
-    GameManager::stopEscacpe = true;
+    if (SettingsPanel::inputBlocked) return;
+    GameManager::backKeyOpensExit = true;
     engine::Log::Info("Exit Button Pressed");
     SetActive(ExitPopBg, true);
     SetActive(blackTexture, true);
-    AudioManager::instance->Play("Click");
+    SoundRegistry::instance->Play("Click");
     for (const auto& object : arrayToHideForExit) SetActive(object, false);
 }
 
@@ -122,8 +122,8 @@ void MainMenuManager::Describe(engine::ClassBuilder<MainMenuManager>& c) {
     c.Field("play", &MainMenuManager::play)
         .Field("title", &MainMenuManager::title)
         .Field("car", &MainMenuManager::car)
-        .Field("SettinBtn", &MainMenuManager::SettinBtn)
-        .Field("RateBTN", &MainMenuManager::RateBTN)
+        .Field("settingsBtn", &MainMenuManager::settingsBtn)
+        .Field("rateBtn", &MainMenuManager::rateBtn)
         .Field("policyPanel", &MainMenuManager::policyPanel)
         .Field("exitBtn", &MainMenuManager::exitBtn)
         .Field("playPolicyPanel", &MainMenuManager::playPolicyPanel)

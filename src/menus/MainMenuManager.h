@@ -15,8 +15,8 @@ public:
     engine::Ref<engine::GameObject> play;
     engine::Ref<engine::GameObject> title;
     engine::Ref<engine::GameObject> car;
-    engine::Ref<engine::GameObject> SettinBtn;
-    engine::Ref<engine::GameObject> RateBTN;
+    engine::Ref<engine::GameObject> settingsBtn;
+    engine::Ref<engine::GameObject> rateBtn;
     engine::Ref<engine::GameObject> policyPanel;
     engine::Ref<engine::GameObject> exitBtn;
     engine::Ref<engine::GameObject> playPolicyPanel;

@@ -1,6 +1,6 @@
 #include "minigames/Blade.h"
 
-#include "audio/AudioManager.h"
+#include "audio/SoundRegistry.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -23,14 +23,14 @@ constexpr float kReferenceFrame = 1.0f / 60.0f;
 
 void Blade::Start() {
     rb = GetComponent<engine::Rigidbody2D>();
-    cir = GetComponent<engine::CircleCollider2D>();
+    cuttingCircle = GetComponent<engine::CircleCollider2D>();
 }
 
 // Down, release and the move run in this order, so the frame of a
 // touch-down already moves the blade once, with a distance of zero.
 void Blade::Update() {
-    if (IsStopped) {
-        SetCollider(cir, false);
+    if (ignoresTouches) {
+        SetCollider(cuttingCircle, false);
         return;
     }
     if (engine::Input::GetMouseButtonDown()) StartCutting();
@@ -42,19 +42,19 @@ void Blade::StartCutting() {
     isCutting = true;
     currentTrail = engine::Engine::Current().Instantiate(trail, gameObject());
     prePosition = TouchInWorld();
-    SetCollider(cir, false);
+    SetCollider(cuttingCircle, false);
 }
 
 void Blade::Stop() {
-    IsStopped = true;
+    ignoresTouches = true;
     if (isCutting) StopCutting();
-    SetCollider(cir, false);
+    SetCollider(cuttingCircle, false);
     playSound = false;
 }
 
 void Blade::StopCutting() {
     isCutting = false;
-    SetCollider(cir, false);
+    SetCollider(cuttingCircle, false);
     if (engine::GameObject* t = currentTrail.get()) {
         // The trail stays on the blade until it goes; it records no more, so
         // the next swipe's jump to a new place leaves no streak across the screen.
@@ -70,13 +70,13 @@ void Blade::UpdateBlade() {
     // A frame of no game time (the game paused) moves nothing.
     const float speed = seconds > 0.0f ? engine::Length(position - prePosition) / seconds : 0.0f;
     if (speed > CuttingSpeed()) {
-        SetCollider(cir, true);
+        SetCollider(cuttingCircle, true);
         if (!playSound) {
             playSound = true;
-            AudioManager::instance->Play("blade");
+            SoundRegistry::instance->Play("blade");
         }
     } else {
-        SetCollider(cir, false);
+        SetCollider(cuttingCircle, false);
         playSound = false;
     }
     prePosition = position;
@@ -88,5 +88,5 @@ void Blade::Describe(engine::ClassBuilder<Blade>& c) {
     c.Field("trail", &Blade::trail)
         .Field("minCuttingVelocity", &Blade::minCuttingVelocity)
         .Field("bladeSound", &Blade::bladeSound)
-        .Field("IsStopped", &Blade::IsStopped);
+        .Field("ignoresTouches", &Blade::ignoresTouches);
 }

@@ -24,7 +24,7 @@ public:
     // default), at every frame rate.
     float minCuttingVelocity = 0.001f;
     engine::AudioClip bladeSound;       // kept for the content; the blade plays "blade"
-    bool IsStopped = false;             // while set, every touch is ignored and nothing is cut
+    bool ignoresTouches = false;             // while set, every touch is ignored and nothing is cut
 
     // Ends play for the blade: the swipe ends, its circle goes off and stays off.
     void Stop();
@@ -46,5 +46,5 @@ private:
     engine::Vec2 prePosition{};
     engine::Ref<engine::GameObject> currentTrail;
     engine::Ref<engine::Rigidbody2D> rb;
-    engine::Ref<engine::CircleCollider2D> cir;
+    engine::Ref<engine::CircleCollider2D> cuttingCircle;
 };

@@ -1,6 +1,6 @@
 #include "minigames/Fruit.h"
 
-#include "minigames/_6TomatoCutting.h"
+#include "minigames/FruitCuttingGame.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Collider2D.h"
 #include "platform/core/Engine.h"
@@ -11,9 +11,9 @@
 
 namespace {
 
-_6TomatoCutting* Manager() {
+FruitCuttingGame* Manager() {
     engine::GameObject* cutting = engine::GameObject::Find("Cutting");
-    _6TomatoCutting* manager = cutting != nullptr ? cutting->GetComponent<_6TomatoCutting>() : nullptr;
+    FruitCuttingGame* manager = cutting != nullptr ? cutting->GetComponent<FruitCuttingGame>() : nullptr;
     if (manager == nullptr) engine::Log::Error("Fruit: the scene has no object \"Cutting\" with the game's manager");
     return manager;
 }
@@ -33,22 +33,22 @@ void Fruit::Start() {
 void Fruit::OnTriggerEnter2D(engine::Collider2D* other) {
     if (other == nullptr || !other->gameObject()->CompareTag("Blade")) return;
     engine::GameObject* self = gameObject();
-    _6TomatoCutting* manager = Manager();
+    FruitCuttingGame* manager = Manager();
     if (manager != nullptr && manager->PlayOver()) return;  // play has stopped: nothing is cut
     if (self->CompareTag("bomb")) {
-        if (manager != nullptr) manager->BarReduce(self);
+        if (manager != nullptr) manager->OnBombCut(self);
         engine::GameObject::Destroy(self);
         return;
     }
     engine::Engine& engine = engine::Engine::Current();
     const engine::Vec3 at = transform().position();
     engine.Instantiate(splash, at);
-    engine::GameObject* halves = engine.Instantiate(SlicedTomato, at);
-    if (manager != nullptr) manager->barFilling();
+    engine::GameObject* halves = engine.Instantiate(cutHalves, at);
+    if (manager != nullptr) manager->OnFruitCut();
     engine::GameObject::Destroy(self);
     engine::GameObject::Destroy(halves, 3.0f);
 }
 
 void Fruit::Describe(engine::ClassBuilder<Fruit>& c) {
-    c.Field("splash", &Fruit::splash).Field("SlicedTomato", &Fruit::SlicedTomato).Field("startForce", &Fruit::startForce);
+    c.Field("splash", &Fruit::splash).Field("cutHalves", &Fruit::cutHalves).Field("startForce", &Fruit::startForce);
 }

@@ -12,7 +12,7 @@
 class Fruit : public engine::Component {
 public:
     engine::Prefab splash;        // the juice splash left where a fruit is cut
-    engine::Prefab SlicedTomato;  // the cut fruit's two halves (removed 3 s later)
+    engine::Prefab cutHalves;  // the cut fruit's two halves (removed 3 s later)
     float startForce = 15.0f;     // the launch impulse; drawn afresh on the first frame
 
     void Start() override;

@@ -8,7 +8,7 @@
 void LoadSceneToReturnTo() {
     if (GameManager::currentSceneToReturnTo.empty()) {
         engine::Log::Error("no scene to return to from the mini-game (it was not opened from a stage): back to the main menu");
-        LoadingScene::sceneInd = 0;
+        LoadingScene::targetScene = 0;
         engine::SceneManager::LoadScene(1);
         return;
     }

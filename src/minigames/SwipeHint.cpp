@@ -1,7 +1,7 @@
 #include "minigames/SwipeHint.h"
 
 #include "minigames/Fruit.h"
-#include "minigames/_6TomatoCutting.h"
+#include "minigames/FruitCuttingGame.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -16,7 +16,7 @@ void SwipeHint::Start() { Hide(); }
 
 void SwipeHint::Update() {
     if (done_) return;
-    const _6TomatoCutting* manager = game.get();
+    const FruitCuttingGame* manager = game.get();
     if (manager == nullptr || manager->amount > 0.0f || manager->PlayOver()) {
         // The first cut shows the child has found the swipe; after the end of play nothing is to be cut.
         done_ = true;

@@ -11,13 +11,13 @@
 #include "platform/core/TrailRenderer.h"
 
 class Fruit;
-class _6TomatoCutting;
+class FruitCuttingGame;
 
 class SwipeHint : public engine::Component {
 public:
     engine::Ref<engine::SpriteRenderer> hand;  // the hand's picture, hidden until a fruit flies
     engine::Ref<engine::TrailRenderer> streak;  // at the fingertip, on the hand
-    engine::Ref<_6TomatoCutting> game;
+    engine::Ref<FruitCuttingGame> game;
     float stroke = 1.3f;   // world units the fingertip travels either side of the fruit
     float period = 1.1f;   // seconds of game time for one stroke
     // Where the fingertip lies from the hand's centre, in world units.

@@ -17,16 +17,16 @@ void Send(std::string_view name, std::string_view key, std::string_view value) {
 }  // namespace
 
 void AnalyticsReporter::EventReport(analyticsScenes scene, analyticsGameEvents eventType,
-                                    const std::string& parametersRequired) {
+                                    const std::string& eventValue) {
     LogStartupSetting();
-    Send(NameOf(scene), NameOf(eventType), parametersRequired);
+    Send(NameOf(scene), NameOf(eventType), eventValue);
 }
 
 void AnalyticsReporter::EventReport(analyticsScenes scene, analyticsGameEvents eventType) {
     Send(NameOf(scene), NameOf(eventType), "None");
 }
 
-void AnalyticsReporter::EventReportAds(analyticsScenes scene, analyticsAdsEvents eventType, const std::string& /*abc*/) {
+void AnalyticsReporter::EventReportAds(analyticsScenes scene, analyticsAdsEvents eventType, const std::string& /*ignoredValue*/) {
     LogStartupSetting();
     Send(NameOf(scene), NameOf(eventType), "None");
 }

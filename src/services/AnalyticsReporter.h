@@ -10,9 +10,9 @@
 
 class AnalyticsReporter {
 public:
-    static void EventReport(analyticsScenes scene, analyticsGameEvents eventType, const std::string& parametersRequired);
+    static void EventReport(analyticsScenes scene, analyticsGameEvents eventType, const std::string& eventValue);
     // The same with the value "None", and without the start-up log line.
     static void EventReport(analyticsScenes scene, analyticsGameEvents eventType);
-    // An advertising event; its value is always "None" (`abc` is not sent).
-    static void EventReportAds(analyticsScenes scene, analyticsAdsEvents eventType, const std::string& abc);
+    // An advertising event; its value is always "None" (`ignoredValue` is not sent).
+    static void EventReportAds(analyticsScenes scene, analyticsAdsEvents eventType, const std::string& ignoredValue);
 };

@@ -2,7 +2,7 @@
 
 #include "platform/core/Prefs.h"
 #include "services/AnalyticsReporter.h"
-#include "services/MobAdsNetwork.h"
+#include "services/AdsManager.h"
 
 bool ConsentChoice::Given() { return engine::Prefs::HasKey(kKey) && engine::Prefs::GetInt(kKey) == 1; }
 
@@ -19,5 +19,5 @@ void ConsentChoice::Change(bool given) {
 }
 
 void ConsentChoice::TellTheAds(bool wasGiven) {
-    if (MobAdsNetwork::instance != nullptr) MobAdsNetwork::instance->ConsentChanged(wasGiven && !Given());
+    if (AdsManager::instance != nullptr) AdsManager::instance->ConsentChanged(wasGiven && !Given());
 }

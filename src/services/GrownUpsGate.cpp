@@ -1,7 +1,7 @@
 #include "services/GrownUpsGate.h"
 
-#include "audio/AudioManager.h"
-#include "audio/SettingHandler.h"
+#include "audio/SoundRegistry.h"
+#include "audio/SettingsPanel.h"
 #include "flow/GameManager.h"
 #include "platform/core/AudioListener.h"
 #include "platform/core/AudioSource.h"
@@ -46,12 +46,12 @@ void GrownUpsGate::OnDestroy() {
 }
 
 void GrownUpsGate::Open(engine::Component& asker, std::function<void()> passed) {
-    saved_ = {SettingHandler::isDrag, GameManager::stopEscacpe, engine::Time::timeScale(), engine::AudioListener::volume()};
+    saved_ = {SettingsPanel::inputBlocked, GameManager::backKeyOpensExit, engine::Time::timeScale(), engine::AudioListener::volume()};
     asker_ = &asker;
     passed_ = std::move(passed);
     open_ = true;
-    SettingHandler::isDrag = true;
-    GameManager::stopEscacpe = false;  // the back key cancels the gate; it must not open the exit pop-up too
+    SettingsPanel::inputBlocked = true;
+    GameManager::backKeyOpensExit = false;  // the back key cancels the gate; it must not open the exit pop-up too
     engine::Time::SetTimeScale(0.0f);
     engine::AudioListener::SetVolume(0.0f);
     PlayFetchSound();
@@ -70,8 +70,8 @@ void GrownUpsGate::Close() {
     SetActive(panel, false);
     asker_ = nullptr;
     passed_ = nullptr;
-    SettingHandler::isDrag = saved_.isDrag;
-    GameManager::stopEscacpe = saved_.stopEscacpe;
+    SettingsPanel::inputBlocked = saved_.inputBlocked;
+    GameManager::backKeyOpensExit = saved_.backKeyOpensExit;
     engine::Time::SetTimeScale(saved_.timeScale);
     engine::AudioListener::SetVolume(saved_.volume);
 }
@@ -127,7 +127,7 @@ void GrownUpsGate::Pass() {
 }
 
 void GrownUpsGate::PlayFetchSound() const {
-    AudioManager* registry = AudioManager::instance;
+    SoundRegistry* registry = SoundRegistry::instance;
     if (registry == nullptr || fetchSound.empty()) return;
     // Heard over the listener the gate silences.
     if (Sound* entry = registry->Find(fetchSound); entry != nullptr && entry->source) {

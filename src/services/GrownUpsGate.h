@@ -12,7 +12,7 @@
 //
 // While the gate is up it takes every touch (its backdrop lies over the
 // whole screen), pauses game time, silences the listener, sets the input
-// block `SettingHandler.isDrag` and keeps the back key from opening the
+// block `SettingsPanel.inputBlocked` and keeps the back key from opening the
 // exit pop-up. Closing, passed or cancelled, puts those four back exactly as
 // they were when it opened (under the rate-us pop-up they stay paused).
 //
@@ -63,8 +63,8 @@ public:
 
 private:
     struct Saved {
-        bool isDrag = false;
-        bool stopEscacpe = false;
+        bool inputBlocked = false;
+        bool backKeyOpensExit = false;
         float timeScale = 1.0f;
         float volume = 1.0f;
     };

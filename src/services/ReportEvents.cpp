@@ -20,7 +20,7 @@ void ReportEvents::ResumeClicked() {
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::ResumedFromPause, std::to_string(levelNo));
 }
 
-void ReportEvents::Levelfailed() {
+void ReportEvents::LevelFailed() {
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelFailed, std::to_string(levelNo));
 }
 
@@ -33,7 +33,7 @@ void ReportEvents::GameplayStarted() {
                                    std::to_string(levelNo));
 }
 
-void ReportEvents::GameQuited() {
+void ReportEvents::GameQuit() {
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::QuitedGame, std::to_string(levelNo));
 }
 
@@ -43,8 +43,8 @@ void ReportEvents::Describe(engine::ClassBuilder<ReportEvents>& c) {
         .Method("LevelClicked", &ReportEvents::LevelClicked)
         .Method("PauseClicked", &ReportEvents::PauseClicked)
         .Method("ResumeClicked", &ReportEvents::ResumeClicked)
-        .Method("Levelfailed", &ReportEvents::Levelfailed)
+        .Method("LevelFailed", &ReportEvents::LevelFailed)
         .Method("LevelCleared", &ReportEvents::LevelCleared)
         .Method("GameplayStarted", &ReportEvents::GameplayStarted)
-        .Method("GameQuited", &ReportEvents::GameQuited);
+        .Method("GameQuit", &ReportEvents::GameQuit);
 }

@@ -12,10 +12,10 @@ public:
     void LevelClicked(int levelNoSelected);
     void PauseClicked();
     void ResumeClicked();
-    void Levelfailed();
+    void LevelFailed();
     void LevelCleared();
     void GameplayStarted();
-    void GameQuited();
+    void GameQuit();
 
     static void Describe(engine::ClassBuilder<ReportEvents>& c);
 };

@@ -1,10 +1,10 @@
 #include "services/ServicesComponents.h"
 
 #include "platform/core/ClassInfo.h"
-#include "services/AdsCallingScript.h"
-#include "services/MobAdsNetwork.h"
+#include "services/AdsTestPanel.h"
+#include "services/AdsManager.h"
 
 void RegisterServicesComponents() {
-    engine::ClassRegistry::Register<MobAdsNetwork>("MobAdsNetwork");
-    engine::ClassRegistry::Register<AdsCallingScript>("AdsCallingScript");
+    engine::ClassRegistry::Register<AdsManager>("AdsManager");
+    engine::ClassRegistry::Register<AdsTestPanel>("AdsTestPanel");
 }

@@ -1,9 +1,9 @@
 #include "stages/AccidentManager.h"
 
-#include "audio/AudioManager.h"
-#include "audio/SettingHandler.h"
+#include "audio/SoundRegistry.h"
+#include "audio/SettingsPanel.h"
 #include "flow/LoadingScene.h"
-#include "menus/DropDownMenuScript.h"
+#include "menus/MiniGameMenu.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -11,23 +11,23 @@
 
 void AccidentManager::Start() {
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GamePlayStartWithLevel, "Accident Scene Started");
-    AudioManager::instance->Play("Car Accident");
+    SoundRegistry::instance->Play("Car Accident");
 }
 
 void AccidentManager::LoadScene() { Invoke("DelayScene", 1.5f); }
 
 void AccidentManager::DelayScene() {
-    if (SettingHandler::isDrag) return;
+    if (SettingsPanel::inputBlocked) return;
     // The child chose a mini-game meanwhile: that hand-off is the one asked
     // for. The accident is kept during the trip; once the child is back it
     // hands off as it would have (its clocks stand still while it sleeps).
-    const auto* menu = engine::Engine::Current().FindComponent<DropDownMenuScript>();
+    const auto* menu = engine::Engine::Current().FindComponent<MiniGameMenu>();
     if (menu != nullptr && menu->leaving()) {
         Invoke("DelayScene", 1.5f);
         return;
     }
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted, "Accident Scene Completed");
-    LoadingScene::sceneInd = 3;
+    LoadingScene::targetScene = 3;
     engine::SceneManager::LoadScene(1);
     engine::Log::Info("play pressed");
 }

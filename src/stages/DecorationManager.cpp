@@ -1,7 +1,7 @@
 #include "stages/DecorationManager.h"
 
-#include "audio/AudioManager.h"
-#include "audio/SettingHandler.h"
+#include "audio/SoundRegistry.h"
+#include "audio/SettingsPanel.h"
 #include "flow/LoadingScene.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
@@ -9,7 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Tween.h"
 #include "services/AnalyticsReporter.h"
-#include "stages/CollisionStickers.h"
+#include "stages/StickerPlace.h"
 #include "stages/DraggableItem.h"
 #include "stages/PaintManager.h"
 #include "stages/PlacementTarget.h"
@@ -28,7 +28,7 @@ constexpr float kTrayHintDrop = 0.1f;  // the arrow stands just over the tray's 
 void DecorationManager::Start() {
     // Every visit counts its own placements: a visit left half-way must not
     // end the next visit's first set early and send its stickers away.
-    CollisionStickers::completedTask = 0;
+    StickerPlace::completedTask = 0;
     FindStickersAndPlaces();
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GamePlayStartWithLevel,
                                    "Decoaration Scene Started");
@@ -43,7 +43,7 @@ void DecorationManager::Start() {
 }
 
 engine::GameObject* DecorationManager::ChosenCar() const {
-    const int index = PaintManager::indexPas;
+    const int index = PaintManager::chosenColorIndex;
     if (index >= 0 && static_cast<std::size_t>(index) < cars.size()) {
         if (engine::GameObject* car = cars[static_cast<std::size_t>(index)].get()) return car;
     }
@@ -75,7 +75,7 @@ void DecorationManager::FindStickersAndPlaces() {
             if (!sticker) continue;
             trayStickers_[set].emplace_back(sticker->GetComponent<engine::Collider2D>());
             const auto* item = sticker->GetComponent<DraggableItem>();
-            engine::GameObject* place = item != nullptr ? item->myMainObj.get() : nullptr;
+            engine::GameObject* place = item != nullptr ? item->targetPlace.get() : nullptr;
             if (place == nullptr) continue;
             engine::Transform* glow = place->transform().Find("Glow");
             if (glow == nullptr) continue;
@@ -92,7 +92,7 @@ void DecorationManager::Update() {
 void DecorationManager::PointAtTheReadyTray() {
     if (!toolHint) return;
     const engine::GameObject* grids[] = {grid.get(), grid2.get(), grid3.get()};
-    const bool fingerDown = engine::Input::GetMouseButton() || SettingHandler::isDrag;
+    const bool fingerDown = engine::Input::GetMouseButton() || SettingsPanel::inputBlocked;
     for (std::size_t set = 0; set < trayStickers_.size() && !fingerDown; ++set) {
         for (const auto& sticker : trayStickers_[set]) {
             const engine::Collider2D* c = sticker.get();
@@ -113,9 +113,9 @@ void DecorationManager::GlowWhereTheHeldStickerGoes() {
 }
 
 void DecorationManager::NextBtnPressed() {
-    if (SettingHandler::isDrag) return;
-    AudioManager::instance->Play("Click");
-    LoadingScene::sceneInd = 0;
+    if (SettingsPanel::inputBlocked) return;
+    SoundRegistry::instance->Play("Click");
+    LoadingScene::targetScene = 0;
     engine::SceneManager::LoadScene(1);
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted,
                                    "Decoration Manager Completed");
@@ -132,7 +132,7 @@ void DecorationManager::Describe(engine::ClassBuilder<DecorationManager>& c) {
         .Field("coll1", &DecorationManager::coll1)
         .Field("coll2", &DecorationManager::coll2)
         .Field("coll3", &DecorationManager::coll3)
-        .Field("taskCOmplete", &DecorationManager::taskCOmplete)
+        .Field("snapBurst", &DecorationManager::snapBurst)
         .Field("toolHint", &DecorationManager::toolHint)
         .Method("NextBtnPressed", &DecorationManager::NextBtnPressed);
 }

@@ -1,7 +1,7 @@
 // DecorationManager: the decoration stage, the last of the makeover. The
 // car drives in wearing the colour painted in the paint booth, the first
 // grid of stickers slides in and its stickers wake up; the sticker places
-// (CollisionStickers) run the three sets from there and show the Next
+// (StickerPlace) run the three sets from there and show the Next
 // button at the end, which hands off to the main menu.
 //
 // For the child, every frame: an arrow points at the tray whose stickers
@@ -33,7 +33,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> coll1;
     std::vector<engine::Ref<engine::GameObject>> coll2;
     std::vector<engine::Ref<engine::GameObject>> coll3;
-    engine::Ref<engine::ParticleSystem> taskCOmplete;  // played as each sticker snaps in
+    engine::Ref<engine::ParticleSystem> snapBurst;  // played as each sticker snaps in
     engine::Ref<engine::GameObject> toolHint;  // the arrow over the tray to take stickers from
 
     void Start() override;

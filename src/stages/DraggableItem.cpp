@@ -1,6 +1,6 @@
 #include "stages/DraggableItem.h"
 
-#include "audio/SettingHandler.h"
+#include "audio/SettingsPanel.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Collider2D.h"
 #include "platform/core/Input.h"
@@ -31,11 +31,11 @@ engine::SpriteRenderer* ChildSprite(const engine::Transform* child) {
 
 void DraggableItem::Start() {
     LookUpManager();
-    childSortingInd.clear();
-    Location = transform().localPosition();
-    if (const auto* sprite = GetComponent<engine::SpriteRenderer>()) mySortingOrdder = sprite->sortingOrder;
+    childStartOrders.clear();
+    homePosition = transform().localPosition();
+    if (const auto* sprite = GetComponent<engine::SpriteRenderer>()) startSortingOrder = sprite->sortingOrder;
     for (const engine::Transform* child : transform().children()) {
-        if (const auto* sprite = ChildSprite(child)) childSortingInd.push_back(sprite->sortingOrder);
+        if (const auto* sprite = ChildSprite(child)) childStartOrders.push_back(sprite->sortingOrder);
     }
 }
 
@@ -49,11 +49,11 @@ void DraggableItem::Update() {
 }
 
 bool DraggableItem::ShowsTarget() const {
-    return myMainObj && std::ranges::find(rules_.kindsShowingTarget, itemType) != rules_.kindsShowingTarget.end();
+    return targetPlace && std::ranges::find(rules_.kindsShowingTarget, itemType) != rules_.kindsShowingTarget.end();
 }
 
 void DraggableItem::ShowTarget(bool on) const {
-    engine::GameObject* target = myMainObj.get();
+    engine::GameObject* target = targetPlace.get();
     if (target == nullptr) return;
     if (auto* collider = target->GetComponent<engine::Collider2D>()) collider->SetEnabled(on);
     if (auto* sprite = target->GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(on);
@@ -70,8 +70,8 @@ void DraggableItem::RaiseSortingOrders() const {
 }
 
 void DraggableItem::OnTouchDown() {
-    stop = false;
-    if (SettingHandler::isDrag) return;
+    notHeld = false;
+    if (SettingsPanel::inputBlocked) return;
     offset = transform().position() - TouchPoint();
     RaiseSortingOrders();
     if (ShowsTarget()) ShowTarget(true);
@@ -79,35 +79,35 @@ void DraggableItem::OnTouchDown() {
     ActionDownEvent.Raise();
     if (!positionSet) {
         positionSet = true;
-        Location = transform().position();
+        homePosition = transform().position();
     }
 }
 
 void DraggableItem::OnTouchDrag() {
-    if (stop || SettingHandler::isDrag) return;
+    if (notHeld || SettingsPanel::inputBlocked) return;
     transform().SetPosition(TouchPoint() + offset);
     ActionMoveEvent.Raise();
 }
 
 void DraggableItem::OnTouchUp() {
-    stop = true;
-    if (SettingHandler::isDrag) return;
+    notHeld = true;
+    if (SettingsPanel::inputBlocked) return;
     ActionUpEvent.Raise();
     auto* collider = GetComponent<engine::Collider2D>();
     if (collider == nullptr || !collider->enabled()) return;
     collider->SetEnabled(false);
-    engine::Tween::Move(gameObject(), Location, kReturnSeconds).SetOwner(this).OnComplete([this] { BackHome(); });
+    engine::Tween::Move(gameObject(), homePosition, kReturnSeconds).SetOwner(this).OnComplete([this] { BackHome(); });
 }
 
 void DraggableItem::BackHome() {
     if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetEnabled(true);
     if (auto* sprite = GetComponent<engine::SpriteRenderer>()) {
-        sprite->sortingOrder = mySortingOrdder;
+        sprite->sortingOrder = startSortingOrder;
         std::size_t i = 0;
         for (const engine::Transform* child : transform().children()) {
             auto* childSprite = ChildSprite(child);
             if (childSprite == nullptr) continue;
-            if (i < childSortingInd.size()) childSprite->sortingOrder = childSortingInd[i];
+            if (i < childStartOrders.size()) childSprite->sortingOrder = childStartOrders[i];
             ++i;
         }
     }

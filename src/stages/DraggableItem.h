@@ -4,7 +4,7 @@
 // orders higher (its child sprites too) and, for the kinds that show it,
 // its place appears. Let go anywhere but on its place, it flies back to
 // where it was first picked up over 0.5 s and cannot be touched during
-// the flight. While input is blocked (SettingHandler::isDrag) touches,
+// the flight. While input is blocked (SettingsPanel::inputBlocked) touches,
 // drags and releases do nothing. Taking the item in is the place's work.
 //
 // The stages that use it derive one class each (the sticker, the puzzle
@@ -32,18 +32,18 @@ struct DragRules {
 class DraggableItem : public engine::Component {
 public:
     // The item's place: the object that carries its target component.
-    engine::Ref<engine::GameObject> myMainObj;
+    engine::Ref<engine::GameObject> targetPlace;
     // Raised at touch-down, at each drag move and at release.
     Notification ActionDownEvent;
     Notification ActionMoveEvent;
     Notification ActionUpEvent;
     ItemType itemType = ItemType::notDefine;  // must equal its place's kind
-    ItemWorking itemWorking = ItemWorking::notDefine;  // the set it belongs to
-    int mySortingOrdder = 0;  // its own sprite's sorting order at the start
+    ItemSet itemSet = ItemSet::notDefine;  // the set it belongs to
+    int startSortingOrder = 0;  // its own sprite's sorting order at the start
     bool printPos = false;    // debugging: logs the local position every frame
     // The home it flies back to (world units): the local position on the
     // first frame, replaced by the world position at the first pick-up.
-    engine::Vec3 Location;
+    engine::Vec3 homePosition;
 
     void Start() override;
     void Update() override;
@@ -60,12 +60,12 @@ protected:
     // The fields every stage's item declares, in its Describe.
     template <class T>
     static void DescribeItem(engine::ClassBuilder<T>& c) {
-        c.Field("myMainObj", &DraggableItem::myMainObj)
+        c.Field("targetPlace", &DraggableItem::targetPlace)
             .Field("itemType", &DraggableItem::itemType)
-            .Field("itemWorking", &DraggableItem::itemWorking)
-            .Field("mySortingOrdder", &DraggableItem::mySortingOrdder)
+            .Field("itemSet", &DraggableItem::itemSet)
+            .Field("startSortingOrder", &DraggableItem::startSortingOrder)
             .Field("printPos", &DraggableItem::printPos)
-            .Field("Location", &DraggableItem::Location);
+            .Field("homePosition", &DraggableItem::homePosition);
     }
 
 private:
@@ -77,7 +77,7 @@ private:
 
     DragRules rules_;
     engine::Vec3 offset;        // item position minus touch point (world units)
-    bool stop = true;           // no touch-down since the last release
+    bool notHeld = true;           // no touch-down since the last release
     bool positionSet = false;   // the home was taken at a pick-up
-    std::vector<int> childSortingInd;  // start orders of the child sprites, in child order
+    std::vector<int> childStartOrders;  // start orders of the child sprites, in child order
 };

@@ -5,7 +5,7 @@ namespace engine {
 namespace {
 constexpr NamedValues<ItemType, 7> kItemTypes{
     "an item kind", {"notDefine", "sticker1", "sticker2", "sticker3", "place", "grid2", "grid3"}};
-constexpr NamedValues<ItemWorking, 7> kItemWorkings{
+constexpr NamedValues<ItemSet, 7> kItemSets{
     "an item set",
     {"notDefine", "sticker1Coll", "sticker2Coll", "sticker3Coll", "PlaceItems", "grid2Coll", "grid3Coll"}};
 }  // namespace
@@ -16,13 +16,13 @@ void FieldCodec<ItemType>::Read(const nlohmann::json& j, ItemType& v, LoadContex
 
 nlohmann::json FieldCodec<ItemType>::Write(ItemType v) { return kItemTypes.names[static_cast<std::size_t>(v)]; }
 
-void FieldCodec<ItemWorking>::Read(const nlohmann::json& j, ItemWorking& v, LoadContext& ctx,
+void FieldCodec<ItemSet>::Read(const nlohmann::json& j, ItemSet& v, LoadContext& ctx,
                                    const std::string& where) {
-    ReadNamedValue(j, v, ctx, where, kItemWorkings);
+    ReadNamedValue(j, v, ctx, where, kItemSets);
 }
 
-nlohmann::json FieldCodec<ItemWorking>::Write(ItemWorking v) {
-    return kItemWorkings.names[static_cast<std::size_t>(v)];
+nlohmann::json FieldCodec<ItemSet>::Write(ItemSet v) {
+    return kItemSets.names[static_cast<std::size_t>(v)];
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// ItemType and ItemWorking: what kind of thing a draggable item (and its
+// ItemType and ItemSet: what kind of thing a draggable item (and its
 // place) is, and which set of a stage the item belongs to. A place takes
 // only an item of its own kind; the set selects how the place reacts when
 // the item is put in it. Scene files name the values ("sticker1",
@@ -19,7 +19,7 @@ enum class ItemType : std::int32_t {
     grid3 = 6,     // puzzle, set 3
 };
 
-enum class ItemWorking : std::int32_t {
+enum class ItemSet : std::int32_t {
     notDefine = 0,
     sticker1Coll = 1,  // decoration set 1
     sticker2Coll = 2,  // decoration set 2
@@ -38,9 +38,9 @@ struct FieldCodec<ItemType> {
 };
 
 template <>
-struct FieldCodec<ItemWorking> {
-    static void Read(const nlohmann::json& j, ItemWorking& v, LoadContext& ctx, const std::string& where);
-    static nlohmann::json Write(ItemWorking v);
+struct FieldCodec<ItemSet> {
+    static void Read(const nlohmann::json& j, ItemSet& v, LoadContext& ctx, const std::string& where);
+    static nlohmann::json Write(ItemSet v);
 };
 
 }  // namespace engine

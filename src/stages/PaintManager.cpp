@@ -1,7 +1,7 @@
 #include "stages/PaintManager.h"
 
-#include "audio/AudioManager.h"
-#include "audio/SettingHandler.h"
+#include "audio/SoundRegistry.h"
+#include "audio/SettingsPanel.h"
 #include "flow/LoadingScene.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
@@ -55,7 +55,7 @@ void PaintManager::FindParts() {
     }
 }
 
-void PaintManager::CarSound() { AudioManager::instance->Play("Main Menu"); }
+void PaintManager::CarSound() { SoundRegistry::instance->Play("Main Menu"); }
 
 void PaintManager::CarArrived() {
     if (grid) engine::Tween::MoveLocal(grid.get(), {0.0f, -4.35f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { PotsArrived(); });
@@ -76,15 +76,15 @@ void PaintManager::GridPressed(int index) {
     if (colourChosen_) return;
     colourChosen_ = true;
     game::HideHint(toolHint);
-    AudioManager::instance->Play("Click");
-    game::PlayEffect(PS);
+    SoundRegistry::instance->Play("Click");
+    game::PlayEffect(burst);
     const float away = std::min(kGridAwayY, engine::Camera::position().y - engine::Camera::VisibleHalfSize().y - kPotRowTop);
     if (grid) engine::Tween::Move(grid.get(), {0.0f, away, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { GridLeft(); });
     engine::SetActive(colors[i], true);
     engine::SetActive(cars[i], true);
     engine::Transform* spray = colors[i] ? colors[i]->transform().GetChild(0) : nullptr;
     FoamParticles = spray != nullptr ? spray->gameObject().GetComponent<engine::ParticleSystem>() : nullptr;
-    indexPas = index;
+    chosenColorIndex = index;
     paintFrom_ = overlaySprites_[i] ? overlaySprites_[i]->color.a : 0.0f;
 }
 
@@ -96,7 +96,7 @@ void PaintManager::GridLeft() {
 // --- the spray drag, every frame ----------------------------------------------
 
 void PaintManager::Update() {
-    if (SettingHandler::isDrag) return;  // no touch is read: a release now is never seen
+    if (SettingsPanel::inputBlocked) return;  // no touch is read: a release now is never seen
     location = game::PointerInWorld();
     if (engine::Input::GetMouseButtonDown() && game::BoxContains(gunBox_, location)) PickUp();
     if (engine::Input::GetMouseButton()) Hold();
@@ -107,7 +107,7 @@ void PaintManager::PickUp() {
     gunHome_.Caught();  // grabbed on its way in, it still goes home to its resting place
     game::HideHint(toolHint);
     DragObject = Gun;
-    my_pos = gunHome_.RestOr(Gun->transform().position());
+    pickedUpAt = gunHome_.RestOr(Gun->transform().position());
     grip_ = game::GripOf(*Gun, nozzle_);
     if (gunAnimator_) gunAnimator_->SetEnabled(false);
 }
@@ -121,13 +121,13 @@ void PaintManager::Hold() {
             TiltGunPart(kTiltDegrees, 0.8f);
             if (!game::SprayRunning(FoamParticles)) {
                 game::PlayEffect(FoamParticles);
-                AudioManager::instance->Play("Spray");
+                SoundRegistry::instance->Play("Spray");
             }
             Paint();
         } else if (game::SprayRunning(FoamParticles)) {
             // The nozzle left the car: the spray and its sound stop (the nozzle stays dipped).
             game::StopEffect(FoamParticles);
-            AudioManager::instance->Stop("Spray");
+            SoundRegistry::instance->Stop("Spray");
         }
     }
     // Held by its nozzle: the paint lands where the finger points.
@@ -135,8 +135,8 @@ void PaintManager::Hold() {
 }
 
 void PaintManager::Paint() {
-    const auto i = static_cast<std::size_t>(indexPas);
-    if (indexPas < 0 || i >= overlaySprites_.size() || !overlaySprites_[i]) return;
+    const auto i = static_cast<std::size_t>(chosenColorIndex);
+    if (chosenColorIndex < 0 || i >= overlaySprites_.size() || !overlaySprites_[i]) return;
     if (!game::BoxesTouch(nozzle_, overlayBoxes_[i])) return;
     const float alpha = game::StepWhiteAlpha(*overlaySprites_[i], game::ThisFramesShare(kPaintStep));
     const bool painted = alpha > kPaintDone;
@@ -145,9 +145,9 @@ void PaintManager::Paint() {
 }
 
 void PaintManager::Release() {
-    DragObject->transform().SetPosition(my_pos);
+    DragObject->transform().SetPosition(pickedUpAt);
     game::StopEffect(FoamParticles);
-    AudioManager::instance->Stop("Spray");
+    SoundRegistry::instance->Stop("Spray");
     if (gunAnimator_) gunAnimator_->SetEnabled(true);
     DragObject = nullptr;
     TiltGunPart(0.0f, 1.0f);
@@ -162,12 +162,12 @@ void PaintManager::TiltGunPart(float degrees, float seconds) {
 void PaintManager::Completion() {
     game::StopEffect(FoamParticles);
     DragObject = nullptr;
-    AudioManager::instance->Stop("Spray");
-    Gun->transform().SetPosition(my_pos);
+    SoundRegistry::instance->Stop("Spray");
+    Gun->transform().SetPosition(pickedUpAt);
     if (gunBox_) gunBox_->SetEnabled(false);
-    if (!game::EffectShowing(PS)) {
-        game::PlayEffect(PS);
-        AudioManager::instance->Play("Scene Completion");
+    if (!game::EffectShowing(burst)) {
+        game::PlayEffect(burst);
+        SoundRegistry::instance->Play("Scene Completion");
     }
     engine::SetActive(progressBar, false);
     if (gunAnimator_) engine::GameObject::Destroy(gunAnimator_.get());
@@ -181,9 +181,9 @@ void PaintManager::Completion() {
 }
 
 void PaintManager::NextBtnPressed() {
-    if (SettingHandler::isDrag) return;
-    AudioManager::instance->Play("Click");
-    LoadingScene::sceneInd = 6;
+    if (SettingsPanel::inputBlocked) return;
+    SoundRegistry::instance->Play("Click");
+    LoadingScene::targetScene = 6;
     engine::SceneManager::LoadScene(1);
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted, "Paint Scene Completed");
 }
@@ -204,7 +204,7 @@ void PaintManager::Describe(engine::ClassBuilder<PaintManager>& c) {
         .Field("colors", &PaintManager::colors)
         .Field("cars", &PaintManager::cars)
         .Field("FoamParticles", &PaintManager::FoamParticles)
-        .Field("PS", &PaintManager::PS)
+        .Field("burst", &PaintManager::burst)
         .Method("CarSound", &PaintManager::CarSound)
         .Method("GridPressed", &PaintManager::GridPressed)
         .Method("NextBtnPressed", &PaintManager::NextBtnPressed);

@@ -46,10 +46,10 @@ public:
     std::vector<engine::Ref<engine::GameObject>> colors;  // the first child carries the colour's spray
     std::vector<engine::Ref<engine::GameObject>> cars;    // the car overlays: a sprite and the paintable area
     engine::Ref<engine::ParticleSystem> FoamParticles;    // the spray of the chosen colour
-    engine::Ref<engine::ParticleSystem> PS;               // a burst at the choice and at the end
+    engine::Ref<engine::ParticleSystem> burst;               // a burst at the choice and at the end
 
     // The index of the chosen colour, 0 until a colour is chosen in this run.
-    static inline int indexPas = 0;
+    static inline int chosenColorIndex = 0;
 
     void Start() override;
     void Update() override;
@@ -75,7 +75,7 @@ private:
     void TiltGunPart(float degrees, float seconds);
 
     engine::Vec3 location;
-    engine::Vec3 my_pos;
+    engine::Vec3 pickedUpAt;
     engine::Ref<engine::GameObject> DragObject;
     engine::Vec3 grip_;  // the gun's origin minus its nozzle, taken at pick-up
 

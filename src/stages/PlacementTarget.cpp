@@ -37,8 +37,8 @@ void PlacementTarget::OnTriggerEnter2D(engine::Collider2D* other) {
     if (item == nullptr || !item->isActiveAndEnabled()) return;
     if (item->itemType != itemType) return;
     for (int set = 0; set < kSets; ++set) {
-        if (item->itemWorking != rules_.sets[static_cast<std::size_t>(set)]) continue;
-        if (item->myMainObj.get() != gameObject()) return;  // another item's place
+        if (item->itemSet != rules_.sets[static_cast<std::size_t>(set)]) continue;
+        if (item->targetPlace.get() != gameObject()) return;  // another item's place
         Place(*item, set);
         return;
     }

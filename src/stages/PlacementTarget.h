@@ -28,7 +28,7 @@ class DraggableItem;
 
 // What differs between the stages' places.
 struct PlacementRules {
-    std::array<ItemWorking, 3> sets;  // the item sets taken, sets 1 to 3
+    std::array<ItemSet, 3> sets;  // the item sets taken, sets 1 to 3
     int setSize = 3;                  // placements that end a set
     bool lastSetCounted = false;      // set 3 ends by count too (else its snaps decide)
     int* counter = nullptr;           // the stage class's own static placement count

@@ -1,7 +1,7 @@
 #include "stages/WashingManager.h"
 
-#include "audio/AudioManager.h"
-#include "audio/SettingHandler.h"
+#include "audio/SoundRegistry.h"
+#include "audio/SettingsPanel.h"
 #include "flow/LoadingScene.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
@@ -62,7 +62,7 @@ void WashingManager::Start() {
         .OnStart([this] { Invoke("DelayJackSound", 0.3f); })
         .OnComplete([this] {
             tools_[0].home.BringIn(this, Gun.get(), {4.93f, 2.31f, 0.0f}, 1.0f, [this] { GunArrived(); });
-            AudioManager::instance->Stop("carJack");
+            SoundRegistry::instance->Stop("carJack");
         });
 }
 
@@ -86,12 +86,12 @@ void WashingManager::FindParts() {
     tools_[2].workingPoint = showerHead_;
     carBody_ = ColliderOf(carPoly);
     rollerFace_ = ColliderOf(rollerColl);
-    if (surfParticles.size() < kPatches) {
-        engine::Log::Error("WashingManager: surfParticles needs 7 patches, the scene gives " + std::to_string(surfParticles.size()));
+    if (foamPatches.size() < kPatches) {
+        engine::Log::Error("WashingManager: foamPatches needs 7 patches, the scene gives " + std::to_string(foamPatches.size()));
     }
-    for (std::size_t i = 0; i < kPatches && i < surfParticles.size(); ++i) {
-        patchBoxes_[i] = ColliderOf(surfParticles[i]);
-        patchSprites_[i] = surfParticles[i] ? surfParticles[i]->GetComponent<engine::SpriteRenderer>() : nullptr;
+    for (std::size_t i = 0; i < kPatches && i < foamPatches.size(); ++i) {
+        patchBoxes_[i] = ColliderOf(foamPatches[i]);
+        patchSprites_[i] = foamPatches[i] ? foamPatches[i]->GetComponent<engine::SpriteRenderer>() : nullptr;
     }
     foamFill_ = ImageOf(filling);
     dryFill_ = ImageOf(dryFilling);
@@ -119,12 +119,12 @@ void WashingManager::GunArrived() {
     game::ShowHintOver(toolHint, tools_[0].collider.get());
 }
 
-void WashingManager::DelayJackSound() { AudioManager::instance->Play("carJack"); }
+void WashingManager::DelayJackSound() { SoundRegistry::instance->Play("carJack"); }
 
 // --- the pointer, every frame -----------------------------------------------
 
 void WashingManager::Update() {
-    if (SettingHandler::isDrag) return;  // a release while blocked is not seen: the tool stays held
+    if (SettingsPanel::inputBlocked) return;  // a release while blocked is not seen: the tool stays held
     location = game::PointerInWorld();
     if (engine::Input::GetMouseButtonDown()) {
         Press();
@@ -141,20 +141,20 @@ void WashingManager::Press() {
         Tool& t = tools_[i];
         if (!game::BoxContains(t.collider, location)) continue;
         const bool isBrush = i == 1, isShower = i == 2;
-        if (isBrush) AudioManager::instance->Play("Dryer");
+        if (isBrush) SoundRegistry::instance->Play("Dryer");
         t.home.Caught();  // one grabbed on its way in still goes home to its resting place
         DragObject = t.object;
-        my_pos = t.home.RestOr(t.object->transform().position());
+        pickedUpAt = t.home.RestOr(t.object->transform().position());
         grip_ = game::GripOf(*t.object, t.workingPoint);
         game::HideHint(toolHint);
         if (isBrush) {
-            engine::SetActive(arrowIndi, false);
+            engine::SetActive(brushHint, false);
         } else {
             if (t.animation) t.animation->SetEnabled(false);
         }
         if (isShower) {
             SetEffectObjectActive(ShowerWater, true);
-            AudioManager::instance->Play("Shower");
+            SoundRegistry::instance->Play("Shower");
             engine::Log::Info("inside mousedown");
         }
         return;
@@ -186,10 +186,10 @@ void WashingManager::Hold() {
 
 void WashingManager::Release() {
     const Tool* held = Held();
-    MoveTo(*DragObject, my_pos);
+    MoveTo(*DragObject, pickedUpAt);
     game::StopEffect(FoamParticles);
-    AudioManager::instance->Stop("Shower");
-    AudioManager::instance->Stop("Dryer");
+    SoundRegistry::instance->Stop("Shower");
+    SoundRegistry::instance->Stop("Dryer");
     SetEffectObjectActive(ShowerWater, false);
     engine::Log::Info("shower Up");
     if (held != nullptr && held->animation) held->animation->SetEnabled(true);
@@ -197,8 +197,8 @@ void WashingManager::Release() {
     TiltGunPart(0.0f, 1.0f);
     engine::SetActive(indicator, false);
     // A tool let go before its work is done: point at it again.
-    if (held == &tools_[0] && bubbleCount <= kLastPatch) game::ShowHintOver(toolHint, held->collider.get());
-    if (held == &tools_[1] && spongCount <= kLastPatch) engine::SetActive(arrowIndi, true);
+    if (held == &tools_[0] && foamCount <= kLastPatch) game::ShowHintOver(toolHint, held->collider.get());
+    if (held == &tools_[1] && brushCount <= kLastPatch) engine::SetActive(brushHint, true);
     if (held == &tools_[2] && showerCount <= kLastPatch) game::ShowHintOver(toolHint, held->collider.get());
 }
 
@@ -207,7 +207,7 @@ void WashingManager::TiltGunPart(float degrees, float seconds) {
 }
 
 void WashingManager::FadeDirt(float alpha, float seconds) {
-    for (const auto& dirt : dustParticles) {
+    for (const auto& dirt : dirtSpots) {
         if (dirt) engine::Tween::Alpha(dirt.get(), alpha, seconds);
     }
 }
@@ -215,7 +215,7 @@ void WashingManager::FadeDirt(float alpha, float seconds) {
 // --- the three tools ----------------------------------------------------------
 
 void WashingManager::Foaming() {
-    if (bubbleCount > kLastPatch) {
+    if (foamCount > kLastPatch) {
         GunDone();
         return;
     }
@@ -223,7 +223,7 @@ void WashingManager::Foaming() {
         // The nozzle left the car: the foam and its sound stop until it is back.
         if (game::SprayRunning(FoamParticles)) {
             game::StopEffect(FoamParticles);
-            AudioManager::instance->Stop("Shower");
+            SoundRegistry::instance->Stop("Shower");
         }
         engine::SetActive(indicator, false);
         return;
@@ -232,31 +232,31 @@ void WashingManager::Foaming() {
     TiltGunPart(kTiltDegrees, 0.8f);
     if (!game::SprayRunning(FoamParticles)) {
         game::PlayEffect(FoamParticles);
-        AudioManager::instance->Play("Shower");
+        SoundRegistry::instance->Play("Shower");
     }
-    const auto i = static_cast<std::size_t>(bubbleCount);
+    const auto i = static_cast<std::size_t>(foamCount);
     if (!game::BoxesTouch(gunNozzle_, patchBoxes_[i]) || !patchSprites_[i]) return;
     game::PlayEffect(bubble);
-    if (game::StepWhiteAlpha(*patchSprites_[i], game::ThisFramesShare(kFoamStep)) > kFoamDone) ++bubbleCount;
-    ShowWork(foamFill_, bubbleCount, kFoamDone);
+    if (game::StepWhiteAlpha(*patchSprites_[i], game::ThisFramesShare(kFoamStep)) > kFoamDone) ++foamCount;
+    ShowWork(foamFill_, foamCount, kFoamDone);
     // The frame that foams the last patch ends the gun's work: a full bar is a finished gun.
-    if (bubbleCount > kLastPatch) GunDone();
+    if (foamCount > kLastPatch) GunDone();
 }
 
 void WashingManager::Wiping() {
     location = {std::clamp(location.x, kRollerMinX, kRollerMaxX), kRollerY, 0.0f};
-    if (spongCount > kLastPatch) {
+    if (brushCount > kLastPatch) {
         RollerDone();
         return;
     }
-    const auto i = static_cast<std::size_t>(spongCount);
+    const auto i = static_cast<std::size_t>(brushCount);
     if (!game::BoxesTouch(rollerFace_, carBody_) || !game::BoxesTouch(rollerFace_, patchBoxes_[i]) || !patchSprites_[i]) return;
     if (game::StepWhiteAlpha(*patchSprites_[i], -game::ThisFramesShare(kWipeStep)) <= kWipeDone) {
-        ++spongCount;
-        if (spongCount <= kLastPatch) FadeDirt(0.5f, 2.0f);
+        ++brushCount;
+        if (brushCount <= kLastPatch) FadeDirt(0.5f, 2.0f);
     }
-    ShowWork(dryFill_, spongCount, kWipeDone);
-    if (spongCount > kLastPatch) RollerDone();
+    ShowWork(dryFill_, brushCount, kWipeDone);
+    if (brushCount > kLastPatch) RollerDone();
 }
 
 void WashingManager::Rinsing() {
@@ -281,18 +281,18 @@ void WashingManager::Rinsing() {
 void WashingManager::GunDone() {
     Tool& gun = tools_[0];
     DragObject = nullptr;
-    AudioManager::instance->Stop("Shower");
-    MoveTo(*Gun, my_pos);
+    SoundRegistry::instance->Stop("Shower");
+    MoveTo(*Gun, pickedUpAt);
     engine::SetActive(progressBar, false);
     engine::SetActive(dryBar, true);
     if (gun.collider) gun.collider->SetEnabled(false);
-    if (!game::EffectShowing(show)) game::PlayEffect(show);
+    if (!game::EffectShowing(foamDoneBurst)) game::PlayEffect(foamDoneBurst);
     if (gun.animation) engine::GameObject::Destroy(gun.animation.get());
     tools_[1].home.BringIn(this, roller.get(), {5.71f, 0.0f, 0.0f}, 1.0f, [this] {
-        game::StopEffect(show);
-        SetEffectObjectActive(show, false);
+        game::StopEffect(foamDoneBurst);
+        SetEffectObjectActive(foamDoneBurst, false);
     });
-    if (!isCompleted) engine::SetActive(arrowIndi, true);
+    if (!isCompleted) engine::SetActive(brushHint, true);
     game::HideHint(toolHint);
     TakeWorkStart();  // the brush's work starts from the foam as the gun left it
     engine::SetActive(indicator, false);
@@ -304,13 +304,13 @@ void WashingManager::GunDone() {
 void WashingManager::RollerDone() {
     const Tool& brush = tools_[1];
     DragObject = nullptr;
-    if (!game::EffectShowing(coll)) game::PlayEffect(coll);
-    MoveTo(*roller, my_pos);
+    if (!game::EffectShowing(brushDoneBurst)) game::PlayEffect(brushDoneBurst);
+    MoveTo(*roller, pickedUpAt);
     if (brush.collider) brush.collider->SetEnabled(false);
-    AudioManager::instance->Stop("Dryer");
+    SoundRegistry::instance->Stop("Dryer");
     isCompleted = true;
     engine::Log::Info("Completed");
-    if (arrowIndi) engine::GameObject::Destroy(arrowIndi.get());
+    if (brushHint) engine::GameObject::Destroy(brushHint.get());
     engine::SetActive(dryBar, false);
     TakeWorkStart();
     engine::Tween::Move(roller.get(), {-7.62f, 0.0f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { RollerLeft(); });
@@ -321,44 +321,44 @@ void WashingManager::RollerLeft() {
     tools_[2].home.BringIn(this, shower.get(), {4.9f, 2.41f, 0.0f}, 1.0f,
                            [this] { game::ShowHintOver(toolHint, tools_[2].collider.get()); });
     engine::SetActive(showerBar, true);
-    game::StopEffect(show);
-    SetEffectObjectActive(show, false);
+    game::StopEffect(foamDoneBurst);
+    SetEffectObjectActive(foamDoneBurst, false);
 }
 
 void WashingManager::ShowerDone() {
     const Tool& head = tools_[2];
     DragObject = nullptr;
-    if (!game::EffectShowing(endTask)) {
-        game::PlayEffect(endTask);
-        AudioManager::instance->Stop("Shower");
+    if (!game::EffectShowing(rinseDoneBurst)) {
+        game::PlayEffect(rinseDoneBurst);
+        SoundRegistry::instance->Stop("Shower");
     }
-    MoveTo(*shower, my_pos);
+    MoveTo(*shower, pickedUpAt);
     if (head.collider) head.collider->SetEnabled(false);
     shower->SetActive(false);
     DestroyNamed("Shower Thread(Clone)");
     game::StopEffect(bubble);
     engine::SetActive(indicator, false);
     game::HideHint(toolHint);
-    AudioManager::instance->Play("carJack");
+    SoundRegistry::instance->Play("carJack");
     if (jack) engine::Tween::Move(jack.get(), {0.05f, -4.18f, 0.0f}, 5.0f).SetOwner(this).OnComplete([this] { JackLowered(); });
 }
 
 void WashingManager::JackLowered() {
-    Invoke("NextBtnCallimg", 1.0f);
-    AudioManager::instance->Stop("carJack");
+    Invoke("ShowNextButton", 1.0f);
+    SoundRegistry::instance->Stop("carJack");
 }
 
-void WashingManager::NextBtnCallimg() {
-    AudioManager::instance->Play("Scene Completion");
+void WashingManager::ShowNextButton() {
+    SoundRegistry::instance->Play("Scene Completion");
     engine::SetActive(next, true);
     engine::SetActive(setBtn, false);
     engine::SetActive(gameBtn, false);
 }
 
 void WashingManager::NextBtnPressed() {
-    if (SettingHandler::isDrag) return;
-    AudioManager::instance->Play("Click");
-    LoadingScene::sceneInd = 5;
+    if (SettingsPanel::inputBlocked) return;
+    SoundRegistry::instance->Play("Click");
+    LoadingScene::targetScene = 5;
     engine::SceneManager::LoadScene(1);
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted, "Wash Scene Completed");
 }
@@ -375,11 +375,11 @@ void WashingManager::Describe(engine::ClassBuilder<WashingManager>& c) {
         .Field("next", &WashingManager::next)
         .Field("setBtn", &WashingManager::setBtn)
         .Field("indicator", &WashingManager::indicator)
-        .Field("arrowIndi", &WashingManager::arrowIndi)
+        .Field("brushHint", &WashingManager::brushHint)
         .Field("toolHint", &WashingManager::toolHint)
         .Field("gameBtn", &WashingManager::gameBtn)
-        .Field("dustParticles", &WashingManager::dustParticles)
-        .Field("surfParticles", &WashingManager::surfParticles)
+        .Field("dirtSpots", &WashingManager::dirtSpots)
+        .Field("foamPatches", &WashingManager::foamPatches)
         .Field("progressBar", &WashingManager::progressBar)
         .Field("filling", &WashingManager::filling)
         .Field("dryBar", &WashingManager::dryBar)
@@ -389,13 +389,13 @@ void WashingManager::Describe(engine::ClassBuilder<WashingManager>& c) {
         .Field("FoamParticles", &WashingManager::FoamParticles)
         .Field("ShowerWater", &WashingManager::ShowerWater)
         .Field("bubble", &WashingManager::bubble)
-        .Field("bubbleCount", &WashingManager::bubbleCount)
-        .Field("spongCount", &WashingManager::spongCount)
+        .Field("foamCount", &WashingManager::foamCount)
+        .Field("brushCount", &WashingManager::brushCount)
         .Field("showerCount", &WashingManager::showerCount)
-        .Field("endTask", &WashingManager::endTask)
-        .Field("show", &WashingManager::show)
-        .Field("coll", &WashingManager::coll)
+        .Field("rinseDoneBurst", &WashingManager::rinseDoneBurst)
+        .Field("foamDoneBurst", &WashingManager::foamDoneBurst)
+        .Field("brushDoneBurst", &WashingManager::brushDoneBurst)
         .Method("DelayJackSound", &WashingManager::DelayJackSound)
-        .Method("NextBtnCallimg", &WashingManager::NextBtnCallimg)
+        .Method("ShowNextButton", &WashingManager::ShowNextButton)
         .Method("NextBtnPressed", &WashingManager::NextBtnPressed);
 }

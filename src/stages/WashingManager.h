@@ -45,11 +45,11 @@ public:
     engine::Ref<engine::GameObject> next;
     engine::Ref<engine::GameObject> setBtn;
     engine::Ref<engine::GameObject> indicator;    // the car's glow: shown while the gun or the shower works on it
-    engine::Ref<engine::GameObject> arrowIndi;    // points at the brush
+    engine::Ref<engine::GameObject> brushHint;    // points at the brush
     engine::Ref<engine::GameObject> toolHint;     // points at the gun, then the shower, while it waits to be taken
     engine::Ref<engine::GameObject> gameBtn;      // the mini-game menu button (may be empty)
-    std::vector<engine::Ref<engine::GameObject>> dustParticles;  // the dirt, each with a sprite
-    std::vector<engine::Ref<engine::GameObject>> surfParticles;  // the seven patches, each with a collider and a sprite
+    std::vector<engine::Ref<engine::GameObject>> dirtSpots;  // the dirt, each with a sprite
+    std::vector<engine::Ref<engine::GameObject>> foamPatches;  // the seven patches, each with a collider and a sprite
     engine::Ref<engine::GameObject> progressBar;
     engine::Ref<engine::GameObject> filling;
     engine::Ref<engine::GameObject> dryBar;
@@ -60,19 +60,19 @@ public:
     engine::Ref<engine::ParticleSystem> ShowerWater;  // its object is on while the shower is held
     engine::Ref<engine::ParticleSystem> bubble;
     // The current patch of each tool; a tool is done once its counter passes 6.
-    int bubbleCount = 0;
-    int spongCount = 0;
+    int foamCount = 0;
+    int brushCount = 0;
     int showerCount = 0;
-    engine::Ref<engine::ParticleSystem> endTask;  // the shower is done
-    engine::Ref<engine::ParticleSystem> show;     // the foam gun is done
-    engine::Ref<engine::ParticleSystem> coll;     // the brush is done
+    engine::Ref<engine::ParticleSystem> rinseDoneBurst;  // the shower is done
+    engine::Ref<engine::ParticleSystem> foamDoneBurst;     // the foam gun is done
+    engine::Ref<engine::ParticleSystem> brushDoneBurst;     // the brush is done
 
     void Start() override;
     void Update() override;
     // 0.3 s after the lift starts rising.
     void DelayJackSound();
     // 1 s after the lift has lowered: the Next button.
-    void NextBtnCallimg();
+    void ShowNextButton();
     // The Next button: on to the paint booth (ignored while input is blocked).
     void NextBtnPressed();
 
@@ -113,7 +113,7 @@ private:
     void FadeDirt(float alpha, float seconds);
 
     engine::Vec3 location;
-    engine::Vec3 my_pos;
+    engine::Vec3 pickedUpAt;
     engine::Ref<engine::GameObject> DragObject;
     engine::Vec3 grip_;  // the held tool's origin minus its working point
     bool isCompleted = false;

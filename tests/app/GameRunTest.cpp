@@ -32,7 +32,7 @@ TEST(GameRunTest, ThreeHandOffsFromTheMainMenu) {
                                "wait 4.2\n"
                                // hand-off 3 (the third loading screen): the workshop's Next button
                                // as the end of its repairs calls it
-                               "press WorkShopManager.NextButtonPressed\n"
+                               "press WorkshopManager.NextButtonPressed\n"
                                "wait 4.2\n");
     std::vector<std::string> analytics, ads, scenes;
     for (const json& e : trace) {
@@ -87,7 +87,7 @@ TEST(GameRunTest, AScriptPassesTheGrownUpsGateOnlyByReadingTheTask) {
                                "tap 0 0\n"
                                "back\n"
                                "wait 0.5\n"
-                               "press MobAdsNetwork.RateUs\n"
+                               "press AdsManager.RateUs\n"
                                "click GateKey1\nclick GateKey1\nclick GateKey1\n"
                                "click GateKey1\nclick GateKey1\nclick GateKey1\n"
                                "press GrownUpsGate.Cancel\n"

@@ -1,6 +1,6 @@
 // The sound registry: lookup by exact name, mute, restart, the musics and
 // the one registry that survives.
-#include "audio/AudioManager.h"
+#include "audio/SoundRegistry.h"
 #include "flow/GameFixture.h"
 
 using test::GameTest;
@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         Launch();
-        registry = AudioManager::instance;
+        registry = SoundRegistry::instance;
         ASSERT_NE(registry, nullptr);
     }
     engine::AudioSource* Source(const std::string& name) {
@@ -21,7 +21,7 @@ protected:
         }
         return nullptr;
     }
-    AudioManager* registry = nullptr;
+    SoundRegistry* registry = nullptr;
 };
 
 TEST_F(SoundRegistryTest, EveryNameTheGamePlaysHasAnEntryAndTheMenuMusicStartsByItself) {
@@ -61,8 +61,8 @@ TEST_F(SoundRegistryTest, MuteSilencesPlayButNotStopOrTheMusic) {
     EXPECT_TRUE(Logs().empty()) << "a muted play writes nothing";
     registry->Stop("Spray");
     EXPECT_FALSE(Source("Spray")->isPlaying());
-    registry->BgController(false);
-    registry->BgController(true);
+    registry->SwitchMusic(false);
+    registry->SwitchMusic(true);
     EXPECT_TRUE(registry->sounds[0].source->isPlaying());
 }
 
@@ -82,17 +82,17 @@ TEST_F(SoundRegistryTest, PlayRestartsAndKillAllSoundsSparesTheMusics) {
     EXPECT_TRUE(registry->sounds[0].source->isPlaying());
 }
 
-TEST_F(SoundRegistryTest, BgControllerPicksTheScenesMusic) {
-    registry->BgController(true);  // menu: entry 0, even with entry 1 playing
+TEST_F(SoundRegistryTest, SwitchMusicPicksTheScenesMusic) {
+    registry->SwitchMusic(true);  // menu: entry 0, even with entry 1 playing
     registry->sounds[1].source->Play();
-    registry->BgController(true);
+    registry->SwitchMusic(true);
     EXPECT_TRUE(registry->sounds[0].source->isPlaying());
-    registry->BgController(false);
+    registry->SwitchMusic(false);
     EXPECT_FALSE(registry->sounds[0].source->isPlaying());
     EXPECT_FALSE(registry->sounds[1].source->isPlaying());
 
     ASSERT_TRUE(engine->LoadSceneNow(2));
-    registry->BgController(true);
+    registry->SwitchMusic(true);
     EXPECT_TRUE(registry->sounds[1].source->isPlaying());
     EXPECT_FALSE(registry->sounds[0].source->isPlaying());
 }
@@ -101,9 +101,9 @@ TEST_F(SoundRegistryTest, ASecondRegistryRemovesItselfAndLeavesTheFirstPlaying) 
     const auto menuId = registry->sounds[0].source->playId();
     ASSERT_TRUE(engine->LoadSceneNow(0));  // the main menu again, with its own registry object
     Frames(1);
-    EXPECT_EQ(AudioManager::instance, registry);
+    EXPECT_EQ(SoundRegistry::instance, registry);
     int registries = 0;
-    for (const auto& o : engine->objects()) registries += !o->destroyRequested() && o->GetComponent<AudioManager>() != nullptr;
+    for (const auto& o : engine->objects()) registries += !o->destroyRequested() && o->GetComponent<SoundRegistry>() != nullptr;
     EXPECT_EQ(registries, 1);
     EXPECT_EQ(registry->sounds[0].source->playId(), menuId) << "the music was not restarted";
 }

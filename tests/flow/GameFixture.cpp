@@ -1,11 +1,11 @@
 #include "flow/GameFixture.h"
 
-#include "audio/AudioManager.h"
-#include "audio/SettingHandler.h"
+#include "audio/SoundRegistry.h"
+#include "audio/SettingsPanel.h"
 #include "app/GameComponents.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingScene.h"
-#include "menus/RateUsScript.h"
+#include "menus/RateUsPopUp.h"
 #include "platform/core/AudioListener.h"
 #include "platform/core/Button.h"
 #include "platform/core/Prefs.h"
@@ -13,9 +13,9 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Trace.h"
 #include "services/GrownUpsGate.h"
-#include "services/MobAdsNetwork.h"
-#include "minigames/Puzzle1Collision.h"
-#include "stages/CollisionStickers.h"
+#include "services/AdsManager.h"
+#include "minigames/PuzzlePiecePlace.h"
+#include "stages/StickerPlace.h"
 #include "stages/PaintManager.h"
 #include "support/GateReader.h"
 #include "support/Probe.h"
@@ -26,16 +26,16 @@ namespace test {
 
 void ResetGameState() {
     GameManager::ResetState();
-    AudioManager::instance = nullptr;
-    SettingHandler::isDrag = false;
-    LoadingScene::sceneInd = 0;
-    PaintManager::indexPas = 0;
-    RateUsScript::instance = nullptr;
-    RateUsScript::iterationCounter = 2;
+    SoundRegistry::instance = nullptr;
+    SettingsPanel::inputBlocked = false;
+    LoadingScene::targetScene = 0;
+    PaintManager::chosenColorIndex = 0;
+    RateUsPopUp::instance = nullptr;
+    RateUsPopUp::startsUntilAsk = 2;
     GrownUpsGate::instance = nullptr;
-    CollisionStickers::completedTask = 0;
-    Puzzle1Collision::completedTask = 0;
-    PaintManager::indexPas = 0;
+    StickerPlace::completedTask = 0;
+    PuzzlePiecePlace::completedTask = 0;
+    PaintManager::chosenColorIndex = 0;
     engine::AudioListener::SetVolume(1.0f);
 }
 
@@ -198,7 +198,7 @@ std::vector<std::string> GameTest::SoundsPlayed() const {
 }
 
 bool GameTest::Playing(const std::string& soundName) const {
-    for (const Sound& s : AudioManager::instance->sounds) {
+    for (const Sound& s : SoundRegistry::instance->sounds) {
         if (s.name == soundName) return s.source && s.source->isPlaying();
     }
     return false;

@@ -1,5 +1,5 @@
 // The interstitial cadence and the loading screen, on the real scenes.
-#include "audio/AudioManager.h"
+#include "audio/SoundRegistry.h"
 #include "flow/GameFixture.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingScene.h"
@@ -15,7 +15,7 @@ class LoadingTest : public GameTest {
 protected:
     // The hand-off a leaving scene does.
     void HandOff(int target) {
-        LoadingScene::sceneInd = target;
+        LoadingScene::targetScene = target;
         engine->LoadScene(1);
         Frames(1);  // the loading screen replaces the scene at the end of this frame
         ASSERT_EQ(engine->activeSceneIndex(), 1);
@@ -32,9 +32,9 @@ TEST(CadenceTest, EveryThirdCountedScreenIsDueAnInterstitial) {
     test::ResetGameState();
     std::vector<bool> due;
     for (int screen = 1; screen <= 9; ++screen) {
-        GameManager::Instance()->ShowAdsOnScene();
-        due.push_back(GameManager::showAds);
-        GameManager::showAds = false;  // the loading screen clears it at its halfway point
+        GameManager::Instance()->StepAdCadence();
+        due.push_back(GameManager::interstitialDue);
+        GameManager::interstitialDue = false;  // the loading screen clears it at its halfway point
     }
     EXPECT_EQ(due, (std::vector<bool>{false, false, true, false, false, true, false, false, true}));
     EXPECT_NE(GameManager::Instance(), nullptr) << "a bare manager serves when no scene has one";
@@ -73,7 +73,7 @@ TEST_F(LoadingTest, AVisitRunsItsFourMomentsAndSwapsOnlyAPlayingMusic) {
     EXPECT_EQ(events.front(), "Loading/Banner/None");
 
     // Music switched off: the next visit starts none.
-    AudioManager::instance->BgController(false);
+    SoundRegistry::instance->SwitchMusic(false);
     HandOff(0);
     Seconds(4.1);
     EXPECT_EQ(engine->activeSceneIndex(), 0);
@@ -93,24 +93,24 @@ TEST_F(LoadingTest, ThirdScreenAndHomeTripsRequestAnInterstitial) {
     ClearTrace();
     HandOff(4);  // the third counted screen
     Frames(1);
-    EXPECT_TRUE(GameManager::showAds);
+    EXPECT_TRUE(GameManager::interstitialDue);
     EXPECT_EQ(GameManager::sceneCounter, 0);
     EXPECT_TRUE(Active("LoadingAdPanel"));
     Seconds(2.0);
-    EXPECT_FALSE(GameManager::showAds);
+    EXPECT_FALSE(GameManager::interstitialDue);
     EXPECT_TRUE(Logged("loading..."));
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"Loading/Banner/None", "Loading/Interstitial/None"}));
     Seconds(2.1);
 
-    // A home trip: no count, an interstitial anyway, homeBtn cleared at halfway.
+    // A home trip: no count, an interstitial anyway, homeTrip cleared at halfway.
     ClearTrace();
-    GameManager::homeBtn = true;
+    GameManager::homeTrip = true;
     HandOff(0);
     Frames(1);
     EXPECT_EQ(GameManager::sceneCounter, 0);
     EXPECT_TRUE(Active("LoadingAdPanel"));
     Seconds(2.0);
-    EXPECT_FALSE(GameManager::homeBtn);
+    EXPECT_FALSE(GameManager::homeTrip);
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"Loading/Banner/None", "Loading/Interstitial/None"}));
 }
 
@@ -129,7 +129,7 @@ TEST_F(LoadingTest, PanelChoice) {
     for (const Case& c : cases) {
         Launch();
         engine::Device::SetOnline(c.online);
-        GameManager::homeBtn = c.home;
+        GameManager::homeTrip = c.home;
         GameManager::sceneCounter = c.due ? GameManager::maxSceneCounter : 0;
         ClearTrace();
         HandOff(2);
@@ -146,8 +146,8 @@ TEST_F(LoadingTest, PanelChoice) {
 
 TEST_F(LoadingTest, EffectsFallSilentOnTheFirstFrameButTheMusicPlays) {
     Launch();
-    AudioManager::instance->Play("Spray");
-    AudioManager::instance->Play("Shower");
+    SoundRegistry::instance->Play("Spray");
+    SoundRegistry::instance->Play("Shower");
     Frames(1);
     HandOff(5);
     Frames(1);

@@ -34,12 +34,12 @@ TEST_F(ScreenFaderTest, TurnedToDarkenItReaches064After08SecondsAndStopsAtOpaque
     ScreenFader& fader = OpenStage();
     Seconds(2.0);
     ASSERT_EQ(fader.a, 0.0f);
-    fader.sceneLoaded(1);
+    fader.TurnFade(1);
     Seconds(0.8);
     EXPECT_NEAR(fader.a, 0.64f, 1e-4f);
     Seconds(5.0);
     EXPECT_EQ(fader.a, 1.0f);
-    fader.sceneLoaded(-1);
+    fader.TurnFade(-1);
     Seconds(5.0);
     EXPECT_EQ(fader.a, 0.0f);
 }
@@ -51,7 +51,7 @@ TEST_F(ScreenFaderTest, StandsStillWhileGameTimeIsPaused) {
     engine::Time::SetTimeScale(0.0f);
     Seconds(2.0);
     EXPECT_EQ(fader.a, opening);
-    fader.sceneLoaded(1);
+    fader.TurnFade(1);
     Seconds(2.0);
     EXPECT_EQ(fader.a, opening);
     engine::Time::SetTimeScale(1.0f);

@@ -1,8 +1,8 @@
 // The back key closes what is open in front, one thing a press, the one
 // opened last first; only with nothing open does it ask whether to leave.
-#include "audio/SettingHandler.h"
+#include "audio/SettingsPanel.h"
 #include "flow/GameFixture.h"
-#include "menus/RateUsScript.h"
+#include "menus/RateUsPopUp.h"
 #include "platform/core/Device.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Time.h"
@@ -22,7 +22,7 @@ protected:
     void Menu(bool withRateUs) {
         Launch();
         if (withRateUs) {
-            RateUsScript::iterationCounter = 0;
+            RateUsPopUp::startsUntilAsk = 0;
             Seconds(3.6);
             ASSERT_TRUE(Active("RateUsPopUp"));
         } else {
@@ -47,7 +47,7 @@ TEST_F(BackKeyTest, EachPressClosesWhatLiesInFrontThenTheExitQuestionOpens) {
     Back();  // the card: "later"
     EXPECT_FALSE(Active("RateUsPopUp"));
     EXPECT_FALSE(Active("ExitPopBg"));
-    EXPECT_FALSE(SettingHandler::isDrag);
+    EXPECT_FALSE(SettingsPanel::inputBlocked);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 
     Click("SettingsButton");
@@ -104,7 +104,7 @@ TEST_F(BackKeyTest, InAStageTheMiniGameMenuAndTheSettingsCloseInTurn) {
     ASSERT_TRUE(Active("SettingsPanel"));
     Back();
     EXPECT_FALSE(Active("SettingsPanel"));
-    EXPECT_FALSE(SettingHandler::isDrag);
+    EXPECT_FALSE(SettingsPanel::inputBlocked);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(engine->activeSceneIndex(), 4);
 }

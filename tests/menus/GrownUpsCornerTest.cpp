@@ -3,14 +3,14 @@
 // by the next ad requests, across a relaunch; the switches are the settings
 // panel's; "start again" clears the whole store after a second yes and
 // brings the first run back; the back key closes its frontmost card.
-#include "audio/AudioManager.h"
-#include "audio/SettingHandler.h"
+#include "audio/SoundRegistry.h"
+#include "audio/SettingsPanel.h"
 #include "flow/GameFixture.h"
 #include "flow/GameManager.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Time.h"
-#include "services/MobAdsNetwork.h"
+#include "services/AdsManager.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -65,19 +65,19 @@ TEST_F(GrownUpsCornerTest, OnlyAGrownUpWhoPassedTheGateGetsIn) {
     EXPECT_FALSE(Active("CornerPanel"));
     Click("GateCloseButton");
     EXPECT_FALSE(Active("CornerPanel"));
-    EXPECT_FALSE(SettingHandler::isDrag);
+    EXPECT_FALSE(SettingsPanel::inputBlocked);
 
     OpenCorner();
     // Open: the menu's own controls are blocked and the game stands still.
-    EXPECT_TRUE(SettingHandler::isDrag);
+    EXPECT_TRUE(SettingsPanel::inputBlocked);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
     ClearTrace();
     Click("PlayButton");
     EXPECT_TRUE(Of("scene").empty());
     Click("CornerCloseButton");
     EXPECT_FALSE(Active("CornerPanel"));
-    EXPECT_FALSE(SettingHandler::isDrag);
-    EXPECT_TRUE(GameManager::stopEscacpe);
+    EXPECT_FALSE(SettingsPanel::inputBlocked);
+    EXPECT_TRUE(GameManager::backKeyOpensExit);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
@@ -113,7 +113,7 @@ TEST_F(GrownUpsCornerTest, TheConsentChangedThereIsWhatTheNextAdRequestsCarryAcr
         }
         // The next request of the run carries the new answer.
         ClearTrace();
-        MobAdsNetwork::instance->LoadInterstitial();
+        AdsManager::instance->LoadInterstitial();
         EXPECT_EQ(LoadsNpa(), std::vector<nlohmann::json>{c.npa});
         Click("CornerCloseButton");
 
@@ -136,7 +136,7 @@ TEST_F(GrownUpsCornerTest, TheSwitchesAreTheSettingsPanelsOwn) {
     Click("Sound");
     Click("Music");
     Click("CloseButton");
-    ASSERT_TRUE(AudioManager::instance->isSoundMute);
+    ASSERT_TRUE(SoundRegistry::instance->isSoundMute);
     ASSERT_FALSE(Playing("Menu Music"));
     // ...show so in the corner, and the corner switches them back.
     OpenCorner();
@@ -145,7 +145,7 @@ TEST_F(GrownUpsCornerTest, TheSwitchesAreTheSettingsPanelsOwn) {
     EXPECT_TRUE(Active("CornerMusicOff"));
     Click("CornerSound");
     Click("CornerMusic");
-    EXPECT_FALSE(AudioManager::instance->isSoundMute);
+    EXPECT_FALSE(SoundRegistry::instance->isSoundMute);
     EXPECT_TRUE(Playing("Menu Music"));
     EXPECT_TRUE(Active("CornerSoundOn"));
     EXPECT_TRUE(Active("CornerMusicOn"));
@@ -205,7 +205,7 @@ TEST_F(GrownUpsCornerTest, StartingAgainAfterASecondYesClearsTheStoreAndBringsTh
     EXPECT_FALSE(Active("CornerPanel"));
     const std::vector<std::string> events = Analytics();
     EXPECT_EQ(std::count(events.begin(), events.end(), "MainMenu/EnterInGame/First Time Enter in Game"), 1);
-    EXPECT_FALSE(SettingHandler::isDrag);
+    EXPECT_FALSE(SettingsPanel::inputBlocked);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     // Nothing of the old store survives: only what the new first run wrote.
     EXPECT_EQ(StoreOnDisk(), (nlohmann::json{{"AdsPopUp", 1}}));

@@ -1,6 +1,6 @@
 // The main menu: first and later runs, the intro, the settings panel's
 // input block, the exit pop-up on the back key and the consent answer.
-#include "audio/SettingHandler.h"
+#include "audio/SettingsPanel.h"
 #include "flow/GameFixture.h"
 #include "flow/GameManager.h"
 #include "platform/core/AudioListener.h"
@@ -72,7 +72,7 @@ TEST_F(MainMenuTest, ButtonsAreDeadDuringTheIntroAndWhileTheSettingsPanelIsOpen)
     Seconds(2.0);
 
     Click("SettingsButton");
-    ASSERT_TRUE(SettingHandler::isDrag);
+    ASSERT_TRUE(SettingsPanel::inputBlocked);
     ClearTrace();
     // Bound operations called as a control would: nothing at all, not even a click.
     for (const char* op : {"Playbtn", "RateUs", "PrivacyPanel", "PolicyOk", "ExitPopUp"}) {
@@ -99,18 +99,18 @@ TEST_F(MainMenuTest, SettingsPanelStates) {
     FirstRunThroughPanels();
     struct State {
         float scale, volume;
-        bool isDrag, stopEscacpe;
+        bool inputBlocked, backKeyOpensExit;
     };
     auto now = [] {
-        return State{engine::Time::timeScale(), engine::AudioListener::volume(), SettingHandler::isDrag,
-                     GameManager::stopEscacpe};
+        return State{engine::Time::timeScale(), engine::AudioListener::volume(), SettingsPanel::inputBlocked,
+                     GameManager::backKeyOpensExit};
     };
     auto expect = [&](State want, const char* where) {
         const State s = now();
         EXPECT_EQ(s.scale, want.scale) << where;
         EXPECT_EQ(s.volume, want.volume) << where;
-        EXPECT_EQ(s.isDrag, want.isDrag) << where;
-        EXPECT_EQ(s.stopEscacpe, want.stopEscacpe) << where;
+        EXPECT_EQ(s.inputBlocked, want.inputBlocked) << where;
+        EXPECT_EQ(s.backKeyOpensExit, want.backKeyOpensExit) << where;
     };
     expect({1, 1, false, true}, "closed");
     Click("SettingsButton");
@@ -123,7 +123,7 @@ TEST_F(MainMenuTest, SettingsPanelStates) {
     Click("SettingsButton");
     Click("HomeButton");
     expect({1, 1, false, false}, "home");
-    EXPECT_TRUE(GameManager::homeBtn);
+    EXPECT_TRUE(GameManager::homeTrip);
     Frames(1);
     EXPECT_EQ(engine->activeSceneIndex(), 1);
 }

@@ -2,7 +2,7 @@
 // never put a button of one over a button of the other, and nothing a child
 // taps, nor the title, sits under the banner's strip along the top edge.
 #include "flow/GameFixture.h"
-#include "menus/RateUsScript.h"
+#include "menus/RateUsPopUp.h"
 #include "platform/ads/AdLayout.h"
 #include "platform/core/Button.h"
 #include "platform/core/Screen.h"
@@ -52,7 +52,7 @@ TEST_F(PopUpLayoutTest, ExitAndRateUsButtonsNeverLieOverEachOther) {
     // and leaves the rate-us card as it was.
     Back();
     ASSERT_TRUE(Active("ExitPopBg"));
-    engine::Engine::CallMethod(*Object("Manager")->GetComponent<RateUsScript>(), "ShowRateUsPopUp");
+    engine::Engine::CallMethod(*Object("Manager")->GetComponent<RateUsPopUp>(), "ShowRateUsPopUp");
     Seconds(0.6);  // the rate-us card's dimming layer fades in first
     ASSERT_TRUE(Active("RateUsPopUp"));
     Click("NoButton");

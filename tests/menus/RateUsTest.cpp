@@ -1,9 +1,9 @@
 // The rate-us pop-up: counted starts of the main menu (the only scene that
 // asks), the later and rate buttons, the back key, offline skipping and the
 // stored answer across launches.
-#include "audio/SettingHandler.h"
+#include "audio/SettingsPanel.h"
 #include "flow/GameFixture.h"
-#include "menus/RateUsScript.h"
+#include "menus/RateUsPopUp.h"
 #include "platform/core/Device.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Time.h"
@@ -30,19 +30,19 @@ protected:
 TEST_F(RateUsTest, ThirdCountedStartAsksAndLaterWaitsTwoMore) {
     Launch();  // the menu's start: 2 -> 1
     Frames(1);
-    EXPECT_EQ(RateUsScript::iterationCounter, 1);
+    EXPECT_EQ(RateUsPopUp::startsUntilAsk, 1);
     NextStart();  // 1 -> 0
     EXPECT_FALSE(Active("RateUsPopUp"));
     NextStart();  // shows
     EXPECT_TRUE(Active("RateUsPopUp"));
-    EXPECT_TRUE(SettingHandler::isDrag);
+    EXPECT_TRUE(SettingsPanel::inputBlocked);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
 
     Click("LaterButton");
     EXPECT_FALSE(Active("RateUsPopUp"));
-    EXPECT_FALSE(SettingHandler::isDrag);
+    EXPECT_FALSE(SettingsPanel::inputBlocked);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_EQ(RateUsScript::iterationCounter, 2);
+    EXPECT_EQ(RateUsPopUp::startsUntilAsk, 2);
     NextStart();
     NextStart();
     EXPECT_FALSE(Active("RateUsPopUp"));
@@ -57,8 +57,8 @@ TEST_F(RateUsTest, OfflineSkipsAndTheNextStartTriesAgain) {
     engine::Device::SetOnline(false);
     NextStart();
     EXPECT_FALSE(Active("RateUsPopUp"));
-    EXPECT_FALSE(SettingHandler::isDrag);
-    EXPECT_EQ(RateUsScript::iterationCounter, 0);
+    EXPECT_FALSE(SettingsPanel::inputBlocked);
+    EXPECT_EQ(RateUsPopUp::startsUntilAsk, 0);
     engine::Device::SetOnline(true);
     NextStart();
     EXPECT_TRUE(Active("RateUsPopUp"));
@@ -84,7 +84,7 @@ TEST_F(RateUsTest, RatingOnceIsRememberedAcrossLaunches) {
     NextStart();
     NextStart();
     EXPECT_FALSE(Active("RateUsPopUp"));
-    EXPECT_FALSE(SettingHandler::isDrag);
+    EXPECT_FALSE(SettingsPanel::inputBlocked);
 }
 
 // The question waits for a natural pause: the opening picture is gone and
@@ -106,7 +106,7 @@ TEST_F(RateUsTest, AsksOnlyOnTheMainMenuOnceItsOpeningIsOver) {
         SCOPED_TRACE(stage);
         ASSERT_TRUE(engine->LoadSceneNow(stage));
         Frames(1);
-        for (const auto& o : engine->objects()) EXPECT_EQ(o->GetComponent<RateUsScript>(), nullptr) << o->name();
+        for (const auto& o : engine->objects()) EXPECT_EQ(o->GetComponent<RateUsPopUp>(), nullptr) << o->name();
     }
 }
 
@@ -121,19 +121,19 @@ TEST_F(RateUsTest, TheBackKeyAnswersLater) {
     Frames(1);
     EXPECT_FALSE(Active("RateUsPopUp"));
     EXPECT_FALSE(Active("ExitPopBg")) << "the same press also opened the exit question";
-    EXPECT_FALSE(SettingHandler::isDrag);
+    EXPECT_FALSE(SettingsPanel::inputBlocked);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_EQ(RateUsScript::iterationCounter, 2);
+    EXPECT_EQ(RateUsPopUp::startsUntilAsk, 2);
 }
 
 TEST_F(RateUsTest, NotCountedWithoutTheSwitch) {
     Launch();
     Frames(1);
-    Object("Manager")->GetComponent<RateUsScript>()->isCounterBased = false;
-    RateUsScript::iterationCounter = 0;
+    Object("Manager")->GetComponent<RateUsPopUp>()->isCounterBased = false;
+    RateUsPopUp::startsUntilAsk = 0;
     ASSERT_TRUE(engine->LoadSceneNow(0));
     for (const auto& o : engine->objects()) {
-        if (auto* r = o->GetComponent<RateUsScript>()) r->isCounterBased = false;
+        if (auto* r = o->GetComponent<RateUsPopUp>()) r->isCounterBased = false;
     }
     Frames(1);
     Seconds(3.6);

@@ -5,7 +5,7 @@
 #include "minigames/Fruit.h"
 #include "minigames/MiniGameFixture.h"
 #include "minigames/SwipeHint.h"
-#include "minigames/TomatoSpawner.h"
+#include "minigames/FruitThrower.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Button.h"
 #include "platform/core/CircleCollider2D.h"
@@ -37,7 +37,7 @@ protected:
     // Cuts `count` fruit the way a cut fruit reports it, a second apart.
     void Cut(int count) {
         for (int i = 0; i < count; ++i) {
-            Cutting().barFilling();
+            Cutting().OnFruitCut();
             Seconds(1.05);
         }
     }
@@ -72,28 +72,28 @@ TEST_F(FruitCuttingTest, TenSinglePrecisionCutsFillTheBarNineDoNot) {
     EXPECT_NEAR(Fill(), 0.9f, 1e-5f);
     Seconds(2.0);
     EXPECT_TRUE(Active("BackButton")) << "nine cuts do not end the game";
-    EXPECT_FALSE(Cutting().Blade->IsStopped);
+    EXPECT_FALSE(Cutting().Blade->ignoresTouches);
 
     ClearTrace();
-    Cutting().barFilling();  // ten additions of 0.1f: 1.0000001, full
+    Cutting().OnFruitCut();  // ten additions of 0.1f: 1.0000001, full
     EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"cutSound"}));
     Seconds(0.5);
-    Cutting().barFilling();  // while the bar is still filling: counted, but it ends nothing more
+    Cutting().OnFruitCut();  // while the bar is still filling: counted, but it ends nothing more
     EXPECT_EQ(Played("cutSound"), 2);
     Seconds(0.45);
     EXPECT_TRUE(Active("BackButton"));
     Frames(4);  // the tenth cut's fill ends: 1 s after it
     EXPECT_FALSE(Active("BackButton"));
     EXPECT_FALSE(Active("SettingsButton"));
-    EXPECT_TRUE(Cutting().Blade->IsStopped);
-    EXPECT_FALSE(Cutting().Spawer->isStopped);
+    EXPECT_TRUE(Cutting().Blade->ignoresTouches);
+    EXPECT_FALSE(Cutting().thrower->isThrowing);
     EXPECT_EQ(Cutting().amount, 0.0f);
 
     // A cut on the full bar plays nothing and changes nothing.
     Seconds(1.0);
     ASSERT_GE(Fill(), 1.0f);
     ClearTrace();
-    Cutting().barFilling();
+    Cutting().OnFruitCut();
     EXPECT_TRUE(SoundsPlayed().empty());
     EXPECT_EQ(Cutting().amount, 0.0f);
 }
@@ -102,7 +102,7 @@ TEST_F(FruitCuttingTest, AFullBarCheersForFourSecondsThenGoesBackToTheStage) {
     OpenFruitGame();
     StopThrows();
     Cut(9);
-    Cutting().barFilling();
+    Cutting().OnFruitCut();
     Seconds(1.05);  // the completion begins
     const auto* cheer = Object("Cheer")->GetComponent<engine::Text>();
     ClearTrace();
@@ -142,8 +142,8 @@ TEST_F(FruitCuttingTest, ACutBombStopsPlayAndItsPopUpOffersReplayOrBack) {
         EXPECT_TRUE(Object("Explosion")->GetComponent<engine::ParticleSystem>()->isPlaying());
         EXPECT_FALSE(Active("BackButton"));
         EXPECT_FALSE(Active("SettingsButton"));
-        EXPECT_TRUE(Cutting().Blade->IsStopped);
-        EXPECT_FALSE(Cutting().Spawer->isStopped);
+        EXPECT_TRUE(Cutting().Blade->ignoresTouches);
+        EXPECT_FALSE(Cutting().thrower->isThrowing);
         (void)bomb;
 
         Seconds(0.4);
@@ -249,17 +249,17 @@ TEST_F(FruitCuttingTest, OncePlayStopsNothingIsCutAndTheGameEndsOnce) {
         StopThrows();
         if (way == Way::FullBar) {
             Cut(9);
-            Cutting().barFilling();
+            Cutting().OnFruitCut();
         }
         ClearTrace();
         // The finger swipes to and fro, cutting, while play stops.
         FingerDown({-6.0f, -2.0f});
         if (way == Way::Bomb) Hang("prefabs/bomb.json", {-5.0f, -2.0f});
-        for (int frame = 0; frame < 70 && !Cutting().Blade->IsStopped; ++frame) {
+        for (int frame = 0; frame < 70 && !Cutting().Blade->ignoresTouches; ++frame) {
             FingerTo({frame % 2 == 0 ? -5.5f : -5.0f, -2.0f});
             if (way == Way::BackButton && frame == 3) Cutting().BackButtonPressed();
         }
-        ASSERT_TRUE(Cutting().Blade->IsStopped);
+        ASSERT_TRUE(Cutting().Blade->ignoresTouches);
         // A fruit and a second bomb where the blade was when play stopped.
         const engine::Vec3 blade = Object("Blade")->transform().position();
         Hang("prefabs/fruit_watermelon.json", blade.xy());
@@ -353,7 +353,7 @@ TEST_F(FruitCuttingTest, ATapQuickerThanAFrameLeavesATrailThatGoesTwoSecondsLate
 
 TEST_F(FruitCuttingTest, ItemsFlyUpFromTheSpawnPointsAndGoThreeSecondsLater) {
     OpenFruitGame();
-    const auto& points = Cutting().Spawer->spawningPoints;
+    const auto& points = Cutting().thrower->spawningPoints;
     std::set<std::uint32_t> seen;
     std::vector<Fruit*> fresh;  // thrown in the last frame; launched in this one
     int checked = 0;
@@ -387,12 +387,12 @@ TEST_F(FruitCuttingTest, ItemsFlyUpFromTheSpawnPointsAndGoThreeSecondsLater) {
     EXPECT_TRUE(engine->FindComponents<Fruit>().empty());
 }
 
-TEST_F(FruitCuttingTest, ASpawnerWithNothingToThrowSaysSoAndThrowsNothing) {
+TEST_F(FruitCuttingTest, AThrowerWithNothingToThrowSaysSoAndThrowsNothing) {
     OpenFruitGame();
     ClearTrace();
-    engine->CreateObject("EmptySpawner")->AddComponent<TomatoSpawner>()->generating();
+    engine->CreateObject("EmptyThrower")->AddComponent<FruitThrower>()->StartThrowing();
     Frames(1);
-    EXPECT_EQ(Logs(), (std::vector<std::string>{"TomatoSpawner: no item templates or no spawn points in the scene: nothing is thrown"}));
+    EXPECT_EQ(Logs(), (std::vector<std::string>{"FruitThrower: no item templates or no spawn points in the scene: nothing is thrown"}));
 }
 
 TEST_F(FruitCuttingTest, TheBackButtonLetsAThrowAlreadyWaitedForComeOnce) {
@@ -407,7 +407,7 @@ TEST_F(FruitCuttingTest, TheBackButtonLetsAThrowAlreadyWaitedForComeOnce) {
         for (Fruit* item : engine->FindComponents<Fruit>()) later += before.insert(item->handle().index).second;
     }
     EXPECT_LE(later, 1);
-    EXPECT_TRUE(Cutting().Blade->IsStopped);
+    EXPECT_TRUE(Cutting().Blade->ignoresTouches);
     EXPECT_FALSE(Active("BackButton"));
 }
 

@@ -84,7 +84,7 @@ TEST_F(MiniGameTest, AGameOpenedWithoutAStageGoesHomeThroughTheLoadingScreen) {
     Cutting().BackButtonPressed();
     Seconds(1.7);
     EXPECT_EQ(engine->activeSceneIndex(), 1);
-    EXPECT_EQ(LoadingScene::sceneInd, 0);
+    EXPECT_EQ(LoadingScene::targetScene, 0);
     int errors = 0;
     for (const auto& e : Of("log")) errors += e["level"] == "error";
     EXPECT_EQ(errors, 1);

@@ -1,7 +1,7 @@
 #include "minigames/MiniGameFixture.h"
 
 #include "flow/GameManager.h"
-#include "minigames/TomatoSpawner.h"
+#include "minigames/FruitThrower.h"
 #include "platform/core/Screen.h"
 
 namespace test {
@@ -22,15 +22,15 @@ void MiniGameTest::OpenPuzzle(int stage) {
     Frames(1);
 }
 
-_6TomatoCutting& MiniGameTest::Cutting() const {
-    _6TomatoCutting* manager = Object("Cutting")->GetComponent<_6TomatoCutting>();
+FruitCuttingGame& MiniGameTest::Cutting() const {
+    FruitCuttingGame* manager = Object("Cutting")->GetComponent<FruitCuttingGame>();
     EXPECT_NE(manager, nullptr);
     return *manager;
 }
 
 void MiniGameTest::StopThrows() {
-    Cutting().Spawer->isStopped = false;
-    Cutting().Spawer->StopRoutine();
+    Cutting().thrower->isThrowing = false;
+    Cutting().thrower->StopThrowing();
 }
 
 void MiniGameTest::FingerDown(engine::Vec2 world) {

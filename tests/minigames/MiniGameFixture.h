@@ -3,7 +3,7 @@
 #pragma once
 
 #include "flow/GameFixture.h"
-#include "minigames/_6TomatoCutting.h"
+#include "minigames/FruitCuttingGame.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ protected:
     void OpenFruitGame(int stage = 4);
     // The puzzle, one frame in, opened from `stage`.
     void OpenPuzzle(int stage = 4);
-    _6TomatoCutting& Cutting() const;
+    FruitCuttingGame& Cutting() const;
     // Stops the throws, so that only what a test creates flies.
     void StopThrows();
     // The finger, in world units.

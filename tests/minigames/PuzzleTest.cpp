@@ -1,10 +1,10 @@
 // The jigsaw: its opening, its three sets of four, a fresh count on every
 // visit, and its Next and back buttons.
-#include "audio/SettingHandler.h"
+#include "audio/SettingsPanel.h"
 #include "flow/GameManager.h"
 #include "minigames/MiniGameFixture.h"
-#include "minigames/Puzzle1Collision.h"
-#include "minigames/Puzzle1Manager.h"
+#include "minigames/PuzzlePiecePlace.h"
+#include "minigames/PuzzleGame.h"
 #include "platform/core/BoxCollider2D.h"
 #include "platform/core/Button.h"
 #include "platform/core/Screen.h"
@@ -79,7 +79,7 @@ TEST_F(PuzzleTest, TheFirstTraySlidesInThenItsPiecesWake) {
     ExpectAt(Object("Tray1")->transform().localPosition(), -5.44f, -0.7f);
     for (const auto& piece : kSets[0]) EXPECT_TRUE(Touchable(piece)) << piece;
     for (const auto& piece : kSets[1]) EXPECT_FALSE(Touchable(piece)) << piece;
-    EXPECT_EQ(Puzzle1Collision::completedTask, 0);
+    EXPECT_EQ(PuzzlePiecePlace::completedTask, 0);
 }
 
 TEST_F(PuzzleTest, EachSetChangesAfterItsFourthPlacement) {
@@ -87,7 +87,7 @@ TEST_F(PuzzleTest, EachSetChangesAfterItsFourthPlacement) {
     Seconds(1.1);
     ClearTrace();
     PutSet(0, 3);
-    EXPECT_EQ(Puzzle1Collision::completedTask, 3);
+    EXPECT_EQ(PuzzlePiecePlace::completedTask, 3);
     EXPECT_EQ(Played("Placement"), 3);
     EXPECT_EQ(Played("Tasl Complete"), 0);
     EXPECT_EQ(Object("PieceR1C1")->transform().parent(), &Object("PlaceR1C1")->transform()) << "taken into its place";
@@ -96,7 +96,7 @@ TEST_F(PuzzleTest, EachSetChangesAfterItsFourthPlacement) {
 
     Put(kSets[0][3]);
     EXPECT_EQ(Played("Tasl Complete"), 1);
-    EXPECT_EQ(Puzzle1Collision::completedTask, 0);
+    EXPECT_EQ(PuzzlePiecePlace::completedTask, 0);
     EXPECT_TRUE(Object("SetDone")->GetComponent<engine::ParticleSystem>()->isPlaying());
     Seconds(1.05);
     ExpectAt(Where("Tray1"), -16.8f, 0.0f);
@@ -139,11 +139,11 @@ TEST_F(PuzzleTest, NextDuringTheLastTraysExitGoesBackToTheStageNotTheMainMenu) {
     Seconds(0.3);  // the last tray is leaving
     ASSERT_TRUE(Active("NextButton"));
     ClearTrace();
-    SettingHandler::isDrag = true;  // the settings panel is open
-    Object("Manager")->GetComponent<Puzzle1Manager>()->NextBtnPressed();
+    SettingsPanel::inputBlocked = true;  // the settings panel is open
+    Object("Manager")->GetComponent<PuzzleGame>()->NextBtnPressed();
     Frames(2);
     EXPECT_TRUE(Active("NextButton")) << "Next does nothing while input is blocked";
-    SettingHandler::isDrag = false;
+    SettingsPanel::inputBlocked = false;
     Click("NextButton");
     EXPECT_FALSE(Active("NextButton"));
     EXPECT_EQ(Analytics().back(), "GamePlay/LevelCompleted/Puzzle Scene Completed");
@@ -159,9 +159,9 @@ TEST_F(PuzzleTest, NextDuringTheLastTraysExitGoesBackToTheStageNotTheMainMenu) {
 TEST_F(PuzzleTest, TheBackButtonWorksWhileInputIsBlockedAndBesideTheFinishingRoutine) {
     OpenPuzzle(4);
     Seconds(1.1);
-    SettingHandler::isDrag = true;
+    SettingsPanel::inputBlocked = true;
     Click("BackButton");
-    SettingHandler::isDrag = false;
+    SettingsPanel::inputBlocked = false;
     EXPECT_FALSE(Active("BackButton"));
     EXPECT_FALSE(Active("SettingsButton"));
     Seconds(1.65);
@@ -170,7 +170,7 @@ TEST_F(PuzzleTest, TheBackButtonWorksWhileInputIsBlockedAndBesideTheFinishingRou
     // Finishing (1.8 s) and then the back button (0.8 s): the first to its load wins.
     OpenPuzzle(4);
     Seconds(1.1);
-    auto* manager = Object("Manager")->GetComponent<Puzzle1Manager>();
+    auto* manager = Object("Manager")->GetComponent<PuzzleGame>();
     ClearTrace();
     manager->Finish();
     Seconds(0.5);

@@ -39,7 +39,7 @@ TEST_F(AnalyticsReporterTest, ReportEventsCarryTheLevelNumber) {
     reports->LevelClicked(7);
     reports->PauseClicked();
     reports->levelNo = -3;
-    reports->GameQuited();
+    reports->GameQuit();
     reports->PlayClicked();
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"LevelsSelection/LevelsSelected/7", "GamePlay/PauseClicked/7",
                                                      "GamePlay/QuitedGame/-3", "MainMenu/PlayButtonClicked/None"}));

@@ -3,7 +3,7 @@
 // wrong answer deals a new task; a cancelled gate leaves everything as
 // before; random taps and swipes, a long run and a thousand short seeded
 // ones, never open anything.
-#include "audio/SettingHandler.h"
+#include "audio/SettingsPanel.h"
 #include "flow/GameFixture.h"
 #include "flow/GameManager.h"
 #include "platform/core/AudioListener.h"
@@ -15,7 +15,7 @@
 #include "platform/core/Text.h"
 #include "services/GrownUpsGate.h"
 #include "support/GateReader.h"
-#include "services/MobAdsNetwork.h"
+#include "services/AdsManager.h"
 
 #include <algorithm>
 #include <functional>
@@ -34,17 +34,17 @@ const std::string kStoreLink = "market://details?id=com.sunnyblocks.carmakeover"
 
 struct State {
     float scale, volume;
-    bool isDrag, stopEscacpe;
+    bool inputBlocked, backKeyOpensExit;
     friend bool operator==(const State&, const State&) = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const State& s) {
-    return out << "{scale " << s.scale << ", volume " << s.volume << ", isDrag " << s.isDrag << ", stopEscacpe "
-               << s.stopEscacpe << "}";
+    return out << "{scale " << s.scale << ", volume " << s.volume << ", inputBlocked " << s.inputBlocked << ", backKeyOpensExit "
+               << s.backKeyOpensExit << "}";
 }
 
 State Now() {
-    return {engine::Time::timeScale(), engine::AudioListener::volume(), SettingHandler::isDrag, GameManager::stopEscacpe};
+    return {engine::Time::timeScale(), engine::AudioListener::volume(), SettingsPanel::inputBlocked, GameManager::backKeyOpensExit};
 }
 
 const State kGateUp{0, 0, true, false};
@@ -81,7 +81,7 @@ protected:
     engine::CanvasRect KeyAt(int digit) const {
         return Object("GateKey" + std::to_string(digit))->GetComponent<engine::Button>()->touchRect();
     }
-    void AskThroughTheAdsManager() { engine::Engine::CallMethod(*MobAdsNetwork::instance, "RateUs"); }
+    void AskThroughTheAdsManager() { engine::Engine::CallMethod(*AdsManager::instance, "RateUs"); }
 
     // What the player's tap did that reaches beyond the screen, in order:
     // sounds started (but the gate's own), stored keys, analytics events, addresses opened.

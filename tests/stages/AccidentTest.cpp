@@ -1,6 +1,6 @@
 // The accident stage: its start, the crash's end handing off to the
 // workshop 1.5 s later, dropped while input is blocked.
-#include "audio/SettingHandler.h"
+#include "audio/SettingsPanel.h"
 #include "flow/GameFixture.h"
 #include "flow/LoadingScene.h"
 #include "platform/core/Animator.h"
@@ -34,7 +34,7 @@ TEST_F(AccidentTest, TheCrashEndsInAHandOffToTheWorkshop) {
     EXPECT_EQ(engine->activeSceneIndex(), 2);
     Seconds(0.2);
     EXPECT_EQ(engine->activeSceneIndex(), 1);
-    EXPECT_EQ(LoadingScene::sceneInd, 3);
+    EXPECT_EQ(LoadingScene::targetScene, 3);
     // The completion is reported before the hand-off's log line.
     int completed = -1, pressed = -1;
     for (int i = 0; i < static_cast<int>(trace().size()); ++i) {
@@ -70,11 +70,11 @@ TEST_F(AccidentTest, HandOffDroppedWhileInputIsBlockedAndDoubledByTwoCalls) {
 
     ClearTrace();
     Manager()->LoadScene();
-    SettingHandler::isDrag = true;
+    SettingsPanel::inputBlocked = true;
     Seconds(1.6);
     EXPECT_EQ(engine->activeSceneIndex(), 2);
     EXPECT_TRUE(Analytics().empty());
-    SettingHandler::isDrag = false;
+    SettingsPanel::inputBlocked = false;
     Seconds(2.0);
     EXPECT_EQ(engine->activeSceneIndex(), 2) << "nothing schedules the dropped hand-off again";
 

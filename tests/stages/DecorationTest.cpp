@@ -1,11 +1,11 @@
 // The decoration stage on its real scene: the car in the painted colour,
 // the first tray, the sets one after the other, the finale and Next.
-#include "audio/SettingHandler.h"
+#include "audio/SettingsPanel.h"
 #include "flow/GameFixture.h"
 #include "flow/LoadingScene.h"
 #include "platform/core/Collider2D.h"
 #include "platform/core/Screen.h"
-#include "stages/CollisionStickers.h"
+#include "stages/StickerPlace.h"
 #include "stages/DecorationManager.h"
 #include "stages/PaintManager.h"
 
@@ -26,7 +26,7 @@ class DecorationTest : public test::GameTest {
 protected:
     // Opens the stage as the paint booth's hand-off would, with that colour chosen.
     void Open(int colour) {
-        PaintManager::indexPas = colour;
+        PaintManager::chosenColorIndex = colour;
         ClearTrace();
         ASSERT_TRUE(engine->LoadSceneNow(6));
         Frames(1);
@@ -117,7 +117,7 @@ TEST_F(DecorationTest, AVisitLeftHalfWayLeavesNoCountForTheNextVisit) {
     Seconds(3.1);
     Place("Star");
     Place("Flame");
-    EXPECT_EQ(CollisionStickers::completedTask, 2);
+    EXPECT_EQ(StickerPlace::completedTask, 2);
     Open(0);  // back in the stage later in the same run
     Seconds(3.1);
     Place("Bolt");
@@ -207,7 +207,7 @@ TEST_F(DecorationTest, NextWaitsForTheSettingsPanelAndReportsWithTheHandOff) {
     Open(0);
     Frames(1);
     Click("SettingsButton");
-    ASSERT_TRUE(SettingHandler::isDrag);
+    ASSERT_TRUE(SettingsPanel::inputBlocked);
     ClearTrace();
     Manager()->NextBtnPressed();
     Frames(1);
@@ -216,11 +216,11 @@ TEST_F(DecorationTest, NextWaitsForTheSettingsPanelAndReportsWithTheHandOff) {
     EXPECT_TRUE(SoundsPlayed().empty());
 
     Click("CloseButton");
-    ASSERT_FALSE(SettingHandler::isDrag);
-    LoadingScene::sceneInd = 4;
+    ASSERT_FALSE(SettingsPanel::inputBlocked);
+    LoadingScene::targetScene = 4;
     ClearTrace();
     Manager()->NextBtnPressed();
-    EXPECT_EQ(LoadingScene::sceneInd, 0);
+    EXPECT_EQ(LoadingScene::targetScene, 0);
     EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Click"}));
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"GamePlay/LevelCompleted/Decoration Manager Completed"}));
     Frames(1);

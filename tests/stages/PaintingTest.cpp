@@ -3,7 +3,7 @@
 // threshold, the spray over and off the car, the release, several colour
 // presses, the completion burst and sound, the input block and the
 // hand-off to the decoration stage.
-#include "audio/SettingHandler.h"
+#include "audio/SettingsPanel.h"
 #include "flow/LoadingScene.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Collider2D.h"
@@ -81,7 +81,7 @@ TEST_F(PaintTest, ATappedPotChoosesItsColourThenThePotsLeaveAndTheGunComes) {
     Arrive();
     ClearTrace();
     TapPot(4);
-    EXPECT_EQ(PaintManager::indexPas, 4);
+    EXPECT_EQ(PaintManager::chosenColorIndex, 4);
     EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Click"}));
     EXPECT_TRUE(Emitting("Burst"));
     for (int i = 0; i < 6; ++i) {
@@ -106,7 +106,7 @@ TEST_F(PaintTest, TwoQuickPotTapsMakeOneChoiceTheFirst) {
     EXPECT_TRUE(Shown(Overlay(1)));
     EXPECT_FALSE(Shown(Overlay(3)));
     EXPECT_FALSE(Shown("Gun/Paint_red")) << "the cup keeps the chosen colour";
-    EXPECT_EQ(PaintManager::indexPas, 1);
+    EXPECT_EQ(PaintManager::chosenColorIndex, 1);
     Seconds(2.05);
     AimAtOverlay(1);
     HoldFrames(10);
@@ -153,7 +153,7 @@ TEST_F(PaintTest, AColourTheBoothDoesNotHaveIsReportedAndChangesNothing) {
         engine::Engine::CallMethod(*Manager(), "GridPressed", index);
         EXPECT_TRUE(Logged("PaintManager: no colour " + std::to_string(index) + " (the booth has 6)")) << index;
     }
-    EXPECT_EQ(PaintManager::indexPas, 0);
+    EXPECT_EQ(PaintManager::chosenColorIndex, 0);
     EXPECT_TRUE(SoundsPlayed().empty());
     Seconds(1.0);
     ExpectAt(Position("Grid"), {0.0f, -4.35f}, "the pots stay");
@@ -295,11 +295,11 @@ TEST_F(PaintTest, WhileInputIsBlockedALetGoIsNotSeenAndTheGunStaysHeld) {
     Ready(0);
     Grab("Gun");
     Move({-2.0f, 3.0f});
-    SettingHandler::isDrag = true;
+    SettingsPanel::inputBlocked = true;
     Up();
     Frames(5);
     ExpectAt(HeldAt("Gun/NozzleTip"), {-2.0f, 3.0f}, "not put back");
-    SettingHandler::isDrag = false;
+    SettingsPanel::inputBlocked = false;
     Down({-6.0f, 3.5f});  // anywhere: the held gun jumps to the finger
     ExpectAt(HeldAt("Gun/NozzleTip"), {-6.0f, 3.5f}, "follows the new touch by its nozzle");
     Up();
@@ -314,17 +314,17 @@ TEST_F(PaintTest, NextWaitsForTheInputBlockThenHandsOffWithTheColourKept) {
     Up();
     ASSERT_TRUE(Shown("NextButton"));
     ClearTrace();
-    SettingHandler::isDrag = true;
+    SettingsPanel::inputBlocked = true;
     Manager()->NextBtnPressed();
     Frames(1);
     EXPECT_EQ(engine->activeSceneIndex(), 5);
     EXPECT_TRUE(SoundsPlayed().empty());
-    SettingHandler::isDrag = false;
+    SettingsPanel::inputBlocked = false;
     Click("NextButton");
     EXPECT_EQ(engine->activeSceneIndex(), 1);
-    EXPECT_EQ(LoadingScene::sceneInd, 6);
+    EXPECT_EQ(LoadingScene::targetScene, 6);
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"GamePlay/LevelCompleted/Paint Scene Completed"}));
-    EXPECT_EQ(PaintManager::indexPas, 2) << "the decoration stage reads it";
+    EXPECT_EQ(PaintManager::chosenColorIndex, 2) << "the decoration stage reads it";
 }
 
 }  // namespace

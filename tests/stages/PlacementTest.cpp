@@ -1,7 +1,7 @@
 // Drag-and-drop placement of the decoration stage's stickers, on a small
 // stage built in the test: three sets of sticker places above three grids,
 // the stickers dragged by a finger.
-#include "audio/SettingHandler.h"
+#include "audio/SettingsPanel.h"
 #include "flow/GameFixture.h"
 #include "platform/core/Animator.h"
 #include "platform/core/BoxCollider2D.h"
@@ -9,9 +9,9 @@
 #include "platform/core/ParticleSystem.h"
 #include "platform/core/Screen.h"
 #include "platform/core/SpriteRenderer.h"
-#include "stages/CollisionStickers.h"
+#include "stages/StickerPlace.h"
 #include "stages/DecorationManager.h"
-#include "stages/Drag_Stickers.h"
+#include "stages/DraggableSticker.h"
 
 #include <array>
 #include <cmath>
@@ -43,7 +43,7 @@ protected:
 
     // A sticker on a grid: sprite, collider (off until its set begins), a
     // looping rest animation and one child sprite.
-    GameObject* Sticker(const std::string& name, GameObject* grid, Vec2 at, ItemType type, ItemWorking set,
+    GameObject* Sticker(const std::string& name, GameObject* grid, Vec2 at, ItemType type, ItemSet set,
                         GameObject* place, bool withSprite = true) {
         GameObject* o = engine->CreateObject(name, grid);
         o->transform().SetLocalPosition({at.x, at.y, 0.0f});
@@ -55,10 +55,10 @@ protected:
         auto* rest = o->AddComponent<engine::LoopingAnimation>();
         rest->kind = "bob";
         rest->amplitude = 0.1f;
-        auto* item = o->AddComponent<Drag_Stickers>();
-        item->myMainObj = place;
+        auto* item = o->AddComponent<DraggableSticker>();
+        item->targetPlace = place;
         item->itemType = type;
-        item->itemWorking = set;
+        item->itemSet = set;
         GameObject* shine = engine->CreateObject(name + "Shine", o);
         shine->AddComponent<engine::SpriteRenderer>()->sortingOrder = kChildOrder;
         return o;
@@ -76,7 +76,7 @@ protected:
         box->size = {1.0f, 1.0f};
         box->SetEnabled(false);
         o->AddComponent<engine::Animator>()->SetEnabled(false);
-        o->AddComponent<CollisionStickers>()->itemType = type;
+        o->AddComponent<StickerPlace>()->itemType = type;
         return o;
     }
 
@@ -90,7 +90,7 @@ protected:
         car->SetActive(false);
         manager->cars = {car};
         const ItemType types[] = {ItemType::sticker1, ItemType::sticker2, ItemType::sticker3};
-        const ItemWorking sets[] = {ItemWorking::sticker1Coll, ItemWorking::sticker2Coll, ItemWorking::sticker3Coll};
+        const ItemSet sets[] = {ItemSet::sticker1Coll, ItemSet::sticker2Coll, ItemSet::sticker3Coll};
         std::vector<engine::Ref<GameObject>>* lists[] = {&manager->coll1, &manager->coll2, &manager->coll3};
         engine::Ref<GameObject>* grids[] = {&manager->grid, &manager->grid2, &manager->grid3};
         for (int set = 0; set < 3; ++set) {
@@ -107,7 +107,7 @@ protected:
         GameObject* effect = engine->CreateObject("Burst");
         auto* burst = effect->AddComponent<engine::ParticleSystem>();
         burst->playOnAwake = false;
-        manager->taskCOmplete = burst;
+        manager->snapBurst = burst;
         manager->nextBtn = engine->CreateObject("Next");
         manager->nextBtn->SetActive(false);
         manager->setBtn = engine->CreateObject("Settings");
@@ -141,7 +141,7 @@ protected:
 
     Vec2 At(const std::string& name) const { return Object(name)->transform().position().xy(); }
     Vec2 PlaceOf(const std::string& sticker) const {
-        return Object(sticker)->GetComponent<Drag_Stickers>()->myMainObj->transform().position().xy();
+        return Object(sticker)->GetComponent<DraggableSticker>()->targetPlace->transform().position().xy();
     }
     int Order(const std::string& name) const { return Object(name)->GetComponent<engine::SpriteRenderer>()->sortingOrder; }
     template <class C>
@@ -237,7 +237,7 @@ TEST_F(PlacementTest, AReleaseAwayFliesHomeToTheFirstPickUpSpotAndRestoresEveryt
 TEST_F(PlacementTest, WhileInputIsBlockedNothingIsPickedUpMovedOrSentHome) {
     BuildStage();
     const Vec2 home = {kColumns[2], kGridY};
-    SettingHandler::isDrag = true;
+    SettingsPanel::inputBlocked = true;
     Down(home);
     EXPECT_EQ(Order("Sticker1c"), kItemOrder);
     EXPECT_TRUE(Hidden("Place1c"));
@@ -247,13 +247,13 @@ TEST_F(PlacementTest, WhileInputIsBlockedNothingIsPickedUpMovedOrSentHome) {
     Up();
 
     // Picked up freely, dropped while blocked: it stays where it was dropped.
-    SettingHandler::isDrag = false;
+    SettingsPanel::inputBlocked = false;
     const Vec2 seen = At("Sticker1c");
     Down(home);
     MoveTo(home + Vec2{-1.0f, 2.0f});
     const Vec2 dropped = seen + Vec2{-1.0f, 2.0f};
     ExpectNear(At("Sticker1c"), dropped);
-    SettingHandler::isDrag = true;
+    SettingsPanel::inputBlocked = true;
     MoveTo(home + Vec2{-2.0f, 3.0f});
     ExpectNear(At("Sticker1c"), dropped);  // a blocked drag does not move it
     Up();
@@ -262,7 +262,7 @@ TEST_F(PlacementTest, WhileInputIsBlockedNothingIsPickedUpMovedOrSentHome) {
     EXPECT_TRUE(On<engine::Collider2D>("Sticker1c"));
 
     // It can be picked up again later, and then goes home to its first pick-up spot.
-    SettingHandler::isDrag = false;
+    SettingsPanel::inputBlocked = false;
     Down(dropped);
     MoveTo(dropped + Vec2{-0.5f, -1.0f});
     Up();
@@ -279,13 +279,13 @@ TEST_F(PlacementTest, AStickerIsTakenWhileStillHeldAndSettlesIntoItsPlace) {
     ASSERT_TRUE(Taken("Sticker1a", "Place1a"));
     EXPECT_TRUE(Logged("drag script Sticker1a"));
     EXPECT_TRUE(Logged("1"));
-    EXPECT_EQ(CollisionStickers::completedTask, 1);
+    EXPECT_EQ(StickerPlace::completedTask, 1);
     Frames(1);
-    EXPECT_EQ(Object("Sticker1a")->GetComponent<Drag_Stickers>(), nullptr);
+    EXPECT_EQ(Object("Sticker1a")->GetComponent<DraggableSticker>(), nullptr);
     EXPECT_EQ(Object("Sticker1a")->GetComponent<engine::Collider2D>(), nullptr);
     EXPECT_TRUE(Hidden("Place1a"));
     EXPECT_EQ(Count(SoundsPlayed(), "Placement"), 1);
-    EXPECT_TRUE(manager->taskCOmplete->isPlaying());
+    EXPECT_TRUE(manager->snapBurst->isPlaying());
 
     // Releasing and dragging on afterwards does nothing.
     const Vec2 now = At("Sticker1a");
@@ -313,18 +313,18 @@ TEST_F(PlacementTest, ContactsWithOtherPlacesKindsOrSetsAreIgnored) {
     struct Case {
         const char* what;
         ItemType stickerType;
-        ItemWorking stickerSet;
+        ItemSet stickerSet;
         bool pointsHere;
         ItemType placeType;
         bool taken;
     };
     const Case cases[] = {
-        {"its own place", ItemType::sticker1, ItemWorking::sticker1Coll, true, ItemType::sticker1, true},
-        {"another sticker's place", ItemType::sticker1, ItemWorking::sticker1Coll, false, ItemType::sticker1, false},
-        {"a place of another kind", ItemType::sticker1, ItemWorking::sticker1Coll, true, ItemType::sticker2, false},
-        {"a set of the puzzle", ItemType::sticker1, ItemWorking::PlaceItems, true, ItemType::sticker1, false},
-        {"no set", ItemType::sticker1, ItemWorking::notDefine, true, ItemType::sticker1, false},
-        {"a set-2 sticker", ItemType::sticker2, ItemWorking::sticker2Coll, true, ItemType::sticker2, true},
+        {"its own place", ItemType::sticker1, ItemSet::sticker1Coll, true, ItemType::sticker1, true},
+        {"another sticker's place", ItemType::sticker1, ItemSet::sticker1Coll, false, ItemType::sticker1, false},
+        {"a place of another kind", ItemType::sticker1, ItemSet::sticker1Coll, true, ItemType::sticker2, false},
+        {"a set of the puzzle", ItemType::sticker1, ItemSet::PlaceItems, true, ItemType::sticker1, false},
+        {"no set", ItemType::sticker1, ItemSet::notDefine, true, ItemType::sticker1, false},
+        {"a set-2 sticker", ItemType::sticker2, ItemSet::sticker2Coll, true, ItemType::sticker2, true},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -334,11 +334,11 @@ TEST_F(PlacementTest, ContactsWithOtherPlacesKindsOrSetsAreIgnored) {
         GameObject* sticker = Sticker("Odd" + id, nullptr, {6.0f, -1.0f}, c.stickerType, c.stickerSet, c.pointsHere ? place : other);
         sticker->GetComponent<engine::Collider2D>()->SetEnabled(true);
         Frames(1);
-        CollisionStickers::completedTask = 0;
+        StickerPlace::completedTask = 0;
         place->GetComponent<engine::Collider2D>()->SetEnabled(true);  // shown, as if its own sticker were held
         DragOnto("Odd" + id, {-6.0f, 3.0f});
         EXPECT_EQ(Taken("Odd" + id, "OddPlace" + id), c.taken) << c.what;
-        EXPECT_EQ(CollisionStickers::completedTask, c.taken ? 1 : 0) << c.what;
+        EXPECT_EQ(StickerPlace::completedTask, c.taken ? 1 : 0) << c.what;
         Up();
         Seconds(0.6);
         if (!c.taken) ExpectNear(At("Odd" + id), {6.0f, -1.0f}, kBob);
@@ -347,7 +347,7 @@ TEST_F(PlacementTest, ContactsWithOtherPlacesKindsOrSetsAreIgnored) {
 
     // A collider without a sticker on it is logged and ignored.
     ClearTrace();
-    CollisionStickers::completedTask = 0;
+    StickerPlace::completedTask = 0;
     GameObject* stone = engine->CreateObject("Stone");
     stone->transform().SetPosition({-6.0f, 8.0f, 0.0f});
     stone->AddComponent<engine::BoxCollider2D>();
@@ -356,13 +356,13 @@ TEST_F(PlacementTest, ContactsWithOtherPlacesKindsOrSetsAreIgnored) {
     stone->transform().SetPosition({-6.0f, 3.0f, 0.0f});
     Frames(1);
     EXPECT_TRUE(Logged("drag script Stone"));
-    EXPECT_EQ(CollisionStickers::completedTask, 0);
+    EXPECT_EQ(StickerPlace::completedTask, 0);
 }
 
 TEST_F(PlacementTest, AStickerWithoutASpriteRaisesNothing) {
     BuildStage();
     GameObject* place = Place("BarePlace", {6.0f, 3.0f, 0.0f}, ItemType::sticker1);
-    GameObject* bare = Sticker("Bare", nullptr, {6.0f, 0.0f}, ItemType::sticker1, ItemWorking::sticker1Coll, place, false);
+    GameObject* bare = Sticker("Bare", nullptr, {6.0f, 0.0f}, ItemType::sticker1, ItemSet::sticker1Coll, place, false);
     bare->GetComponent<engine::Collider2D>()->SetEnabled(true);
     Frames(1);
     Down({6.0f, 0.0f});
@@ -379,7 +379,7 @@ TEST_F(PlacementTest, TheThirdPlacementOfSets1And2ChangesTheGridAndTheFirstOfSet
     Seconds(1.0);
     EXPECT_NEAR(Object("Grid1")->transform().position().y, kGridY, 1e-4f) << "two placements change nothing";
     PlaceSticker("Sticker1c");
-    EXPECT_EQ(CollisionStickers::completedTask, 0);
+    EXPECT_EQ(StickerPlace::completedTask, 0);
     EXPECT_FALSE(On<engine::Collider2D>("Sticker2a"));
     Seconds(1.0);
     ExpectNear(Object("Grid1")->transform().position().xy(), {0.0f, -6.6f});
@@ -401,11 +401,11 @@ TEST_F(PlacementTest, TheThirdPlacementOfSets1And2ChangesTheGridAndTheFirstOfSet
 
     // Set 3: the first placement ends the stage when its snap ends.
     ClearTrace();
-    CollisionStickers::completedTask = 2;  // a leftover count does not matter in set 3
+    StickerPlace::completedTask = 2;  // a leftover count does not matter in set 3
     DragOnto("Sticker3a", PlaceOf("Sticker3a"));
-    EXPECT_EQ(CollisionStickers::completedTask, 3);
+    EXPECT_EQ(StickerPlace::completedTask, 3);
     Up();
-    EXPECT_EQ(CollisionStickers::completedTask, 0) << "reset as the snap starts";
+    EXPECT_EQ(StickerPlace::completedTask, 0) << "reset as the snap starts";
     EXPECT_FALSE(Active("Next"));
     Seconds(0.9);
     EXPECT_FALSE(Active("Next"));
@@ -428,10 +428,10 @@ TEST_F(PlacementTest, TheNextVisitCountsItsOwnPlacements) {
         if (o->transform().parent() == nullptr && !o->survivesLoads()) GameObject::Destroy(o.get());
     }
     Frames(1);
-    EXPECT_EQ(CollisionStickers::completedTask, 2);
+    EXPECT_EQ(StickerPlace::completedTask, 2);
     BuildStage();
     PlaceSticker("Sticker1c");
-    EXPECT_EQ(CollisionStickers::completedTask, 1) << "counted afresh from the stage's start";
+    EXPECT_EQ(StickerPlace::completedTask, 1) << "counted afresh from the stage's start";
     Seconds(2.05);
     EXPECT_FALSE(On<engine::Collider2D>("Sticker2a")) << "set 1 goes on";
 }
@@ -443,7 +443,7 @@ TEST_F(PlacementTest, AStageWithoutCarsSaysSoAndStillBringsTheStickers) {
     grid->transform().SetPosition({0.0f, -8.0f, 0.0f});
     manager->grid = grid;
     GameObject* place = Place("Place1a", {0.0f, 2.0f, 0.0f}, ItemType::sticker1);
-    manager->coll1 = {Sticker("Sticker1a", grid, {0.0f, 0.0f}, ItemType::sticker1, ItemWorking::sticker1Coll, place)};
+    manager->coll1 = {Sticker("Sticker1a", grid, {0.0f, 0.0f}, ItemType::sticker1, ItemSet::sticker1Coll, place)};
     ClearTrace();
     Frames(1);
     int errors = 0;
@@ -456,7 +456,7 @@ TEST_F(PlacementTest, AStageWithoutCarsSaysSoAndStillBringsTheStickers) {
 
 TEST_F(PlacementTest, NotificationsReachSubscribersUntilTheyLeave) {
     BuildStage();
-    auto* item = Object("Sticker1a")->GetComponent<Drag_Stickers>();
+    auto* item = Object("Sticker1a")->GetComponent<DraggableSticker>();
     std::vector<std::string> heard;
     const auto down = item->ActionDownEvent.Subscribe([&] { heard.push_back("down"); });
     item->ActionMoveEvent.Subscribe([&] { heard.push_back("move"); });

@@ -2,7 +2,7 @@
 // per-frame foaming, wiping and rinsing rates, one tool at a time in order,
 // the brush held to y = 0, the dirt fading, the input block, the foam
 // stopping off the car, the brush hint and the hand-off to the paint booth.
-#include "audio/SettingHandler.h"
+#include "audio/SettingsPanel.h"
 #include "flow/LoadingScene.h"
 #include "stages/ToolStageTest.h"
 #include "stages/WashingManager.h"
@@ -49,11 +49,11 @@ protected:
     // Each tool over all seven patches, still held: the frame of its last patch ends it.
     void FoamAll() {
         Grab("Gun");
-        for (int i = 0; i < kPatches; ++i) WorkPatch("Gun", "Gun/Lance/Nozzle", Manager()->bubbleCount, i);
+        for (int i = 0; i < kPatches; ++i) WorkPatch("Gun", "Gun/Lance/Nozzle", Manager()->foamCount, i);
     }
     void WipeAll() {
         Grab("Roller");
-        for (int i = 0; i < kPatches; ++i) WorkPatch("Roller", "Roller/Face", Manager()->spongCount, i);
+        for (int i = 0; i < kPatches; ++i) WorkPatch("Roller", "Roller/Face", Manager()->brushCount, i);
     }
     void RinseAll() {
         Grab("Shower");
@@ -112,12 +112,12 @@ TEST_F(WashTest, AClearPatchTakes61HeldFramesOfFoamAndTheBarShowsTheShareDone) {
     EXPECT_NEAR(Fill("Canvas/FoamBar/Fill"), 0.5f / kPatches, 1e-4f) << "half of one patch of seven";
     HoldFrames(30);
     EXPECT_LE(Alpha(Patch(0)), 0.6f);
-    EXPECT_EQ(Manager()->bubbleCount, 0);
+    EXPECT_EQ(Manager()->foamCount, 0);
     const engine::Color tint = Find(Patch(0))->GetComponent<engine::SpriteRenderer>()->color;
     EXPECT_EQ(tint.r + tint.g + tint.b, 3.0f) << "the tint goes back to white";
     HoldFrames(1);
     EXPECT_GT(Alpha(Patch(0)), 0.6f);
-    EXPECT_EQ(Manager()->bubbleCount, 1);
+    EXPECT_EQ(Manager()->foamCount, 1);
     EXPECT_NEAR(Fill("Canvas/FoamBar/Fill"), 1.0f / kPatches, 1e-4f) << "one patch of seven";
     EXPECT_TRUE(Emitting("Gun/Lance/Nozzle/Foam"));
     EXPECT_TRUE(Playing("Shower"));
@@ -128,7 +128,7 @@ TEST_F(WashTest, AClearPatchTakes61HeldFramesOfFoamAndTheBarShowsTheShareDone) {
     EXPECT_NEAR(Alpha(Patch(1)), 0.3f, 1e-4f);
     EXPECT_EQ(Alpha(Patch(0)), first);
     EXPECT_EQ(Alpha(Patch(2)), 0.0f);
-    EXPECT_EQ(Manager()->bubbleCount, 1);
+    EXPECT_EQ(Manager()->foamCount, 1);
     EXPECT_NEAR(Fill("Canvas/FoamBar/Fill"), 1.5f / kPatches, 1e-4f);
 }
 
@@ -137,7 +137,7 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheFrameThatFinishesItsLastPatch) {
     EXPECT_NE(Object("Thread(Clone)"), nullptr) << "the gun's hose";
     EXPECT_NE(Object("Shower Thread(Clone)"), nullptr) << "the shower's hose";
     FoamAll();
-    EXPECT_EQ(Manager()->bubbleCount, 7);
+    EXPECT_EQ(Manager()->foamCount, 7);
     EXPECT_EQ(Fill("Canvas/FoamBar/Fill"), 1.0f);
     EXPECT_FALSE(Shown("Gun")) << "done on the frame its bar fills";
     EXPECT_FALSE(ColliderOn("Gun"));
@@ -167,10 +167,10 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheFrameThatFinishesItsLastPatch) {
     ExpectAt(Position("Roller"), {7.54f, 0.0f}, "clamped right");
     // Patch 0 from 0.61 down to 0.2: 83 frames.
     Move(AimPoint("Roller", "Roller/Face", BoxCenter(Patch(0))));
-    const int wiped = HoldUntil([&] { return Manager()->spongCount > 0; });
+    const int wiped = HoldUntil([&] { return Manager()->brushCount > 0; });
     EXPECT_EQ(wiped, 83);
     EXPECT_NEAR(Fill("Canvas/DryBar/Fill"), 1.0f / kPatches, 1e-4f);
-    for (int i = 1; i < kPatches; ++i) WorkPatch("Roller", "Roller/Face", Manager()->spongCount, i);
+    for (int i = 1; i < kPatches; ++i) WorkPatch("Roller", "Roller/Face", Manager()->brushCount, i);
     EXPECT_TRUE(Logged("Completed"));
     EXPECT_FALSE(Shown("Roller"));
     EXPECT_FALSE(ColliderOn("Roller"));
@@ -223,12 +223,12 @@ TEST_F(WashTest, TheDirtFadesWithTheFirstSixWipedAndFirstFourRinsedPatches) {
     GunDoneAndBrushIn();
     EXPECT_EQ(Alpha("Jack/Car/Dust"), 1.0f);
     Grab("Roller");
-    for (int i = 0; i < 6; ++i) WorkPatch("Roller", "Roller/Face", Manager()->spongCount, i);
+    for (int i = 0; i < 6; ++i) WorkPatch("Roller", "Roller/Face", Manager()->brushCount, i);
     Seconds(2.05);  // the last restarted fade ends
     EXPECT_NEAR(Alpha("Jack/Car/Dust"), 0.5f, 1e-3f);
     EXPECT_NEAR(Alpha("Jack/Car/Mud"), 0.5f, 1e-3f);
     SetAlpha("Jack/Car/Dust", 0.9f);
-    WorkPatch("Roller", "Roller/Face", Manager()->spongCount, 6);
+    WorkPatch("Roller", "Roller/Face", Manager()->brushCount, 6);
     Up();
     Seconds(0.5);
     EXPECT_EQ(Alpha("Jack/Car/Dust"), 0.9f) << "the seventh patch starts no fade";
@@ -252,7 +252,7 @@ struct LiftCase {
     const char* bar;
     int WashingManager::*counter;
 };
-constexpr LiftCase kFoamGun{"Gun", "Gun/Lance/Nozzle", "Canvas/FoamBar/Fill", &WashingManager::bubbleCount};
+constexpr LiftCase kFoamGun{"Gun", "Gun/Lance/Nozzle", "Canvas/FoamBar/Fill", &WashingManager::foamCount};
 constexpr LiftCase kShower{"Shower", "Shower/Spray", "Canvas/ShowerBar/Fill", &WashingManager::showerCount};
 
 class WashLiftTest : public WashTest {
@@ -332,8 +332,8 @@ TEST_F(WashTest, EachToolTakesAsLongAtAnyFrameRate) {
             const char* tool;
             const char* face;
             const int* counter;
-        } tools[] = {{"Gun", "Gun/Lance/Nozzle", &Manager()->bubbleCount},
-                     {"Roller", "Roller/Face", &Manager()->spongCount},
+        } tools[] = {{"Gun", "Gun/Lance/Nozzle", &Manager()->foamCount},
+                     {"Roller", "Roller/Face", &Manager()->brushCount},
                      {"Shower", "Shower/Spray", &Manager()->showerCount}};
         for (std::size_t t = 0; t < 3; ++t) {
             Grab(tools[t].tool);
@@ -400,11 +400,11 @@ TEST_F(WashTest, WhileInputIsBlockedALetGoIsNotSeenAndTheToolStaysHeld) {
     Move({2.0f, -4.0f});
     Move({2.0f, -4.0f});
     ExpectAt(HeldAt("Gun/Lance/Nozzle"), {2.0f, -4.0f}, "follows the finger by its nozzle");
-    SettingHandler::isDrag = true;
+    SettingsPanel::inputBlocked = true;
     Up();
     Frames(5);
     ExpectAt(HeldAt("Gun/Lance/Nozzle"), {2.0f, -4.0f}, "not put back");
-    SettingHandler::isDrag = false;
+    SettingsPanel::inputBlocked = false;
     // A new touch far from the gun: the press frame does nothing, the held frames bring the gun.
     Down({-6.0f, -4.0f});
     ExpectAt(HeldAt("Gun/Lance/Nozzle"), {2.0f, -4.0f}, "the press frame");
@@ -462,15 +462,15 @@ TEST_F(WashTest, NextWaitsForTheInputBlockThenHandsOffToThePaintBooth) {
     Seconds(6.1);
     ASSERT_TRUE(Shown("NextButton"));
     ClearTrace();
-    SettingHandler::isDrag = true;
+    SettingsPanel::inputBlocked = true;
     Manager()->NextBtnPressed();
     Frames(1);
     EXPECT_EQ(engine->activeSceneIndex(), 4);
     EXPECT_TRUE(SoundsPlayed().empty());
-    SettingHandler::isDrag = false;
+    SettingsPanel::inputBlocked = false;
     Click("NextButton");
     EXPECT_EQ(engine->activeSceneIndex(), 1);
-    EXPECT_EQ(LoadingScene::sceneInd, 5);
+    EXPECT_EQ(LoadingScene::targetScene, 5);
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"GamePlay/LevelCompleted/Wash Scene Completed"}));
 }
 

@@ -13,7 +13,7 @@ moved to world y -6.6 (leaving) is off the screen.
 import os
 import sys
 
-from pieces import MINIGAME_MENU, SETTINGS_BUTTON, bind, button, car_parts, comp, corner, image, obj, scene, setting_handler, sprite, stage_canvas, tool_hint
+from pieces import MINIGAME_MENU, SETTINGS_BUTTON, bind, button, car_parts, comp, corner, image, obj, scene, settings_component, sprite, stage_canvas, tool_hint
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "art"))
 from palette import PAINTS  # noqa: E402  (the paint booth's colours, in its order)
@@ -64,7 +64,7 @@ def places():
             dict(sprite("place_" + name, (size, size), layer="Car", order=5), enabled=False),
             comp("BoxCollider2D", size=[0.8 * size, 0.8 * size], isTrigger=True, enabled=False),
             comp("Animator", clip="pulse", enabled=False),
-            comp("CollisionStickers", itemType=kind),
+            comp("StickerPlace", itemType=kind),
         ], position=place_position(name), children=[
             # Shown by the stage while this place's sticker is held.
             obj("Glow", [sprite("place_glow", (1.6 * size, 1.6 * size), layer="Car", order=4),
@@ -82,8 +82,8 @@ def tray(number, names):
         parts = [sprite("sticker_" + name, (size, size), layer="Car", order=10),
                  comp("BoxCollider2D", size=[size + 0.25, size + 0.25], enabled=False),
                  comp("LoopingAnimation", kind="sway", amplitude=7, period=1.5 + 0.25 * i),
-                 comp("Drag_Stickers", myMainObj="StickerPlaces/" + title(name) + "Place", itemType=kind,
-                      itemWorking=working)]
+                 comp("DraggableSticker", targetPlace="StickerPlaces/" + title(name) + "Place", itemType=kind,
+                      itemSet=working)]
         children = []
         if name == "number":  # the finale sticker twinkles
             children = [obj("Twinkle", [sprite("star_burst", (0.45, 0.45), layer="Car", order=11),
@@ -124,7 +124,7 @@ def decoration_scene():
         grid="TrayHolder/Tray1", grid2="TrayHolder/Tray2", grid3="TrayHolder/Tray3",
         setBtn=SETTINGS_BUTTON, nextBtn="Canvas/Finale",
         coll1=tray_paths(1, SETS[0]), coll2=tray_paths(2, SETS[1]), coll3=tray_paths(3, SETS[2]),
-        taskCOmplete="Sparkles", toolHint="ToolHint",
+        snapBurst="Sparkles", toolHint="ToolHint",
     )
     manager_fields["gameBtn"] = MINIGAME_MENU  # the mini-game menu, hidden at the end
     # White and sky-blue twinkles: they read on a car of any paint (dark-edged
@@ -142,5 +142,5 @@ def decoration_scene():
         sparkles,
         tool_hint(),
         canvas,
-        obj("Manager", [setting_handler(), comp("DecorationManager", **manager_fields)]),
+        obj("Manager", [settings_component(), comp("DecorationManager", **manager_fields)]),
     ])

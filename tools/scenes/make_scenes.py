@@ -53,8 +53,8 @@ def grown_ups_corner():
         row("ConsentRow", 135, switch("Consent", -400, "btn_ads_on", "btn_ads_off", bind(CORNER, "GrownUpsCorner", "ConsentSwitch")), "",
             words_name="ConsentWords"),
         row("SoundRow", 25, obj("Switches", [], children=[
-            switch("CornerMusic", -442, "btn_music_on", "btn_music_off", bind(CORNER_SWITCHES, "SettingHandler", "SoundMusicBtnClicked", 1)),
-            switch("CornerSound", -335, "btn_sound_on", "btn_sound_off", bind(CORNER_SWITCHES, "SettingHandler", "SoundMusicBtnClicked", 2)),
+            switch("CornerMusic", -442, "btn_music_on", "btn_music_off", bind(CORNER_SWITCHES, "SettingsPanel", "SoundMusicBtnClicked", 1)),
+            switch("CornerSound", -335, "btn_sound_on", "btn_sound_off", bind(CORNER_SWITCHES, "SettingsPanel", "SoundMusicBtnClicked", 2)),
         ]), "Music and sound"),
         row("PrivacyRow", -85, button("CornerPrivacyButton", "icon_shield", (-400, 0), (100, 100),
                                       [bind(CORNER, "GrownUpsCorner", "ShowPrivacy")]), "What the game keeps and shares"),
@@ -95,7 +95,7 @@ def corner_switches():
     with the corner's pictures. A root object after the Manager, so that the
     menu's own settings handler stays the first one of the scene."""
     base = CORNER + "/CornerPanel/Rows/SoundRow/Switches/"
-    return obj(CORNER_SWITCHES, [comp("SettingHandler",
+    return obj(CORNER_SWITCHES, [comp("SettingsPanel",
                                       musicOn=base + "CornerMusic/CornerMusicOn", musicOff=base + "CornerMusic/CornerMusicOff",
                                       soundOn=base + "CornerSound/CornerSoundOn", soundOff=base + "CornerSound/CornerSoundOff")])
 
@@ -131,9 +131,9 @@ def main_menu():
             obj("Parent", [image("icon_parent", (170, 170), raycast=False)], position=(0, 175)),
             obj("Question", [text("Grown-ups: may the ads be picked for you? Choose no for plain ads.", size=40, box=(780, 170))],
                 position=(0, -5)),
-            button("AcceptButton", "btn_yes", (-170, -200), (160, 160), [bind("Manager", "ConcentAndPolicy", "Accept")]),
-            button("DeclineButton", "btn_no", (170, -200), (160, 160), [bind("Manager", "ConcentAndPolicy", "Decline")]),
-            button("PrivacyLink", "icon_shield", (375, 255), (110, 110), [bind("Manager", "ConcentAndPolicy", "ShowPrivacy")]),
+            button("AcceptButton", "btn_yes", (-170, -200), (160, 160), [bind("Manager", "ConsentAndPrivacy", "Accept")]),
+            button("DeclineButton", "btn_no", (170, -200), (160, 160), [bind("Manager", "ConsentAndPrivacy", "Decline")]),
+            button("PrivacyLink", "icon_shield", (375, 255), (110, 110), [bind("Manager", "ConsentAndPrivacy", "ShowPrivacy")]),
         ]),
         obj("PolicyPanel", screen_layer(INK + "8c"), active=False, children=[
             obj("Board", [image("panel", (900, 650))]),
@@ -141,7 +141,7 @@ def main_menu():
             obj("Promise", [text("A game for little drivers. We collect no personal data, and ads are only for grown-ups.",
                                  size=40, box=(760, 170))], position=(0, -10)),
             button("OkButton", "btn_ok", (0, -215), (260, 120), [bind("Manager", "MainMenuManager", "PolicyOk"),
-                                                                 bind("Manager", "ConcentAndPolicy", "PrivacyOkay")]),
+                                                                 bind("Manager", "ConsentAndPrivacy", "PrivacyOkay")]),
         ]),
         *rate_us_pieces(),
         # The exit question (the back key: the latest wish) lies in front of the rate-us card.
@@ -153,19 +153,19 @@ def main_menu():
             button("NoButton", "btn_no", (150, -110), (170, 170), [bind("Manager", "ExitPopUp", "NoButton")]),
         ]),
         # The opening picture, in front of everything; it fades away in 2 s.
-        obj("Splash", [image("splash_screen", (2600, 1489), raycast=False), comp("splash")]),
+        obj("Splash", [image("splash_screen", (2600, 1489), raycast=False), comp("FadingSplash")]),
     ])
     manager = obj("Manager", [
         comp("MainMenuManager",
              play="Canvas/PlayHolder/PlayButton", title="TitleHolder/Title", car="Car",
-             SettinBtn="Canvas/TopLeftCorner/SettingsButton", RateBTN="Canvas/BottomRightCorner/RateButton",
+             settingsBtn="Canvas/TopLeftCorner/SettingsButton", rateBtn="Canvas/BottomRightCorner/RateButton",
              policyPanel="Canvas/BottomLeftCorner/PrivacyButton", exitBtn="Canvas/TopRightCorner/ExitButton", playPolicyPanel="Canvas/PolicyPanel", exitPanel="Canvas/ExitPopBg",
              ExitPopBg="Canvas/ExitPopBg", blackTexture="Canvas/ExitBlack", arrayToHideForExit=menu_buttons,
              storePageUrl=STORE_PAGE),
-        setting_handler(),
+        settings_component(),
         comp("ExitPopUp", ExitPopBg="Canvas/ExitPopBg", blackTexture="Canvas/ExitBlack", arrayOfButtonsToHide=menu_buttons),
-        rate_us_script(),
-        comp("ConcentAndPolicy", consentPanel="Canvas/ConsentPanel", privacyPanel="Canvas/PolicyPanel"),
+        rate_us_component(),
+        comp("ConsentAndPrivacy", consentPanel="Canvas/ConsentPanel", privacyPanel="Canvas/PolicyPanel"),
     ])
     return scene("Main Menu", [
         sound_registry(),
@@ -230,7 +230,7 @@ def accident_scene():
         smoke,
         bang,
         stage_canvas(),
-        obj("Manager", [setting_handler()]),
+        obj("Manager", [settings_component()]),
     ], requires=["Car"])
 
 

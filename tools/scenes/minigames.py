@@ -36,7 +36,7 @@ def fruit_template(kind):
         comp("CircleCollider2D", radius=0.62, isTrigger=True),
         comp("Rigidbody2D", bodyType="Dynamic", mass=THROWN_MASS, gravityScale=THROWN_GRAVITY,
              angularVelocity=70 if kind != "lemon" else -90),
-        comp("Fruit", splash="prefabs/splash_%s.json" % kind, SlicedTomato="prefabs/halves_%s.json" % kind),
+        comp("Fruit", splash="prefabs/splash_%s.json" % kind, cutHalves="prefabs/halves_%s.json" % kind),
     ])
 
 
@@ -111,12 +111,12 @@ def game_over_pop_up():
             obj("Board", [image("panel", (900, 650))]),
             obj("ReplayButton", [image("btn_replay", (240, 240)),
                                  comp("Button", interactable=False,
-                                      onClick=[bind("Cutting", "_6TomatoCutting", "GameoverPopUpButtonPressed", True)]),
+                                      onClick=[bind("Cutting", "FruitCuttingGame", "GameoverPopUpButtonPressed", True)]),
                                  comp("Animator", enabled=False, clip="pulse")],
                 position=(-170, -150)),
             obj("LeaveButton", [image("btn_back", (220, 220)),
                                 comp("Button", interactable=False,
-                                     onClick=[bind("Cutting", "_6TomatoCutting", "GameoverPopUpButtonPressed", False)])],
+                                     onClick=[bind("Cutting", "FruitCuttingGame", "GameoverPopUpButtonPressed", False)])],
                 position=(170, -150)),
             obj("Boom", [image("icon_boom", (260, 260), raycast=False)], position=(0, 90)),
         ]),
@@ -138,7 +138,7 @@ def fruit_scene():
         corner("Top", [obj("Coin", [image("coin", (120, 120), raycast=False)], position=(0, 700))]),
         settings_button(),
         corner("TopRight", [button("BackButton", "btn_back", (820, CORNER_Y), (170, 170),
-                                   [bind("Cutting", "_6TomatoCutting", "BackButtonPressed")])]),
+                                   [bind("Cutting", "FruitCuttingGame", "BackButtonPressed")])]),
         game_over_pop_up(),
         settings_panel(),
         screen_fader(),
@@ -147,7 +147,7 @@ def fruit_scene():
         obj("Background", [sprite("bg_fruit", (23.4, 13.4), layer="Background")]),
         obj("TableFront", [sprite("fruit_table", (23.4, 3.6), layer="Foreground")], position=(0, -3.9 - 1.8)),
         obj("SpawnPoints", children=points),
-        obj("Spawner", [comp("TomatoSpawner", tomato=throws,
+        obj("Spawner", [comp("FruitThrower", itemTemplates=throws,
                              spawningPoints=["SpawnPoints/" + p["name"] for p in points], minDelay=0.35, maxDelay=1.1)]),
         dict(obj("Blade", [comp("Rigidbody2D", bodyType="Kinematic"),
                            comp("CircleCollider2D", radius=0.32, isTrigger=True, enabled=False),
@@ -171,11 +171,11 @@ def fruit_scene():
                                          sortingOrder=4), enabled=False)], position=(-0.55, 0.72))])]),
         canvas,
         obj("Cutting", [
-            comp("_6TomatoCutting", bar="Canvas/BarFill", Blade="Blade", Spawer="Spawner", bombPS="Explosion",
+            comp("FruitCuttingGame", bar="Canvas/BarFill", Blade="Blade", thrower="Spawner", bombPS="Explosion",
                  endPS="Celebration", coinObject="Canvas/TopCorner/Coin", cheerText="Canvas/Cheer", cheerTextToShow=CHEERS,
                  backButton=BACK_BUTTON, setBtn=SETTINGS_BUTTON, gameoverPopUp="Canvas/GameOverPopUp"),
         ]),
-        obj("Manager", [setting_handler()]),
+        obj("Manager", [settings_component()]),
     ])
 
 
@@ -229,7 +229,7 @@ def puzzle_places():
                 dict(sprite("puzzle_place", (TILE, TILE), order=5), enabled=False),
                 comp("BoxCollider2D", size=[1.2, 1.2], isTrigger=True, enabled=False),
                 comp("Animator", clip="pulse", enabled=False),
-                comp("Puzzle1Collision", itemType=kind_of(row, col)[0]),
+                comp("PuzzlePiecePlace", itemType=kind_of(row, col)[0]),
             ], position=((col - 1.5) * TILE, (1 - row) * TILE)))
     return obj("Places", position=BOARD, children=children)
 
@@ -243,7 +243,7 @@ def puzzle_tray(number):
             comp("BoxCollider2D", size=[TILE, TILE], enabled=False),
             comp("Animator", clip="pulse", enabled=False),
             comp("LoopingAnimation", kind="sway", amplitude=4, period=1.6 + 0.2 * i),
-            comp("DragPuzzle1", myMainObj="Places/" + place_name(row, col), itemType=kind, itemWorking=working),
+            comp("DraggablePuzzlePiece", targetPlace="Places/" + place_name(row, col), itemType=kind, itemSet=working),
         ], position=(x, y), scale=(PIECE_SCALE, PIECE_SCALE)))
     return obj("Tray%d" % number, [sprite("puzzle_panel", (5.2, 5.2), order=2)], position=TRAY_START, children=pieces)
 
@@ -252,9 +252,9 @@ def puzzle_scene():
     canvas = obj("Canvas", [comp("Canvas")], children=[
         settings_button(),
         corner("TopRight", [button("BackButton", "btn_back", (820, CORNER_Y), (170, 170),
-                                   [bind("Manager", "Puzzle1Manager", "BackButtonPressed")])]),
+                                   [bind("Manager", "PuzzleGame", "BackButtonPressed")])]),
         # Bottom left, where the emptied tray was: the picture fills the right of the screen.
-        next_button("Puzzle1Manager", anchor="BottomLeft", position=(-760, -380)),
+        next_button("PuzzleGame", anchor="BottomLeft", position=(-760, -380)),
         settings_panel(),
         screen_fader(),
     ])
@@ -271,10 +271,10 @@ def puzzle_scene():
                              sortingLayer="Effects")], position=BOARD),
         canvas,
         obj("Manager", [
-            comp("Puzzle1Manager", grid="Tray1", grid2="Tray2", grid3="Tray3", backButton=BACK_BUTTON,
-                 setBtn=SETTINGS_BUTTON, nextBtn=PUZZLE_NEXT_BUTTON, CPS="SetDone",
+            comp("PuzzleGame", grid="Tray1", grid2="Tray2", grid3="Tray3", backButton=BACK_BUTTON,
+                 setBtn=SETTINGS_BUTTON, nextBtn=PUZZLE_NEXT_BUTTON, setBurst="SetDone",
                  coll1=tray_paths(1), coll2=tray_paths(2), coll3=tray_paths(3)),
-            setting_handler(),
+            settings_component(),
         ]),
     ])
 

@@ -39,7 +39,7 @@ def paint_colour(name):
 
 def spray_gun():
     """Child 2, the nozzle, dips while spraying."""
-    return obj("Gun", [box((2.6, 2.4), (-0.4, 0.8)), comp("Animator", clip="pulse"), comp("ThreadHandler"),
+    return obj("Gun", [box((2.6, 2.4), (-0.4, 0.8)), comp("Animator", clip="pulse"), comp("HoseLifter"),
                        hose_on("Compressor/HoseStart", "Gun/HoseEnd", "prefabs/thread.json", "#3D405B", 0.2)],
                position=(13, 1.5), children=[
         obj("Body", [sprite("paint_gun_body", (2.4, 2.2), layer="Tools", order=3)], position=(-0.45, 1.0)),
@@ -69,7 +69,7 @@ def colour_grid():
     """The shelf of paint pots; pot i chooses colour i."""
     first = -POT_SPACING * (len(COLOURS) - 1) / 2
     pots = [obj("Pot_" + n, [sprite("paint_swatch_" + n, (1.3, 1.3), layer="Foreground", order=2), box((1.45, 1.45)),
-                             comp("MyButton", targetObject="Manager", methodName="GridPressed", parameterInt=i)],
+                             comp("TouchButton", targetObject="Manager", methodName="GridPressed", parameterInt=i)],
                 position=(first + i * POT_SPACING, 0.3)) for i, n in enumerate(COLOURS)]
     return obj("Grid", position=(0, -8.2), children=[
         obj("Shelf", [sprite("paint_shelf", (9.8, 1.2), layer="Foreground", order=1)], position=(0, -0.65)),
@@ -90,7 +90,7 @@ def painting_scene():
         progressBar="Canvas/PaintBar", filling="Canvas/PaintBar/Fill",
         colors=["Gun/Paint_" + n for n in COLOURS],
         cars=["Car/Overlays/Paint_" + n for n in COLOURS],
-        FoamParticles="Gun/Paint_%s/Spray" % COLOURS[0], PS="Burst",
+        FoamParticles="Gun/Paint_%s/Spray" % COLOURS[0], burst="Burst",
     )
     return scene("Paint Scene", [
         obj("Background", [sprite("bg_paintbooth", (23.4, 13.4), layer="Background")]),
@@ -102,5 +102,5 @@ def painting_scene():
         tool_hint(),
         burst("Burst", (0, -0.8), count=60, speed=6.0, size=0.55, lifetime=1.3),
         canvas,
-        obj("Manager", [setting_handler(), manager]),
+        obj("Manager", [settings_component(), manager]),
     ])

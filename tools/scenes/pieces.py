@@ -142,13 +142,13 @@ SOUNDS = [
 
 
 def sound_registry():
-    entries = [{"name": n, "clip": f, "volum": v, "loop": l, "playOnAwake": a} for n, f, v, l, a in SOUNDS]
-    return obj("AudioManager", [comp("AudioManager", sounds=entries)])
+    entries = [{"name": n, "clip": f, "volume": v, "loop": l, "playOnAwake": a} for n, f, v, l, a in SOUNDS]
+    return obj("SoundRegistry", [comp("SoundRegistry", sounds=entries)])
 
 
 def ads_manager():
     return obj("AdsManager", [comp(
-        "MobAdsNetwork",
+        "AdsManager",
         PackageName=PACKAGE,
         InterstitialIds=[
             "ca-app-pub-3940256099942544/1033173712",
@@ -166,7 +166,7 @@ CORNER_Y = 355
 def settings_button(position=(-820, CORNER_Y), enabled=True):
     """The gear, in the screen's top-left corner (at "Canvas/TopLeftCorner/SettingsButton")."""
     return corner("TopLeft", [button("SettingsButton", "btn_settings", position, (170, 170),
-                                     [bind("Manager", "SettingHandler", "SettingPanel")], enabled=enabled)])
+                                     [bind("Manager", "SettingsPanel", "OpenSettings")], enabled=enabled)])
 
 FRUIT_SCENE = "9. Fruit Cutting Scene"
 PUZZLE_SCENE = "10. Puzzle Scene"
@@ -176,7 +176,7 @@ def settings_panel():
     """The same settings panel in every scene that has one."""
     def toggle(name, x, arg, on, off):
         return obj(name, [comp("Button", size=[220, 220],
-                               onClick=[bind("Manager", "SettingHandler", "SoundMusicBtnClicked", arg)])],
+                               onClick=[bind("Manager", "SettingsPanel", "SoundMusicBtnClicked", arg)])],
                    position=(x, 30), children=[
                        obj(name + "On", [image(on, (200, 200), raycast=False)]),
                        obj(name + "Off", [image(off, (200, 200), raycast=False)], active=False),
@@ -186,18 +186,18 @@ def settings_panel():
         obj("Board", [image("panel", (900, 650))]),
         toggle("Music", -180, 1, "btn_music_on", "btn_music_off"),
         toggle("Sound", 180, 2, "btn_sound_on", "btn_sound_off"),
-        button("HomeButton", "btn_home", (0, -200), (170, 170), [bind("Manager", "SettingHandler", "HomeButton")]),
-        button("CloseButton", "btn_close", (395, 270), (130, 130), [bind("Manager", "SettingHandler", "CrossBtn")]),
+        button("HomeButton", "btn_home", (0, -200), (170, 170), [bind("Manager", "SettingsPanel", "HomeButton")]),
+        button("CloseButton", "btn_close", (395, 270), (130, 130), [bind("Manager", "SettingsPanel", "CloseSettings")]),
     ])
 
 
-def setting_handler():
-    return comp("SettingHandler",
+def settings_component():
+    return comp("SettingsPanel",
                 musicOn="Canvas/SettingsPanel/Music/MusicOn",
                 musicOff="Canvas/SettingsPanel/Music/MusicOff",
                 soundOn="Canvas/SettingsPanel/Sound/SoundOn",
                 soundOff="Canvas/SettingsPanel/Sound/SoundOff",
-                Setpanel="Canvas/SettingsPanel",
+                panel="Canvas/SettingsPanel",
                 Home="Canvas/SettingsPanel/HomeButton")
 
 
@@ -213,8 +213,8 @@ def rate_us_pieces():
             obj("Board", [image("panel_small", (700, 450))]),
             obj("Stars", [image("star_burst", (220, 220), raycast=False), comp("LoopingAnimation", kind="pulse", amplitude=0.08, period=1.2)],
                 position=(0, 80)),
-            button("RateNowButton", "btn_rate", (-150, -120), (170, 170), [bind("Manager", "RateUsScript", "rateUsButton")]),
-            button("LaterButton", "btn_later", (150, -120), (240, 112), [bind("Manager", "RateUsScript", "WillRateUsLaterButton")]),
+            button("RateNowButton", "btn_rate", (-150, -120), (170, 170), [bind("Manager", "RateUsPopUp", "RateButtonPressed")]),
+            button("LaterButton", "btn_later", (150, -120), (240, 112), [bind("Manager", "RateUsPopUp", "LaterButtonPressed")]),
         ]),
         grown_ups_gate(),
         link_notice(),
@@ -273,9 +273,9 @@ def link_notice():
                children=[card("LinkOpening", "icon_hourglass"), card("LinkFailed", "btn_no")])
 
 
-def rate_us_script():
-    return comp("RateUsScript", blackTexture="Canvas/RateBlack", rateUsPopUp="Canvas/RateUsPopUp",
-                isCounterBased=True, afterHowMuchIteration=2, storePageUrl=STORE_PAGE,
+def rate_us_component():
+    return comp("RateUsPopUp", blackTexture="Canvas/RateBlack", rateUsPopUp="Canvas/RateUsPopUp",
+                isCounterBased=True, startsBetweenAsks=2, storePageUrl=STORE_PAGE,
                 # After the opening picture (2 s) and the intro that wakes the buttons (2.7 s).
                 showDelay=3.0)
 
@@ -298,8 +298,8 @@ def burst(name, position, count=40, speed=5.0, size=0.45, lifetime=1.1, sprite_n
 
 def hose_on(anchor, tool_end, template, colour, width=0.2):
     """The hose a hand tool trails: from ANCHOR (an object path) to TOOL_END, a point that moves with the tool."""
-    return comp("AttacherObjects", startingStaticPoint=anchor, endingMovingPoint=tool_end, ThreadPrefab=template,
-                threadColor=colour, threadWidth=width)
+    return comp("HoseAttacher", startingStaticPoint=anchor, endingMovingPoint=tool_end, hosePrefab=template,
+                hoseColor=colour, hoseWidth=width)
 
 
 def tool_hint(name="ToolHint", size=(1.0, 1.3)):
@@ -343,10 +343,10 @@ def minigame_menu():
     def option(name, picture, y, scene_name):
         return obj(name, [image(picture, (170, 170)),
                           comp("Button", interactable=False,
-                               onClick=[bind(MINIGAME_MENU, "DropDownMenuScript", "OptionButtonPressed", scene_name)])],
+                               onClick=[bind(MINIGAME_MENU, "MiniGameMenu", "OptionButtonPressed", scene_name)])],
                    position=(0, y), scale=(0, 0))
 
-    return corner("TopRight", [obj("MiniGameMenu", [comp("DropDownMenuScript", content=MINIGAME_MENU + "/Options",
+    return corner("TopRight", [obj("MiniGameMenu", [comp("MiniGameMenu", content=MINIGAME_MENU + "/Options",
                                      minigameButton=MINIGAME_MENU + "/MiniGameButton",
                                      minigameSprite=["btn_games_open", "btn_games_closed"], dropDownTime=0.2,
                                      setBtn=SETTINGS_BUTTON, mainBtn=MINIGAME_MENU + "/MiniGameButton")],
@@ -356,7 +356,7 @@ def minigame_menu():
                        option("PuzzleOption", "btn_game_puzzle", -185, PUZZLE_SCENE),
                    ]),
                    button("MiniGameButton", "btn_games_closed", (0, 0), (180, 180),
-                          [bind(MINIGAME_MENU, "DropDownMenuScript", "MinigameButtonPressed")]),
+                          [bind(MINIGAME_MENU, "MiniGameMenu", "MinigameButtonPressed")]),
                ])])
 
 

@@ -3,8 +3,8 @@ tools to their machines.
 
 A hose is one object tagged "Thread" with a line renderer, a HangingCurve
 that lets its middle points hang in a soft curve between its two ends, and
-a ThreadRenderer that draws the line through all its points. The tool's
-AttacherObjects pins the first point to the machine and drags the last one
+a HoseRenderer that draws the line through all its points. The tool's
+HoseAttacher pins the first point to the machine and drags the last one
 with the tool; a hose created from "Thread" is named "Thread(Clone)".
 """
 from pieces import comp, obj
@@ -21,7 +21,7 @@ def hose(name, length, colour, width, swing=0.04):
         comp("LineRenderer", startWidth=width, endWidth=width, startColor=colour, endColor=colour,
              material="hose", sortingLayer="Default", sortingOrder=5),
         comp("HangingCurve", points=paths, length=length, swing=swing, swingPeriod=2.6),
-        comp("ThreadRenderer", arrayOfThreadPoints=paths),
+        comp("HoseRenderer", hosePoints=paths),
     ], children=[obj(p, position=(i * step, 0)) for i, p in enumerate(points)])
     template["tag"] = "Thread"
     return template

@@ -47,7 +47,7 @@ def foam_gun():
                    startLifetime=1.0, startSpeed=1.3, direction=90, spreadAngle=140, gravity=-0.6, startSize=0.22,
                    endSize=0.45, startColor="#ffffff", endColor="#ffffff00", sprite="bubble",
                    sortingLayer="Effects", maxParticles=50)
-    return obj("Gun", [box((2.6, 2.0), (-0.5, 0.5), trigger=True), comp("Animator", clip="pulse"), comp("ThreadHandler"),
+    return obj("Gun", [box((2.6, 2.0), (-0.5, 0.5), trigger=True), comp("Animator", clip="pulse"), comp("HoseLifter"),
                        hose_on("FoamMachine/HoseStart", "Gun/HoseEnd", "prefabs/thread.json", "#3D405B", 0.2)],
                position=(13, 2.31), children=[
                    obj("HoseEnd", position=(0.75, 0.7)),
@@ -76,7 +76,7 @@ def hand_shower():
                  startLifetime=0.55, startSpeed=5.5, direction=262, spreadAngle=34, gravity=9, startSize=0.18,
                  endSize=0.1, startColor="#9fdcff", endColor="#5bc0f800", sprite="drop",
                  sortingLayer="Effects", maxParticles=80)
-    return obj("Shower", [box((3.0, 1.6), (-0.8, 0)), comp("Animator", clip="pulse"), comp("ThreadHandler"),
+    return obj("Shower", [box((3.0, 1.6), (-0.8, 0)), comp("Animator", clip="pulse"), comp("HoseLifter"),
                           hose_on("ShowerPipe", "Shower/HoseEnd", "prefabs/shower_thread.json", "#3E8EDE", 0.2)],
                position=(9.5, 12), children=[
         obj("HoseEnd", position=(0.6, 0.05)),
@@ -97,16 +97,16 @@ def washing_scene():
         "WashingManager",
         jack="Jack", Gun="Gun", shower="Shower", GunColl="Gun/Lance/Nozzle", showerColl="Shower/Spray",
         carPoly="Jack/Car/CarBody", roller="Roller", rollerColl="Roller/Face", next=NEXT_BUTTON,
-        setBtn=SETTINGS_BUTTON, indicator="Jack/Car/Glow", arrowIndi="BrushHint", toolHint="ToolHint",
+        setBtn=SETTINGS_BUTTON, indicator="Jack/Car/Glow", brushHint="BrushHint", toolHint="ToolHint",
         gameBtn=MINIGAME_MENU,
-        dustParticles=["Jack/Car/Dust", "Jack/Car/Mud"],
-        surfParticles=[f"Jack/Car/Patches/Patch{i}" for i in range(PATCHES)],
+        dirtSpots=["Jack/Car/Dust", "Jack/Car/Mud"],
+        foamPatches=[f"Jack/Car/Patches/Patch{i}" for i in range(PATCHES)],
         progressBar="Canvas/FoamBar", filling="Canvas/FoamBar/Fill",
         dryBar="Canvas/DryBar", dryFilling="Canvas/DryBar/Fill",
         showerBar="Canvas/ShowerBar", showerFilling="Canvas/ShowerBar/Fill",
         FoamParticles="Gun/Lance/Nozzle/Foam", ShowerWater="Shower/Water", bubble="Gun/Lance/Nozzle/Bubbles",
-        bubbleCount=0, spongCount=0, showerCount=0,
-        endTask="CleanBurst", show="FoamBurst", coll="BrushBurst",
+        foamCount=0, brushCount=0, showerCount=0,
+        rinseDoneBurst="CleanBurst", foamDoneBurst="FoamBurst", brushDoneBurst="BrushBurst",
     )
     return scene("Wash Scene", [
         obj("Background", [sprite("bg_washbay", (23.4, 13.4), layer="Background")]),
@@ -131,5 +131,5 @@ def washing_scene():
         burst("BrushBurst", (0, 0.4)),
         burst("CleanBurst", (0, 0.4), count=70, speed=6.5, size=0.6, lifetime=1.4),
         canvas,
-        obj("Manager", [setting_handler(), manager]),
+        obj("Manager", [settings_component(), manager]),
     ])

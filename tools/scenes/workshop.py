@@ -1,5 +1,5 @@
 """The workshop (scene index 3): the damaged car on a jack, the wheel, the
-hand tools and the new parts, laid out for WorkShopManager.
+hand tools and the new parts, laid out for WorkshopManager.
 
 The manager's moves fix where things end up (world units): the jack rolls
 to (0.19, -4.19) and turns the car -2 degrees about that point to lift it;
@@ -14,7 +14,7 @@ The car's pictures are the shared 900 x 450 part overlays, drawn mirrored
 """
 import math
 
-from pieces import (INK, tool_hint, MINIGAME_MENU, NEXT_BUTTON, SETTINGS_BUTTON, corner, next_button, bind, button, comp, image, obj, scene, setting_handler, sprite,
+from pieces import (INK, tool_hint, MINIGAME_MENU, NEXT_BUTTON, SETTINGS_BUTTON, corner, next_button, bind, button, comp, image, obj, scene, settings_component, sprite,
                     stage_canvas, text)
 
 K = 0.0132                          # world units per car-picture unit
@@ -93,7 +93,7 @@ def car():
         ]),
         obj("DamagedTyre", [sprite("wheel_damaged", wheel, layer="Car", order=4),
                             comp("BoxCollider2D", size=[2.2, 2.2], enabled=False),
-                            comp("MyButton", targetObject="Manager", methodName="TyrePressed"),
+                            comp("TouchButton", targetObject="Manager", methodName="TyrePressed"),
                             comp("Animator", clip="workshop_roll_away", enabled=False)],
             position=r3(FRONT_WHEEL)),
         obj("RearWheel", [sprite("wheel_new", wheel, layer="Car", order=4)], position=r3(REAR_WHEEL)),
@@ -113,13 +113,13 @@ def jack():
         obj("JackBase", [sprite("jack_base", (3.6, 1.2), layer="Tools", order=3)], position=(1.1, -0.05)),
         obj("Handle", [sprite("jack_handle", (2.0, 2.2), layer="Tools", order=1),
                        comp("BoxCollider2D", size=[1.6, 1.6], offset=[0.45, 0.55], enabled=False),
-                       comp("MyButton", targetObject="Manager", methodName="handlePresed"),
+                       comp("TouchButton", targetObject="Manager", methodName="HandlePressed"),
                        comp("LoopingAnimation", kind="pulse", amplitude=0.08, period=0.9, enabled=False)],
             position=(2.45, 0.95)),
         # Out of sight until it can be used (the stage shows it then).
         obj("SecondHandle", [dict(sprite("jack_knob", (1.25, 1.25), layer="Tools", order=4), enabled=False),
                              comp("CircleCollider2D", radius=0.62, enabled=False),
-                             comp("MyButton", targetObject="Manager", methodName="SecondHandlePressed")],
+                             comp("TouchButton", targetObject="Manager", methodName="SecondHandlePressed")],
             position=KNOB),
     ])
 
@@ -190,10 +190,10 @@ def new_tyre():
 def welder():
     return obj("Welder", [sprite("welder_torch", (2.4, 1.6), layer="Tools", order=5),
                           comp("BoxCollider2D", size=[2.2, 1.5]),
-                          comp("AttacherObjects", startingStaticPoint="WeldingMachine/Outlet",
-                               endingMovingPoint="Welder/HoseEnd", ThreadPrefab="prefabs/thread_1.json",
-                               threadColor="#E07A2F", threadWidth=0.16),
-                          comp("ThreadHandler")],
+                          comp("HoseAttacher", startingStaticPoint="WeldingMachine/Outlet",
+                               endingMovingPoint="Welder/HoseEnd", hosePrefab="prefabs/thread_1.json",
+                               hoseColor="#E07A2F", hoseWidth=0.16),
+                          comp("HoseLifter")],
                position=(15.5, 2.64), active=False, children=[
                    obj("Tip", [comp("CircleCollider2D", radius=0.3)], position=WELDER_TIP),
                    obj("HoseEnd", position=(0.95, -0.25)),
@@ -269,21 +269,21 @@ def stage_objects():
 
 def manager():
     return obj("Manager", [
-        setting_handler(),
-        comp("WorkShopManager",
-             jack="Jack", car="Car", handle="Jack/Handle", indicator="Indicator", newTyreIndi="TyreHint", toolHint="ToolHint",
+        settings_component(),
+        comp("WorkshopManager",
+             jack="Jack", car="Car", handle="Jack/Handle", indicator="Indicator", secondHint="TyreHint", toolHint="ToolHint",
              damageTyre="Car/DamagedTyre", grinder="Grinder", grinderColl="Grinder/CuttingEdge", cutArea="CutArea",
              damagedFront="Car/FrontHolder/DamagedFront", newFront="front new", newFrontColl="NewFrontPlace",
              newTyre="new tyre", newTyreColl="NewTyrePlace", welder="Welder", welderColl="Welder/Tip",
              weldingArea="WeldingArea", damagedDoor="Car/DamagedDoor", newDoor="New Door",
-             newDoorColl="NewDoorPlace", secondHandle="Jack/SecondHandle", empty="JackHolder",
+             newDoorColl="NewDoorPlace", secondHandle="Jack/SecondHandle", jackCarrier="JackHolder",
              nextBtn=NEXT_BUTTON, setBtn=SETTINGS_BUTTON,
              gameBtn=MINIGAME_MENU,
              progressBar="Canvas/WeldProgress", filling="Canvas/WeldProgress/Fill",
-             jackArr=["Jack/JackBase"],
+             jackParts=["Jack/JackBase"],
              weldingPoints=["WeldSpot%d" % (i + 1) for i in range(len(WELD_SEAM))],
              weldingImages=["WeldCanvas/WeldMark%d" % (i + 1) for i in range(len(WELD_SEAM))],
-             spark="Grinder/Sparks", fire="Welder/Flame", PS="Burst"),
+             spark="Grinder/Sparks", fire="Welder/Flame", stepBurst="Burst"),
     ])
 
 
@@ -299,6 +299,6 @@ def workshop_scene():
         corner("Top", [obj("HintText", [image("hint_label", (640, 92), raycast=False),
                                         text("", size=56, box=(600, 80)),
                                         comp("TextController", myString="Let's fix the car!")], position=(0, 700))]),
-        next_button("WorkShopManager", "NextButtonPressed"),
+        next_button("WorkshopManager", "NextButtonPressed"),
     ])
     return scene("Workshop Scene", [*stage_objects(), weld_marks(), canvas, manager()])

@@ -5,7 +5,7 @@
 // A component class declares itself with a static Describe:
 //   static void Describe(engine::ClassBuilder<LoadingScene>& c) {
 //       c.Field("fillBar", &LoadingScene::fillBar);
-//       c.Method("FillBarFilling", &LoadingScene::FillBarFilling);
+//       c.Method("FillFirstHalf", &LoadingScene::FillFirstHalf);
 //   }
 // and is registered once at start-up: ClassRegistry::Register<LoadingScene>("LoadingScene").
 // Plain records used in array fields (a sound entry) declare a Describe too.

@@ -1,0 +1,82 @@
+#include "audio/SoundRegistry.h"
+
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+void SoundRegistry::Awake() {
+    if (instance != nullptr) {
+        engine::GameObject::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    engine::GameObject::DontDestroyOnLoad(gameObject());
+    for (Sound& s : sounds) {
+        auto* source = gameObject()->AddComponent<engine::AudioSource>();
+        source->playOnAwake = false;  // the entry decides, below
+        source->clip = s.clip;
+        source->volume = s.volume;
+        source->loop = s.loop;
+        source->traceName = s.name;
+        source->playOnAwake = s.playOnAwake;
+        s.source = source;
+        if (s.playOnAwake) source->Play();
+    }
+}
+
+void SoundRegistry::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+Sound* SoundRegistry::Find(const std::string& name) {
+    for (Sound& s : sounds) {
+        if (s.name == name) return &s;
+    }
+    engine::Log::Error("Sound " + name + " not found");
+    return nullptr;
+}
+
+void SoundRegistry::Play(std::string name) {
+    if (isSoundMute) return;  // muted: nothing happens and nothing is logged
+    Sound* s = Find(name);
+    if (s != nullptr && s->source) s->source->Play();
+}
+
+void SoundRegistry::PlayClick(std::string name) { Play(std::move(name)); }
+
+void SoundRegistry::Stop(std::string name) {
+    Sound* s = Find(name);
+    if (s != nullptr && s->source) s->source->Stop();
+}
+
+void SoundRegistry::SwitchMusic(bool play) {
+    if (sounds.size() < 2) {
+        engine::Log::Error("SoundRegistry: the two musics are missing (entries 0 and 1)");
+        return;
+    }
+    if (play) {
+        const std::size_t entry = engine::SceneManager::GetActiveSceneIndex() == 0 ? 0 : 1;
+        if (sounds[entry].source) sounds[entry].source->Play();
+        return;
+    }
+    for (std::size_t entry : {std::size_t{0}, std::size_t{1}}) {
+        if (sounds[entry].source) sounds[entry].source->Stop();
+    }
+}
+
+void SoundRegistry::KillAllSounds() {
+    for (std::size_t i = 2; i < sounds.size(); ++i) {
+        if (sounds[i].source) sounds[i].source->Stop();
+    }
+}
+
+void SoundRegistry::Describe(engine::ClassBuilder<SoundRegistry>& c) {
+    c.Field("sounds", &SoundRegistry::sounds)
+        .Field("isSoundMute", &SoundRegistry::isSoundMute)
+        .Method("Play", &SoundRegistry::Play)
+        .Method("PlayClick", &SoundRegistry::PlayClick)
+        .Method("Stop", &SoundRegistry::Stop)
+        .Method("SwitchMusic", &SoundRegistry::SwitchMusic)
+        .Method("KillAllSounds", &SoundRegistry::KillAllSounds);
+}

@@ -1,0 +1,39 @@
+// SoundRegistry: the sound registry that lives for the whole run. Every
+// sound of the game is an entry played and stopped by name; entry 0 is the
+// main menu's music, entry 1 the stages' music, entry 2 the sound that stays
+// audible while the settings panel silences the rest. The first registry
+// created wins and survives scene loads; later copies remove themselves.
+#pragma once
+
+#include "audio/Sound.h"
+#include "platform/core/Component.h"
+
+#include <string>
+#include <vector>
+
+class SoundRegistry : public engine::Component {
+public:
+    static inline SoundRegistry* instance = nullptr;
+
+    std::vector<Sound> sounds;
+    bool isSoundMute = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Starts the named sound from the beginning, unless sounds are muted.
+    void Play(std::string name);
+    // The same as Play, for scene controls.
+    void PlayClick(std::string name);
+    // Stops the named sound, muted or not.
+    void Stop(std::string name);
+    // Music on (the menu's in scene 0, the stages' elsewhere) or both musics off.
+    void SwitchMusic(bool play);
+    // Stops every effect (entries from 2 on); the musics keep playing.
+    void KillAllSounds();
+
+    // The entry of that name (the first one), or nullptr with an error line.
+    Sound* Find(const std::string& name);
+
+    static void Describe(engine::ClassBuilder<SoundRegistry>& c);
+};

@@ -1,0 +1,12 @@
+#include "flow/FadingSplash.h"
+
+#include "platform/core/ClassInfo.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Tween.h"
+
+void FadingSplash::Start() {
+    engine::GameObject* self = gameObject();
+    engine::Tween::Color(self, {1.0f, 1.0f, 1.0f, 0.0f}, 2.0f).OnComplete([self] { engine::GameObject::Destroy(self); });
+}
+
+void FadingSplash::Describe(engine::ClassBuilder<FadingSplash>&) {}

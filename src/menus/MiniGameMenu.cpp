@@ -1,0 +1,127 @@
+#include "menus/MiniGameMenu.h"
+
+#include "audio/SoundRegistry.h"
+#include "flow/FadeOutLoad.h"
+#include "flow/GameManager.h"
+#include "platform/core/Button.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Image.h"
+#include "platform/core/Log.h"
+#include "platform/core/Tween.h"
+
+namespace {
+
+void SetInteractable(engine::GameObject* object, bool on) {
+    if (object == nullptr) return;
+    if (auto* button = object->GetComponent<engine::Button>()) button->SetInteractable(on);
+}
+
+}  // namespace
+
+void MiniGameMenu::Start() {
+    isOptionShown = false;
+    // The animation grows children 0 and 1 and shows pictures 0 and 1; without them the menu cannot open.
+    if (!content || content->transform().childCount() < 2 || minigameSprite.size() < 2) {
+        engine::Log::Error("MiniGameMenu: the menu needs two option children and two button pictures");
+    }
+}
+
+engine::GameObject* MiniGameMenu::Option(std::size_t index) const {
+    if (!content) return nullptr;
+    engine::Transform* child = content->transform().GetChild(index);
+    return child != nullptr ? &child->gameObject() : nullptr;
+}
+
+void MiniGameMenu::MinigameButtonPressed() {
+    SoundRegistry::instance->Play("Click");
+    if (isOptionShown) {
+        isOptionShown = false;
+        HideOptions();
+    } else {
+        isOptionShown = true;
+        ShowOptions();
+    }
+}
+
+void MiniGameMenu::ShowOptions() {
+    SetMenuButtonInteractable(false);
+    engine::Tween::Scale(Option(0), {1.0f, 1.0f, 1.0f}, dropDownTime).SetOwner(this).OnComplete([this] {
+        engine::Tween::Scale(Option(1), {1.0f, 1.0f, 1.0f}, dropDownTime).SetOwner(this).OnComplete([this] {
+            ShowMenuButtonPicture(0);
+            ActivateButtons();
+            backKey_ = engine::BackKey::Push([this] { return isOptionShown; }, [this] { MinigameButtonPressed(); });
+        });
+    });
+}
+
+void MiniGameMenu::HideOptions() {
+    backKey_ = {};
+    DeactivateButtons();
+    SetMenuButtonInteractable(false);
+    engine::Tween::Scale(Option(1), {0.0f, 0.0f, 0.0f}, dropDownTime).SetOwner(this).OnComplete([this] {
+        engine::Tween::Scale(Option(0), {0.0f, 0.0f, 0.0f}, dropDownTime).SetOwner(this).OnComplete([this] {
+            ShowMenuButtonPicture(1);
+            SetMenuButtonInteractable(true);
+        });
+    });
+}
+
+void MiniGameMenu::OptionButtonPressed(std::string nameOfScene) {
+    HideOptions();
+    setBtnShown_ = setBtn && setBtn->activeSelf();
+    mainBtnShown_ = mainBtn && mainBtn->activeSelf();
+    engine::SetActive(setBtn, false);
+    engine::SetActive(mainBtn, false);
+    sceneName = std::move(nameOfScene);
+    SoundRegistry::instance->Play("Click");
+    GameManager::currentSceneToReturnTo = engine::SceneManager::GetActiveSceneName();
+    // GotoSceneDirectly: a little time for the click and the closing menu, then the fade.
+    StartRoutine(FadeOutThenLoad(0.8f, [this] { engine::SceneManager::LoadSceneKeepingCurrent(sceneName); }));
+}
+
+void MiniGameMenu::OnSceneResumed() {
+    isOptionShown = false;  // the menu closed on the way out
+    sceneName.clear();      // back: no longer leaving
+    if (setBtnShown_) engine::SetActive(setBtn, true);
+    if (mainBtnShown_) engine::SetActive(mainBtn, true);
+}
+
+void MiniGameMenu::ActivateButtons() {
+    if (content) {
+        for (engine::Transform* child : content->transform().children()) SetInteractable(&child->gameObject(), true);
+    }
+    SetMenuButtonInteractable(true);
+}
+
+void MiniGameMenu::DeactivateButtons() {
+    if (!content) return;
+    for (engine::Transform* child : content->transform().children()) SetInteractable(&child->gameObject(), false);
+}
+
+void MiniGameMenu::ShowMenuButtonPicture(std::size_t entry) {
+    if (!minigameButton || entry >= minigameSprite.size()) return;
+    if (auto* image = minigameButton->GetComponent<engine::Image>()) {
+        image->sprite = minigameSprite[entry];
+        image->SetNativeSize();
+    }
+}
+
+void MiniGameMenu::SetMenuButtonInteractable(bool on) { SetInteractable(minigameButton.get(), on); }
+
+void MiniGameMenu::Describe(engine::ClassBuilder<MiniGameMenu>& c) {
+    c.Field("content", &MiniGameMenu::content)
+        .Field("minigameButton", &MiniGameMenu::minigameButton)
+        .Field("minigameSprite", &MiniGameMenu::minigameSprite)
+        .Field("dropDownTime", &MiniGameMenu::dropDownTime)
+        .Field("setBtn", &MiniGameMenu::setBtn)
+        .Field("mainBtn", &MiniGameMenu::mainBtn)
+        .Field("dropDownSound", &MiniGameMenu::dropDownSound)
+        .Field("pullUpSound", &MiniGameMenu::pullUpSound)
+        .Method("MinigameButtonPressed", &MiniGameMenu::MinigameButtonPressed)
+        .Method("ShowOptions", &MiniGameMenu::ShowOptions)
+        .Method("HideOptions", &MiniGameMenu::HideOptions)
+        .Method("OptionButtonPressed", &MiniGameMenu::OptionButtonPressed)
+        .Method("ActivateButtons", &MiniGameMenu::ActivateButtons)
+        .Method("DeactivateButtons", &MiniGameMenu::DeactivateButtons);
+}

@@ -1,0 +1,83 @@
+#include "menus/RateUsPopUp.h"
+
+#include "audio/SoundRegistry.h"
+#include "audio/SettingsPanel.h"
+#include "platform/core/AudioListener.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Device.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Time.h"
+#include "platform/core/Tween.h"
+#include "services/GrownUpsGate.h"
+#include "services/LinkNotice.h"
+
+void RateUsPopUp::Awake() { instance = this; }
+
+void RateUsPopUp::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void RateUsPopUp::Start() {
+    if (!isCounterBased) return;
+    if (startsUntilAsk != 0) --startsUntilAsk;
+    else if (showDelay > 0.0f) Invoke("ShowRateUsPopUp", showDelay);
+    else ShowRateUsPopUp();
+}
+
+void RateUsPopUp::ShowRateUsPopUp() {
+    if (engine::Prefs::GetInt("IsWeRated", 0) != 0 || !engine::Device::IsOnline()) return;
+    SettingsPanel::inputBlocked = true;
+    if (!blackTexture) return;
+    blackTexture->raycastTarget = true;
+    engine::Tween::Color(blackTexture->gameObject(), {1.0f, 1.0f, 1.0f, 0.5f}, 0.5f).SetOwner(this).OnComplete([this] {
+        if (rateUsPopUp) rateUsPopUp->SetActive(true);
+        backKey_ = engine::BackKey::Push([this] { return rateUsPopUp && rateUsPopUp->activeInHierarchy(); },
+                                         [this] { LaterButtonPressed(); });
+        engine::Time::SetTimeScale(0.0f);
+        engine::AudioListener::SetVolume(0.0f);
+    });
+}
+
+void RateUsPopUp::HideRateUs() {
+    backKey_ = {};
+    SettingsPanel::inputBlocked = false;
+    if (blackTexture) {
+        blackTexture->raycastTarget = false;
+        engine::Tween::Color(blackTexture->gameObject(), {1.0f, 1.0f, 1.0f, 0.0f}, 0.5f);
+    }
+    if (rateUsPopUp) rateUsPopUp->SetActive(false);
+}
+
+void RateUsPopUp::RateButtonPressed() {
+    GrownUpsGate::Ask(*this, [this] { RateNow(); });
+}
+
+void RateUsPopUp::RateNow() {
+    SoundRegistry::instance->Play("Click");
+    engine::Time::SetTimeScale(1.0f);
+    engine::AudioListener::SetVolume(1.0f);
+    engine::Prefs::SetInt("IsWeRated", 1);
+    LinkNotice::Open(storePageUrl);
+    HideRateUs();
+}
+
+void RateUsPopUp::LaterButtonPressed() {
+    SoundRegistry::instance->Play("Click");
+    engine::Time::SetTimeScale(1.0f);
+    engine::AudioListener::SetVolume(1.0f);
+    startsUntilAsk = startsBetweenAsks;
+    HideRateUs();
+}
+
+void RateUsPopUp::Describe(engine::ClassBuilder<RateUsPopUp>& c) {
+    c.Field("blackTexture", &RateUsPopUp::blackTexture)
+        .Field("rateUsPopUp", &RateUsPopUp::rateUsPopUp)
+        .Field("isCounterBased", &RateUsPopUp::isCounterBased)
+        .Field("rateUsLink", &RateUsPopUp::rateUsLink)
+        .Field("startsBetweenAsks", &RateUsPopUp::startsBetweenAsks)
+        .Field("showDelay", &RateUsPopUp::showDelay)
+        .Field("storePageUrl", &RateUsPopUp::storePageUrl)
+        .Method("ShowRateUsPopUp", &RateUsPopUp::ShowRateUsPopUp)
+        .Method("RateButtonPressed", &RateUsPopUp::RateButtonPressed)
+        .Method("LaterButtonPressed", &RateUsPopUp::LaterButtonPressed);
+}

@@ -1,0 +1,235 @@
+#include "minigames/FruitCuttingGame.h"
+
+#include "audio/SoundRegistry.h"
+#include "flow/FadeOutLoad.h"
+#include "flow/GameManager.h"
+#include "minigames/Blade.h"
+#include "minigames/ReturnFromMiniGame.h"
+#include "minigames/FruitThrower.h"
+#include "platform/core/Animator.h"
+#include "platform/core/AudioSource.h"
+#include "platform/core/Button.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Tween.h"
+#include "services/AnalyticsReporter.h"
+
+namespace {
+
+constexpr const char* kSceneName = "9. Fruit Cutting Scene";
+
+void Play(const char* sound) { SoundRegistry::instance->Play(sound); }
+
+void PlaySourceOf(const std::string& objectName) {
+    engine::GameObject* o = engine::GameObject::Find(objectName);
+    auto* source = o != nullptr ? o->GetComponent<engine::AudioSource>() : nullptr;
+    if (source == nullptr) {
+        engine::Log::Error("PlayRandomCheer: no audio source on an object named \"" + objectName + "\"");
+        return;
+    }
+    source->Play();
+}
+
+}  // namespace
+
+void FruitCuttingGame::Start() {
+    if (engine::GameObject* music = engine::GameObject::Find("BGMusic")) {
+        if (auto* source = music->GetComponent<engine::AudioSource>()) source->volume = 0.0f;
+    }
+    isOver = false;
+    if (thrower) thrower->isThrowing = false;
+    if (Blade) Blade->ignoresTouches = false;
+    if (thrower) thrower->StartThrowing();
+}
+
+// --- the bar and the end of play ---
+
+void FruitCuttingGame::OnFruitCut() {
+    if (isOver || !bar || bar->fillAmount >= 1.0f) return;
+    Play("cutSound");
+    amount += 0.1f;
+    engine::Tween::Fill(bar->gameObject(), amount, 1.0f).SetOwner(this).OnComplete([this] { CompletionCheck(); });
+}
+
+void FruitCuttingGame::CompletionCheck() {
+    if (amount < 1.0f || isOver) return;
+    isOver = true;
+    amount = 0.0f;
+    StopPlay();
+    HideButtons();
+    if (!cheerText) return;
+    if (!cheerTextToShow.empty()) {
+        cheerText->SetText(cheerTextToShow[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(cheerTextToShow.size())))]);
+    }
+    engine::Tween::Alpha(cheerText->gameObject(), 1.0f, GameManager::gameSpeed + 0.5f).SetOwner(this).OnComplete([this] {
+        if (endPS) endPS->Play();
+        Play("Tasl Complete");
+        StartRoutine(ChangeCheerText());
+    });
+}
+
+engine::Routine FruitCuttingGame::ChangeCheerText() {
+    co_await engine::WaitSeconds(2.0f);
+    if (!cheerText) co_return;
+    engine::Tween::Alpha(cheerText->gameObject(), 0.0f, GameManager::gameSpeed + 0.5f).SetOwner(this).OnComplete([this] {
+        GoBackMethod();
+    });
+}
+
+void FruitCuttingGame::StopPlay() {
+    if (thrower) {
+        thrower->isThrowing = false;
+        thrower->StopThrowing();
+    }
+    if (Blade) Blade->Stop();
+}
+
+void FruitCuttingGame::HideButtons() {
+    engine::SetActive(backButton, false);
+    engine::SetActive(setBtn, false);
+}
+
+// --- the bomb and the game-over pop-up ---
+
+void FruitCuttingGame::OnBombCut(engine::GameObject* bomb) {
+    if (isOver) return;  // the game has ended already: it ends once
+    Play("cutSound");
+    if (bombPS) {
+        if (bomb != nullptr) bombPS->transform().SetPosition(bomb->transform().position());
+        bombPS->Play();
+    }
+    Play("Bomb Sound");
+    HideButtons();
+    isOver = true;
+    StopPlay();
+    Invoke("Gameover", 0.5f);
+}
+
+engine::GameObject* FruitCuttingGame::PopUpPart(std::size_t child, std::optional<std::size_t> grandChild) const {
+    if (!gameoverPopUp) return nullptr;
+    engine::Transform* t = gameoverPopUp->transform().GetChild(child);
+    if (t != nullptr && grandChild) t = t->GetChild(*grandChild);
+    return t != nullptr ? &t->gameObject() : nullptr;
+}
+
+void FruitCuttingGame::SetPopUpButtons(bool on) {
+    for (std::size_t i : {1u, 2u}) {
+        engine::GameObject* o = PopUpPart(1, i);
+        if (auto* button = o != nullptr ? o->GetComponent<engine::Button>() : nullptr) button->SetInteractable(on);
+    }
+    engine::GameObject* pulsing = PopUpPart(1, 1);
+    if (auto* animator = pulsing != nullptr ? pulsing->GetComponent<engine::Animator>() : nullptr) animator->SetEnabled(on);
+}
+
+void FruitCuttingGame::Gameover() {
+    Play("Game Over");
+    AnalyticsReporter::EventReport(analyticsScenes::MiniGame, analyticsGameEvents::LevelFailed,
+                                   engine::SceneManager::GetActiveSceneName() + "Failed");
+    if (engine::GameObject* backdrop = PopUpPart(0)) backdrop->SetActive(true);
+    engine::Tween::Scale(PopUpPart(1), {0.75f, 0.75f, 0.75f}, GameManager::gameSpeed).SetOwner(this).OnComplete([this] {
+        SetPopUpButtons(true);
+    });
+}
+
+void FruitCuttingGame::GameoverPopUpButtonPressed(bool pressed) {
+    if (gameoverPopUp) {
+        gameoverPopUp->SetActive(false);
+        gameoverPopUp->transform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    }
+    SetPopUpButtons(false);
+    if (engine::GameObject* pulsing = PopUpPart(1, 1)) pulsing->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (pressed) ReopenScene();
+    else GoBack();
+}
+
+void FruitCuttingGame::BackButtonPressed() {
+    HideButtons();
+    Play("Click");
+    isOver = true;
+    // Without stopping the routine: a throw already waited for still comes once.
+    if (thrower) thrower->isThrowing = false;
+    if (Blade) Blade->Stop();
+    GoBack();
+}
+
+// --- for the content ---
+
+void FruitCuttingGame::TaskComplete() {
+    if (endPS) endPS->Play();
+}
+
+void FruitCuttingGame::PlayRandomCheer() {
+    PlaySourceOf("A" + std::to_string(engine::Random::Range(1, 14)));
+    PlaySourceOf("task");
+    const std::string effect = "Particle" + std::to_string(engine::Random::Range(1, 9));
+    engine::GameObject* o = engine::GameObject::Find(effect);
+    if (auto* particles = o != nullptr ? o->GetComponent<engine::ParticleSystem>() : nullptr) particles->Play();
+    else engine::Log::Error("PlayRandomCheer: no particle effect on an object named \"" + effect + "\"");
+}
+
+void FruitCuttingGame::BringCoinObject() { StartRoutine(CoinSequence()); }
+
+engine::Routine FruitCuttingGame::CoinSequence() {
+    co_await engine::WaitSeconds(1.0f);
+    if (!coinObject) co_return;
+    const float x = coinObject->transform().localPosition().x;
+    engine::Tween::MoveLocal(coinObject.get(), {x, 315.0f, 0.0f}, GameManager::gameSpeed).SetOwner(this).OnComplete([this] {
+        StartRoutine(WaitForFewMoments());
+    });
+}
+
+engine::Routine FruitCuttingGame::WaitForFewMoments() {
+    co_await engine::WaitSeconds(5.0f);
+    if (!coinObject) co_return;
+    const float x = coinObject->transform().localPosition().x;
+    engine::Tween::MoveLocal(coinObject.get(), {x, 459.0f, 0.0f}, GameManager::gameSpeed).SetOwner(this).OnComplete([this] {
+        GoBackMethod();
+    });
+}
+
+// --- the ways out ---
+
+void FruitCuttingGame::GoBack() { StartRoutine(FadeOutThenLoad(0.8f, LoadSceneToReturnTo)); }
+
+void FruitCuttingGame::GoBackMethod() { StartRoutine(FadeOutThenLoad(1.8f, LoadSceneToReturnTo)); }
+
+void FruitCuttingGame::ReopenScene() { StartRoutine(Reopen()); }
+
+engine::Routine FruitCuttingGame::Reopen() {
+    co_await engine::WaitSeconds(0.8f);
+    engine::SceneManager::LoadScene(kSceneName);
+}
+
+void FruitCuttingGame::Describe(engine::ClassBuilder<FruitCuttingGame>& c) {
+    c.Field("bar", &FruitCuttingGame::bar)
+        .Field("Blade", &FruitCuttingGame::Blade)
+        .Field("thrower", &FruitCuttingGame::thrower)
+        .Field("bucket", &FruitCuttingGame::bucket)
+        .Field("amount", &FruitCuttingGame::amount)
+        .Field("cutSound", &FruitCuttingGame::cutSound)
+        .Field("bombSound", &FruitCuttingGame::bombSound)
+        .Field("gameoverSound", &FruitCuttingGame::gameoverSound)
+        .Field("endSound", &FruitCuttingGame::endSound)
+        .Field("bombPS", &FruitCuttingGame::bombPS)
+        .Field("endPS", &FruitCuttingGame::endPS)
+        .Field("coinObject", &FruitCuttingGame::coinObject)
+        .Field("coinsToAward", &FruitCuttingGame::coinsToAward)
+        .Field("cheerText", &FruitCuttingGame::cheerText)
+        .Field("cheerTextToShow", &FruitCuttingGame::cheerTextToShow)
+        .Field("backButton", &FruitCuttingGame::backButton)
+        .Field("setBtn", &FruitCuttingGame::setBtn)
+        .Field("gameoverPopUp", &FruitCuttingGame::gameoverPopUp)
+        .Method("OnFruitCut", &FruitCuttingGame::OnFruitCut)
+        .Method("OnBombCut", &FruitCuttingGame::OnBombCut)
+        .Method("Gameover", &FruitCuttingGame::Gameover)
+        .Method("GameoverPopUpButtonPressed", &FruitCuttingGame::GameoverPopUpButtonPressed)
+        .Method("BackButtonPressed", &FruitCuttingGame::BackButtonPressed)
+        .Method("TaskComplete", &FruitCuttingGame::TaskComplete)
+        .Method("PlayRandomCheer", &FruitCuttingGame::PlayRandomCheer)
+        .Method("BringCoinObject", &FruitCuttingGame::BringCoinObject)
+        .Method("GoBack", &FruitCuttingGame::GoBack)
+        .Method("GoBackMethod", &FruitCuttingGame::GoBackMethod)
+        .Method("ReopenScene", &FruitCuttingGame::ReopenScene);
+}

@@ -1,0 +1,70 @@
+#include "minigames/PuzzleGame.h"
+
+#include "audio/SoundRegistry.h"
+#include "audio/SettingsPanel.h"
+#include "flow/FadeOutLoad.h"
+#include "minigames/PuzzlePiecePlace.h"
+#include "minigames/ReturnFromMiniGame.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Tween.h"
+#include "services/AnalyticsReporter.h"
+#include "stages/PlacementTarget.h"
+
+namespace {
+constexpr engine::Vec3 kPanelInPlace{-5.44f, -0.7f, 0.0f};  // local
+constexpr float kPanelSeconds = 1.0f;
+}  // namespace
+
+void PuzzleGame::Start() {
+    // Every visit counts its placements from nothing: a visit left half-way
+    // must not end the first tray of the next one early.
+    PuzzlePiecePlace::completedTask = 0;
+    AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GamePlayStartWithLevel,
+                                   "Puzzle Scene Started");
+    engine::Tween::MoveLocal(grid.get(), kPanelInPlace, kPanelSeconds).SetOwner(this).OnComplete([this] {
+        PlacementTarget::SwitchCollidersOn(coll1);
+    });
+}
+
+void PuzzleGame::NextBtnPressed() {
+    if (SettingsPanel::inputBlocked) return;
+    SoundRegistry::instance->Play("Click");
+    // Back to the car being made over, as the puzzle's own ending goes; the
+    // buttons go so that nothing is pressed twice on the way.
+    engine::SetActive(nextBtn, false);
+    engine::SetActive(setBtn, false);
+    AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted, "Puzzle Scene Completed");
+    GoBack();
+}
+
+void PuzzleGame::BackButtonPressed() {
+    engine::SetActive(backButton, false);
+    engine::SetActive(setBtn, false);
+    SoundRegistry::instance->Play("Click");
+    GoBack();
+}
+
+void PuzzleGame::Finish() { GoBackMethod(); }
+
+void PuzzleGame::GoBack() { StartRoutine(FadeOutThenLoad(0.8f, LoadSceneToReturnTo)); }
+
+void PuzzleGame::GoBackMethod() { StartRoutine(FadeOutThenLoad(1.8f, LoadSceneToReturnTo)); }
+
+void PuzzleGame::Describe(engine::ClassBuilder<PuzzleGame>& c) {
+    c.Field("grid", &PuzzleGame::grid)
+        .Field("grid2", &PuzzleGame::grid2)
+        .Field("grid3", &PuzzleGame::grid3)
+        .Field("backButton", &PuzzleGame::backButton)
+        .Field("setBtn", &PuzzleGame::setBtn)
+        .Field("nextBtn", &PuzzleGame::nextBtn)
+        .Field("setBurst", &PuzzleGame::setBurst)
+        .Field("coll1", &PuzzleGame::coll1)
+        .Field("coll2", &PuzzleGame::coll2)
+        .Field("coll3", &PuzzleGame::coll3)
+        .Method("NextBtnPressed", &PuzzleGame::NextBtnPressed)
+        .Method("BackButtonPressed", &PuzzleGame::BackButtonPressed)
+        .Method("Finish", &PuzzleGame::Finish)
+        .Method("GoBack", &PuzzleGame::GoBack)
+        .Method("GoBackMethod", &PuzzleGame::GoBackMethod);
+}

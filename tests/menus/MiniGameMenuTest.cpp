@@ -1,0 +1,131 @@
+// The stages' mini-game menu: its two-step animation, its buttons' states,
+// and an option's direct trip into its mini-game.
+#include "flow/GameFixture.h"
+#include "flow/GameManager.h"
+#include "flow/ScreenFader.h"
+#include "menus/MiniGameMenu.h"
+#include "platform/core/Button.h"
+#include "platform/core/Image.h"
+#include "platform/core/Time.h"
+
+using test::GameTest;
+
+namespace {
+
+class MiniGameMenuTest : public GameTest {
+protected:
+    bool Interactable(const std::string& name) const { return Object(name)->GetComponent<engine::Button>()->interactable; }
+    float Scale(const std::string& name) const { return Object(name)->transform().localScale().x; }
+    std::string MenuPicture() const { return Object("MiniGameButton")->GetComponent<engine::Image>()->sprite.name(); }
+    void OpenWashingStage() {
+        Launch(4);
+        Seconds(1.5);  // the stage's own cover clears
+    }
+};
+
+TEST_F(MiniGameMenuTest, EveryStageCarriesTheMenuWithBothGamesAndAFader) {
+    for (int stage = 2; stage <= 6; ++stage) {
+        SCOPED_TRACE(stage);
+        Launch(stage);
+        EXPECT_NE(ScreenFader::instance, nullptr);
+        for (const char* option : {"FruitOption", "PuzzleOption"}) {
+            ASSERT_NE(Object(option), nullptr) << option;
+            const auto& bound = Object(option)->GetComponent<engine::Button>()->onClick;
+            ASSERT_EQ(bound.size(), 1u);
+            EXPECT_EQ(bound[0].method, "OptionButtonPressed");
+            const auto* scene = std::get_if<std::string>(&bound[0].arg);
+            ASSERT_NE(scene, nullptr);
+            EXPECT_TRUE(engine->IndexOfScene(*scene).has_value()) << *scene << " is in the build";
+        }
+    }
+}
+
+TEST_F(MiniGameMenuTest, AMenuWithoutItsOptionsOrPicturesSaysSo) {
+    Launch(4);
+    Frames(1);
+    ClearTrace();
+    engine->CreateObject("EmptyMenu")->AddComponent<MiniGameMenu>();
+    Frames(1);
+    EXPECT_EQ(Logs(), (std::vector<std::string>{"MiniGameMenu: the menu needs two option children and two button pictures"}));
+}
+
+TEST_F(MiniGameMenuTest, OpeningTakesTwoTweensAndWakesTheOptionsOnlyAtItsEnd) {
+    OpenWashingStage();
+    EXPECT_EQ(Scale("FruitOption"), 0.0f);
+    EXPECT_FALSE(Interactable("FruitOption"));
+    ClearTrace();
+    Click("MiniGameButton");
+    EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Click"}));
+    EXPECT_FALSE(Interactable("MiniGameButton")) << "a second press cannot interrupt the animation";
+
+    Seconds(0.19);  // the first tween, 0.2 s (the click's frames count too)
+    EXPECT_EQ(Scale("FruitOption"), 1.0f);
+    EXPECT_LT(Scale("PuzzleOption"), 1.0f);
+    EXPECT_FALSE(Interactable("FruitOption"));
+    EXPECT_FALSE(Interactable("MiniGameButton"));
+    Seconds(0.2);
+    EXPECT_EQ(Scale("PuzzleOption"), 1.0f);
+    EXPECT_TRUE(Interactable("FruitOption"));
+    EXPECT_TRUE(Interactable("PuzzleOption"));
+    EXPECT_TRUE(Interactable("MiniGameButton"));
+    EXPECT_EQ(MenuPicture(), "btn_games_open");
+    EXPECT_EQ(Object("MiniGameButton")->GetComponent<engine::Image>()->drawSize().x, 180.0f) << "resized to the picture";
+
+    // Closing: the options die at its very start, the button comes back at its end.
+    Click("MiniGameButton");
+    EXPECT_FALSE(Interactable("FruitOption"));
+    EXPECT_FALSE(Interactable("PuzzleOption"));
+    EXPECT_FALSE(Interactable("MiniGameButton"));
+    Seconds(0.19);
+    EXPECT_EQ(Scale("PuzzleOption"), 0.0f);
+    EXPECT_GT(Scale("FruitOption"), 0.0f);
+    Seconds(0.2);
+    EXPECT_EQ(Scale("FruitOption"), 0.0f);
+    EXPECT_TRUE(Interactable("MiniGameButton"));
+    EXPECT_EQ(MenuPicture(), "btn_games_closed");
+}
+
+TEST_F(MiniGameMenuTest, AnOptionLeavesForItsGameByNameAndRemembersTheStage) {
+    OpenWashingStage();
+    Click("MiniGameButton");
+    Seconds(0.5);
+    const int counted = GameManager::sceneCounter;
+    ClearTrace();
+    Click("FruitOption");
+    EXPECT_EQ(GameManager::currentSceneToReturnTo, "Wash Scene");
+    EXPECT_FALSE(Active("SettingsButton"));
+    EXPECT_FALSE(Active("MiniGameButton"));
+    EXPECT_FALSE(Interactable("FruitOption")) << "the menu closes while the screen fades";
+    EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Click"}));
+
+    ScreenFader* fader = ScreenFader::instance;
+    Seconds(0.75);
+    EXPECT_EQ(fader->FadingDirection, -1);
+    Frames(4);  // 0.8 s of game time after the press
+    EXPECT_EQ(fader->FadingDirection, 1);
+    Seconds(0.7);
+    EXPECT_EQ(engine->activeSceneName(), "Wash Scene");
+    Seconds(0.15);  // FadingSpeed (0.8) seconds of real time after the turn
+    EXPECT_EQ(engine->activeSceneName(), "9. Fruit Cutting Scene");
+    EXPECT_TRUE(Of("analytics").empty()) << "no event on the way in";
+    EXPECT_EQ(GameManager::sceneCounter, counted) << "nothing counted for the interstitials";
+    for (const auto& e : Of("scene")) EXPECT_NE(e["name"], "Loading Scene");
+}
+
+TEST_F(MiniGameMenuTest, TheWaitBeforeTheFadeIsGameTimeAndTheWaitAfterItRealTime) {
+    OpenWashingStage();
+    Click("MiniGameButton");
+    Seconds(0.5);
+    Click("FruitOption");
+    engine::Time::SetTimeScale(0.0f);  // as the settings panel does
+    Seconds(3.0);
+    EXPECT_EQ(ScreenFader::instance->FadingDirection, -1) << "stands still while paused";
+    engine::Time::SetTimeScale(1.0f);
+    Seconds(0.85);
+    ASSERT_EQ(ScreenFader::instance->FadingDirection, 1);
+    engine::Time::SetTimeScale(0.0f);
+    Seconds(0.85);
+    EXPECT_NE(engine->activeSceneName(), "Wash Scene") << "the wait after the fade runs regardless of the pause";
+}
+
+}  // namespace
