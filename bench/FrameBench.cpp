@@ -5,13 +5,10 @@
 // scene. Reports heap allocations per frame once the scene runs.
 #include "AllocationCounter.h"
 #include "platform/core/Engine.h"
-#include "platform/core/EngineComponents.h"
-#include "platform/core/Log.h"
 #include "platform/core/RenderSystem.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Tween.h"
-#include "support/Probe.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,13 +69,3 @@ void BM_HeadlessPlayground(benchmark::State& state) {
 BENCHMARK(BM_HeadlessPlayground)->Iterations(60000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    engine::Log::SetConsole(false);
-    engine::RegisterEngineComponents();
-    test::RegisterTestComponents();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
