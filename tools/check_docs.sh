@@ -154,9 +154,17 @@ check_self() { :; }  # the test command itself: it is what runs this script
 
 check_builds() { bash -c "$1" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }; }
 
-check_benchmarks() {  # every benchmark, briefly
+check_benchmarks() {  # every benchmark, briefly; the rows it prints are the rows docs/benchmarks.md shows
   bash -c "$1 --benchmark_min_time=0.01" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }
   grep -q '^BM_' "$work/out.log" || fail "'$1' ran no benchmark"
+  grep -q '^Figures for docs/benchmarks.md, measured ' "$work/out.log" || fail "'$1' printed no figures table"
+  local row shown=0
+  while IFS= read -r row; do
+    shown=1
+    grep -qF -- "$row" docs/benchmarks.md ||
+      fail "'$1' prints a figure that docs/benchmarks.md does not show: $row"
+  done < <(sed -n '/^Figures for docs\/benchmarks.md/,$p' "$work/out.log" | grep '^| .* | `BM_' | cut -d'|' -f1-4)
+  [ "$shown" -eq 1 ] || fail "'$1' printed no figure rows"
 }
 
 content_sum() { find content -type f -print0 | sort -z | xargs -0 sha1sum | sha1sum; }
