@@ -6,7 +6,7 @@
 # content and tests/fuzz/seeds/TARGET; inputs that once crashed live in
 # tests/fuzz/regressions/TARGET and are replayed by every test run. A new
 # crash is written to build/fuzz/crashes/TARGET/ : copy it into the
-# regressions folder once it is fixed. The long run (see the README):
+# regressions folder once it is fixed. The long run (docs/reliability.md):
 #   bash tools/fuzz.sh all 600
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -1,4 +1,4 @@
-// carmakeover: the car makeover game. See the README for the command line.
+// carmakeover: the car makeover game. Its command line is in docs/headless.md.
 #include "app/App.h"
 #include "app/Options.h"
 

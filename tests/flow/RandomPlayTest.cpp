@@ -5,7 +5,7 @@
 // preset it must end without a crash, a sanitizer report or an error line,
 // and the game must still get from the main menu to the accident scene.
 //
-// Short by default (the test command); the long run (README, "Reliability"):
+// Short by default (the test command); the long run (docs/reliability.md):
 //   RANDOM_PLAYER_EVENTS=1000000 RANDOM_PLAYER_SEED=7 ./build/asan/tests/game_tests --gtest_filter='RandomPlayTest.*'
 #include "flow/GameFixture.h"
 

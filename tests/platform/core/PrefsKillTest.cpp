@@ -2,7 +2,7 @@
 // and again, on one data folder. Every next launch must read the old or the
 // new value of every key, never a broken file, and leave no temporary file.
 //
-// Short by default (the test command); the long run (README, "Reliability"):
+// Short by default (the test command); the long run (docs/reliability.md):
 //   PREFS_KILLS=1000 ./build/asan/tests/engine_tests --gtest_filter='PrefsKillTest.*'
 #include "platform/core/PrefsStore.h"
 #include "support/Probe.h"
