@@ -124,7 +124,11 @@ for _ in \$(seq 1200); do
 done
 sleep 2
 if ! kill -0 \$game 2>/dev/null; then wait \$game; echo "stopped by itself (exit \$?)"; exit 1; fi
-kill -INT \$game
+# TERM, as a desktop asks a program to close (a job started in the
+# background of a script ignores INT); the game closes its window and ends.
+kill -TERM \$game
+for _ in \$(seq 600); do kill -0 \$game 2>/dev/null || break; sleep 0.1; done
+if kill -0 \$game 2>/dev/null; then echo "still running 60 s after it was told to stop"; kill -KILL \$game; exit 1; fi
 wait \$game
 EOF
   bash tools/with_display.sh --screen 1280x720x24 bash "$work/window.sh" >"$work/window.log" 2>&1 ||
