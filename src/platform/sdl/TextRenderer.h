@@ -27,7 +27,8 @@ public:
     // SDL2_ttf must be initialised while this lives.
     TextRenderer(SDL_Renderer* renderer, std::string contentDir);
 
-    void Draw(const DrawText& text);
+    // Returns the pixels the text's picture covers (0 when nothing is drawn).
+    float Draw(const DrawText& text);
 
 private:
     // font file, pixel size, text, wrap width, alignment
