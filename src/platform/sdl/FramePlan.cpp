@@ -75,6 +75,18 @@ bool FramePlan::UprightAndWhole(const DrawPicture& p) {
            OpaqueAlpha(p.color.a) && p.size.x != 0.0f && p.size.y != 0.0f;
 }
 
+std::ptrdiff_t FramePlan::FrontCover(const DrawList& frame, float width, float height) {
+    const PixelBox area{0.0f, 0.0f, width, height};
+    for (std::size_t i = frame.size(); i-- > 0;) {
+        const DrawCommand& command = frame[i];
+        if (command.kind != DrawCommand::Kind::Picture || !command.picture.sprite || !UprightAndWhole(command.picture)) continue;
+        Step step;
+        Measure(command.picture, step);
+        if (step.bounds.Contains(area)) return static_cast<std::ptrdiff_t>(i);
+    }
+    return -1;
+}
+
 void FramePlan::Begin(const DrawList& frame, float width, float height, std::size_t count) {
     steps_.resize(std::min(count, frame.size()));
     area_ = {0.0f, 0.0f, width, height};

@@ -77,6 +77,10 @@ public:
     // they were drawn into before (unless the whole area is covered).
     void ShownByCopy(std::size_t count) { Tally(count); }
 
+    // The frontmost picture that would hide everything behind it if its
+    // texture is opaque (upright, whole, covering the area); -1 if none.
+    static std::ptrdiff_t FrontCover(const DrawList& frame, float width, float height);
+
     // Whether a picture command is drawn upright, unfilled and fully opaque
     // in its colour: only then can its texture make it opaque.
     static bool UprightAndWhole(const DrawPicture& picture);

@@ -146,14 +146,13 @@ long long PictureCache::AddJob(const Sprite& sprite, float drawWidth, float draw
 }
 
 void PictureCache::Prepare(const DrawList& frame) {
-    jobs_.clear();
-    for (const DrawCommand& command : frame) {
-        if (command.kind != DrawCommand::Kind::Picture) continue;
-        const DrawPicture& p = command.picture;
-        if (!p.sprite || p.color.a <= 0.0f || p.size.x == 0.0f || p.size.y == 0.0f) continue;
-        AddJob(p.sprite, p.size.x, p.size.y);
-    }
-    RunJobs();
+    PrepareWhere(frame, [](std::size_t) { return true; });
+}
+
+bool PictureCache::Drawable(const DrawCommand& command) {
+    const DrawPicture& p = command.picture;
+    return command.kind == DrawCommand::Kind::Picture && p.sprite && p.color.a > 0.0f && p.size.x != 0.0f &&
+           p.size.y != 0.0f;
 }
 
 void PictureCache::Defer(const DrawList& pictures) {

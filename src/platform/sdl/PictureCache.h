@@ -34,6 +34,15 @@ public:
     // Rasterises, in parallel, the pictures of the frame that have no
     // texture yet or are drawn larger than their texture.
     void Prepare(const DrawList& frame);
+    // The same for the commands at the indices wanted(i) says.
+    template <typename Wanted>
+    void PrepareWhere(const DrawList& frame, const Wanted& wanted) {
+        jobs_.clear();
+        for (std::size_t i = 0; i < frame.size(); ++i) {
+            if (Drawable(frame[i]) && wanted(i)) AddJob(frame[i].picture.sprite, frame[i].picture.size.x, frame[i].picture.size.y);
+        }
+        RunJobs();
+    }
     // Puts the pictures of this list aside (replacing those put aside
     // before), to be rasterised later at the sizes given.
     void Defer(const DrawList& pictures);
@@ -86,6 +95,8 @@ private:
         bool failed = false;  // a band that could not be drawn
     };
     void PlanBands(Job& job, std::size_t index, std::size_t workers);
+    // A picture command that shows something.
+    static bool Drawable(const DrawCommand& command);
     // Adds a job for the picture drawn at that size unless its texture
     // serves; returns the raster pixels added.
     long long AddJob(const Sprite& sprite, float drawWidth, float drawHeight);

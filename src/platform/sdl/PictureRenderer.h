@@ -36,6 +36,7 @@ public:
     void Draw(const DrawPicture& picture, bool opaque = false);
 
     const PictureCache& cache() const { return cache_; }
+    PictureCache& cache() { return cache_; }
 
 private:
     void DrawRegion(const DrawPicture& picture, SDL_Texture* texture);

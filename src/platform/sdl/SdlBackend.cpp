@@ -207,10 +207,22 @@ void SdlBackend::Present(const DrawList& frame, const VoiceList& voices) {
     const Letterbox& box = space_.letterbox;
     const auto opaque = [this](const DrawPicture& p) { return pictures_->PaintsOpaquely(p); };
 
-    pictures_->Prepare(frame);
-    plan_.Build(frame, static_cast<float>(box.width()), static_cast<float>(box.height()), opaque);
+    const float w = static_cast<float>(box.width());
+    const float h = static_cast<float>(box.height());
+    // What the frame shows is rasterised before it is drawn; a picture
+    // that may cover the whole area first (a scene's opening picture):
+    // what it hides waits for a later frame.
+    PictureCache& cache = pictures_->cache();
+    if (const std::ptrdiff_t cover = planFrames_ ? FramePlan::FrontCover(frame, w, h) : -1; cover >= 0) {
+        cache.PrepareWhere(frame, [cover](std::size_t i) { return static_cast<std::ptrdiff_t>(i) == cover; });
+    }
+    plan_.Build(frame, w, h, opaque);
+    const std::size_t loads = cache.loads();
+    cache.PrepareWhere(frame, [this](std::size_t i) { return !plan_.step(i).hidden; });
+    // New textures may hide more.
+    if (cache.loads() != loads) plan_.Build(frame, w, h, opaque);
     StaticLayer::Use layer;
-    if (planFrames_) layer = staticLayer_.Next(frame, plan_, pictures_->cache().replacements());
+    if (planFrames_) layer = staticLayer_.Next(frame, plan_, cache.replacements());
     if (layer.redraw && !DrawStaticLayer(frame, layer.count)) {
         staticLayer_.Drop();
         layer = {};
@@ -228,8 +240,8 @@ void SdlBackend::Present(const DrawList& frame, const VoiceList& voices) {
     // after its first on (the first is shown, and screenshot, without them).
     if (deferredWait_) {
         deferredWait_ = false;
-    } else if (pictures_->cache().deferred()) {
-        pictures_->PrepareDeferred(static_cast<long long>(box.width()) * box.height());
+    } else if (cache.deferred()) {
+        cache.PrepareDeferred(static_cast<long long>(box.width()) * box.height());
     }
 }
 

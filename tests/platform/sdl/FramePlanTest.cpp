@@ -135,6 +135,19 @@ TEST_P(FramePlanCase, LeavesOutWhatIsHiddenAndCountsWhatIsBlended) {
     EXPECT_FALSE(off.clearHidden());
 }
 
+TEST(FramePlan, FindsTheFrontmostPictureThatMayCoverTheArea) {
+    DrawList list;
+    AddPicture(list, "a.svg", kW / 2, kH / 2, kW + 100, kH + 100);    // 0: covers
+    AddPicture(list, "b.svg", kW / 2, kH / 2, kW + 100, kH + 100);    // 1: covers, in front of 0
+    AddPicture(list, "c.svg", kW / 2, kH / 2, kW, kH - 10);           // 2: too short
+    AddPicture(list, "d.svg", kW / 2, kH / 2, kW + 100, kH + 100).color.a = 0.5f;  // 3: see-through
+    AddPicture(list, "e.svg", kW / 2, kH / 2, kW + 100, kH + 100).rotation = 10.0f;  // 4: turned
+    EXPECT_EQ(FramePlan::FrontCover(list, kW, kH), 1);
+    list.Clear();
+    AddRect(list, kW / 2, kH / 2, kW, kH, kOpaque);
+    EXPECT_EQ(FramePlan::FrontCover(list, kW, kH), -1) << "rectangles need no texture to be known";
+}
+
 INSTANTIATE_TEST_SUITE_P(Frames, FramePlanCase, ::testing::ValuesIn(PlanCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
