@@ -3,9 +3,15 @@
 // loads as well.
 #include "AllocationCounter.h"
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+
+#include <dlfcn.h>
+#include <execinfo.h>
 
 extern "C" {
 void* __libc_malloc(std::size_t size);
@@ -27,8 +33,27 @@ std::atomic<std::size_t> onOtherThreads{0};
 std::atomic<bool> mainThreadSeen{false};
 thread_local bool onMainThread = false;
 
-void CountAllocation() {
+// While callers are recorded: the call stacks of the first allocations.
+constexpr std::size_t kRecorded = 4096;
+constexpr int kDepth = 10;
+constexpr int kOwnFrames = 3;  // Record, CountAllocation and the allocator function
+std::array<std::array<void*, kDepth>, kRecorded> stacks{};
+std::atomic<std::size_t> recorded{0};
+std::atomic<bool> recording{false};
+thread_local bool walking = false;  // a stack walk must not record itself
+
+__attribute__((noinline)) void Record() {
+    if (walking) return;
+    const std::size_t at = recorded.fetch_add(1, std::memory_order_relaxed);
+    if (at >= kRecorded) return;
+    walking = true;
+    backtrace(stacks[at].data(), kDepth);
+    walking = false;
+}
+
+__attribute__((noinline)) void CountAllocation() {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (recording.load(std::memory_order_relaxed)) Record();
     if (!onMainThread) {
         if (!mainThreadSeen.exchange(true, std::memory_order_relaxed)) {
             onMainThread = true;
@@ -41,6 +66,40 @@ void CountAllocation() {
 }  // namespace
 
 namespace bench {
+
+void RecordCallers(bool on) {
+    if (on) {
+        void* warm[2];
+        backtrace(warm, 2);  // loads what the stack walk needs, before it counts
+        recorded = 0;
+    }
+    recording = on;
+}
+
+std::string CallerLibraries() {
+    // Each allocation to the first library on its stack that is not the C
+    // or C++ runtime (which only hand allocations on).
+    std::map<std::string, std::size_t> byLibrary;
+    const std::size_t n = std::min(recorded.load(), kRecorded);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::string library = "?";
+        for (int f = kOwnFrames; f < kDepth; ++f) {
+            void* frame = stacks[i][f];
+            Dl_info info{};
+            if (frame == nullptr || dladdr(frame, &info) == 0 || info.dli_fname == nullptr) continue;
+            const char* base = std::strrchr(info.dli_fname, '/');
+            const std::string name = base != nullptr ? base + 1 : info.dli_fname;
+            if (name.rfind("libc.so", 0) == 0 || name.rfind("libstdc++", 0) == 0) continue;
+            library = name == "benchmarks" ? "the game" : name;
+            break;
+        }
+        ++byLibrary[library];
+    }
+    std::string text;
+    for (const auto& [library, count] : byLibrary) text += (text.empty() ? "" : ", ") + library + " " + std::to_string(count);
+    return text;
+}
+
 AllocationTally AllocationCount() {
     return {allocations.load(std::memory_order_relaxed), frees.load(std::memory_order_relaxed),
             onOtherThreads.load(std::memory_order_relaxed)};

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace bench {
 
@@ -20,6 +21,12 @@ struct AllocationTally {
     std::size_t onOtherThreads = 0;  // of the allocations, those not on the benchmark's thread
 };
 AllocationTally AllocationCount();
+
+// Records the call stacks of the allocations made while on (the first few
+// thousand), to say which library makes them.
+void RecordCallers(bool on);
+// The recorded allocations by library: "libSDL2-2.0.so.0 120, swrast_dri.so 40".
+std::string CallerLibraries();
 
 // The allocations made from its creation on, reported per measured frame
 // as the counters "allocs_per_frame", "frees_per_frame" and

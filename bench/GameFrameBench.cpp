@@ -113,8 +113,10 @@ void BM_SdlSceneFrame(benchmark::State& state) {
         floorAllocations.onOtherThreads += floorEnd.onOtherThreads - floorStart.onOtherThreads;
 
         start = std::chrono::steady_clock::now();
+        bench::RecordCallers(true);
         engine.RunFrame();
         backend->WaitUntilDrawn();
+        bench::RecordCallers(false);
         times.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         blended += backend->lastFrameCost().blended;
         opaque += backend->lastFrameCost().opaque;
@@ -134,7 +136,8 @@ void BM_SdlSceneFrame(benchmark::State& state) {
     times.Report(state);
     state.counters["floor_ms"] = floorMedian * 1e3;
     state.counters["times_floor"] = floorMedian > 0.0 ? frameMedian / floorMedian : 0.0;
-    state.SetLabel(std::string(renderer) + (planned ? "" : ", unplanned") + ", " + engine.activeSceneName());
+    state.SetLabel(std::string(renderer) + (planned ? "" : ", unplanned") + ", " + engine.activeSceneName() +
+                   "; allocations by library: " + bench::CallerLibraries());
 }
 // Every scene on OpenGL, planned and (as before) unplanned; the main menu
 // and the accident on the software renderer. 120 frames, so the accident

@@ -150,16 +150,21 @@ void FramePlan::Resolve() {
     clearHidden_ = std::any_of(covers_.begin(), covers_.begin() + static_cast<std::ptrdiff_t>(coverCount_),
                                [&](const PixelBox& cover) { return cover.Contains(area_); });
 
-    Tally(0);
+    Tally(0, steps_.size());
 }
 
-void FramePlan::Tally(std::size_t first) {
+void FramePlan::Tally(std::size_t first, std::size_t end) {
     cost_ = FrameCost{};
+    end = std::min(end, steps_.size());
     double blended = 0.0;
+    if (end < steps_.size()) {
+        blended += areaPixels_;
+        ++cost_.drawn;
+    }
     // The clear colour's fill, or the copy standing for the first commands.
     double opaque = clearHidden_ ? 0.0 : areaPixels_;
     if (first > 0 && !clearHidden_) ++cost_.drawn;
-    for (std::size_t i = std::min(first, steps_.size()); i < steps_.size(); ++i) {
+    for (std::size_t i = std::min(first, end); i < end; ++i) {
         const Step& step = steps_[i];
         if (step.hidden) {
             ++cost_.hidden;

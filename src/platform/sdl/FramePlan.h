@@ -73,9 +73,10 @@ public:
     // is drawn: AddText adds its pixels then.
     const FrameCost& cost() const { return cost_; }
     void AddText(float pixels);
-    // The first `count` commands are shown by one opaque copy of a picture
-    // they were drawn into before (unless the whole area is covered).
-    void ShownByCopy(std::size_t count) { Tally(count); }
+    // The commands before `first` are shown by one opaque copy of a picture
+    // they were drawn into before (unless the whole area is covered), and
+    // those from `end` on by one blended copy of the area.
+    void ShownByCopy(std::size_t first, std::size_t end) { Tally(first, end); }
 
     // The frontmost picture that would hide everything behind it if its
     // texture is opaque (upright, whole, covering the area); -1 if none.
@@ -90,7 +91,7 @@ private:
     void Resolve();
     // The cost of drawing the commands from `first` on, the ones before
     // as one copy (or, from 0, the clear colour's fill).
-    void Tally(std::size_t first);
+    void Tally(std::size_t first, std::size_t end);
     void AddCover(const PixelBox& box);
 
     static constexpr std::size_t kMaxCovers = 8;

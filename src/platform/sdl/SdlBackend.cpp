@@ -106,6 +106,7 @@ SdlBackend::~SdlBackend() {
     pictures_.reset();
     floor_.reset();
     layerTexture_.reset();
+    frontTexture_.reset();
     frame_.reset();
     renderer_.reset();
     window_.reset();
@@ -153,7 +154,10 @@ void SdlBackend::UpdateSpace() {
     const bool resized = box.width() != space_.letterbox.width() || box.height() != space_.letterbox.height();
     space_.letterbox = box;
     Screen::SetSize(box.width(), box.height());
-    if (resized) staticLayer_.Drop();
+    if (resized) {
+        staticLayer_.Drop();
+        staticLayer_.DropFront();
+    }
 
     // In a window the frame is drawn into a texture of the area's size and
     // then copied in between the bars; the texture is what a screenshot reads.
@@ -222,18 +226,30 @@ void SdlBackend::Present(const DrawList& frame, const VoiceList& voices) {
     // New textures may hide more.
     if (cache.loads() != loads) plan_.Build(frame, w, h, opaque);
     StaticLayer::Use layer;
-    if (planFrames_) layer = staticLayer_.Next(frame, plan_, cache.replacements());
+    layer.frontFrom = frame.size();
+    if (planFrames_) {
+        textIds_.assign(frame.size(), nullptr);
+        for (std::size_t i = 0; i < frame.size() && texts_; ++i) {
+            if (frame[i].kind == DrawCommand::Kind::Text) textIds_[i] = texts_->Identify(frame[i].text);
+        }
+        layer = staticLayer_.Next(frame, plan_, cache.replacements(), textIds_);
+    }
     if (layer.redraw && !DrawStaticLayer(frame, layer.count)) {
         staticLayer_.Drop();
-        layer = {};
+        layer.count = 0;
+    }
+    if (layer.frontRedraw && !DrawFrontLayer(frame, plan_, layer.frontFrom)) {
+        staticLayer_.DropFront();
+        layer.frontFrom = frame.size();
     }
     const bool copyLayer = layer.count > 0 && !plan_.clearHidden();
     BeginFrame(frame.clearColor, !plan_.clearHidden() && !copyLayer);
     if (copyLayer) {
         SDL_RenderCopy(renderer_.get(), layerTexture_.get(), nullptr, nullptr);
     }
-    if (layer.count > 0) plan_.ShownByCopy(layer.count);
-    DrawCommands(frame, plan_, layer.count, frame.size());
+    plan_.ShownByCopy(layer.count, layer.frontFrom);
+    DrawCommands(frame, plan_, layer.count, layer.frontFrom);
+    if (layer.frontFrom < frame.size()) SDL_RenderCopy(renderer_.get(), frontTexture_.get(), nullptr, nullptr);
     FinishFrame();
 
     // The scene's pictures not shown yet, a share a frame from the frame
@@ -252,11 +268,7 @@ bool SdlBackend::DrawStaticLayer(const DrawList& frame, std::size_t count) {
     int h = 0;
     if (layerTexture_) SDL_QueryTexture(layerTexture_.get(), nullptr, nullptr, &w, &h);
     if (!layerTexture_ || w != box.width() || h != box.height()) {
-        layerTexture_.reset();
-        if (SDL_RenderTargetSupported(r)) {
-            layerTexture_.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.width(),
-                                                  box.height()));
-        }
+        layerTexture_ = MakeLayerTexture(box.width(), box.height());
         if (!layerTexture_) return false;
         SDL_SetTextureBlendMode(layerTexture_.get(), SDL_BLENDMODE_NONE);
     }
@@ -273,6 +285,43 @@ bool SdlBackend::DrawStaticLayer(const DrawList& frame, std::size_t count) {
     }
     DrawCommands(frame, layerPlan_, 0, count);
     return true;
+}
+
+bool SdlBackend::DrawFrontLayer(const DrawList& frame, FramePlan& plan, std::size_t from) {
+    SDL_Renderer* r = renderer_.get();
+    const Letterbox& box = space_.letterbox;
+    if (!frontTexture_ && !frontRefused_) {
+        // Drawn into clear pixels with the usual blending, the picture holds
+        // its colours premultiplied by their alpha; it goes over the frame
+        // as such. Renderers without that blending (software) keep none.
+        frontTexture_ = MakeLayerTexture(box.width(), box.height());
+        const SDL_BlendMode premultiplied =
+            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        if (frontTexture_ && SDL_SetTextureBlendMode(frontTexture_.get(), premultiplied) != 0) frontTexture_.reset();
+        frontRefused_ = !frontTexture_;
+    }
+    if (!frontTexture_) return false;
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(frontTexture_.get(), nullptr, nullptr, &w, &h);
+    if (w != box.width() || h != box.height()) {
+        frontTexture_.reset();  // made again at the new size next time
+        return false;
+    }
+    if (SDL_SetRenderTarget(r, frontTexture_.get()) != 0) return false;
+    SDL_RenderSetViewport(r, nullptr);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    // What hides a command here lies in front of it, in the same layer.
+    DrawCommands(frame, plan, from, frame.size());
+    return true;
+}
+
+TexturePtr SdlBackend::MakeLayerTexture(int width, int height) {
+    if (!SDL_RenderTargetSupported(renderer_.get())) return nullptr;
+    return TexturePtr(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
 }
 
 void SdlBackend::BeginFrame(const Color& clear, bool fill) {

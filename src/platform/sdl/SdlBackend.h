@@ -15,6 +15,7 @@
 #include "platform/sdl/StaticLayer.h"
 
 #include <memory>
+#include <vector>
 #include <string>
 
 namespace engine {
@@ -104,6 +105,11 @@ private:
     // Draws the first `count` commands into the static layer's picture;
     // false when there can be none (no render targets).
     bool DrawStaticLayer(const DrawList& frame, std::size_t count);
+    // Draws the commands from `from` on into the front layer's picture, as
+    // the plan says; false when there can be none.
+    bool DrawFrontLayer(const DrawList& frame, FramePlan& plan, std::size_t from);
+    // A render target of that size (null when the renderer has none).
+    TexturePtr MakeLayerTexture(int width, int height);
     // Puts the frame where it is shown (or kept, offscreen).
     void FinishFrame();
 
@@ -118,7 +124,10 @@ private:
     FramePlan plan_;
     StaticLayer staticLayer_;
     FramePlan layerPlan_;      // the static layer's own commands
-    TexturePtr layerTexture_;  // the static layer, drawn once, copied each frame
+    TexturePtr layerTexture_;  // the static back layer, drawn once, copied each frame
+    TexturePtr frontTexture_;  // the static front layer, premultiplied
+    bool frontRefused_ = false;  // the renderer cannot blend a premultiplied picture
+    std::vector<const void*> textIds_;  // per command: its text's rendered picture
     bool deferredWait_ = false;  // pictures were put aside for after the next frame
     EventSpace space_;
     int windowedWidth_ = 0;  // the window's size before it went full screen

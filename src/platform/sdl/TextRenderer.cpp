@@ -64,11 +64,15 @@ SDL_Texture* TextRenderer::Texture(const DrawText& text, int pixelSize, int wrap
     return texts_.Put(std::move(key), std::move(texture), cost).get();
 }
 
-float TextRenderer::Draw(const DrawText& text) {
-    if (text.text.empty() || text.color.a <= 0.0f || text.pixelSize < 1.0f) return 0.0f;
+SDL_Texture* TextRenderer::TextureFor(const DrawText& text) {
+    if (text.text.empty() || text.color.a <= 0.0f || text.pixelSize < 1.0f) return nullptr;
     const int pixelSize = static_cast<int>(std::lround(text.pixelSize));
     const int wrapWidth = std::max(0, static_cast<int>(std::floor(text.boxSize.x)));
-    SDL_Texture* texture = Texture(text, pixelSize, wrapWidth);
+    return Texture(text, pixelSize, wrapWidth);
+}
+
+float TextRenderer::Draw(const DrawText& text) {
+    SDL_Texture* texture = TextureFor(text);
     if (!texture) return 0.0f;
 
     int w = 0;

@@ -156,24 +156,25 @@ INSTANTIATE_TEST_SUITE_P(Frames, FramePlanCase, ::testing::ValuesIn(PlanCases())
 DrawList Layered() {
     DrawList list;
     list.clearColor = {0.1f, 0.2f, 0.3f, 1.0f};
-    engine::DrawPicture& back = list.Add(DrawCommand::Kind::Picture).picture;
-    back = {};
+    engine::DrawPicture back{};
     back.sprite = engine::Sprite(test::TestPicture("white.svg"));
     back.center = {320.0f, 180.0f};
     back.size = {640.0f, 360.0f};
     back.color = {0.9f, 0.8f, 0.3f, 1.0f};
-    engine::DrawPicture& turned = list.Add(DrawCommand::Kind::Picture).picture;
-    turned = back;
+    engine::DrawPicture turned = back;
     turned.sprite = engine::Sprite(test::TestPicture("two_tone.svg"));
     turned.size = {120.0f, 80.0f};
     turned.rotation = 20.0f;
     turned.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    engine::DrawPicture front = turned;
+    front.center = {500.0f, 300.0f};
+    // (Commands are added last: a reference into the list lasts only until the next Add.)
+    list.Add(DrawCommand::Kind::Picture).picture = back;
+    list.Add(DrawCommand::Kind::Picture).picture = turned;
     AddRect(list, 320, 180, 640, 360, {0.0f, 0.0f, 0.0f, 0.6f});
     AddRect(list, 320, 180, 300, 200, {0.95f, 0.95f, 1.0f, 1.0f});
     AddText(list, 320, 180);
-    engine::DrawPicture& front = list.Add(DrawCommand::Kind::Picture).picture;
-    front = turned;
-    front.center = {500.0f, 300.0f};
+    list.Add(DrawCommand::Kind::Picture).picture = front;
     return list;
 }
 
