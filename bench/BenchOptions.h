@@ -49,6 +49,11 @@ class FrameTimes {
 public:
     explicit FrameTimes(std::size_t expected = 4096) { seconds_.reserve(expected); }
     void Add(double seconds) { seconds_.push_back(seconds); }
+    double Median() {
+        if (seconds_.empty()) return 0.0;
+        std::sort(seconds_.begin(), seconds_.end());
+        return seconds_[seconds_.size() / 2];
+    }
     void Report(benchmark::State& state, const char* unit = "ms") {
         if (seconds_.empty()) return;
         std::sort(seconds_.begin(), seconds_.end());

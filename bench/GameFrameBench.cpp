@@ -1,9 +1,10 @@
 // What a real frame of the game costs. Headless: the engine's frame in each
 // scene of the build and in the two mini-games (nothing drawn, no draw list). Offscreen at 1920 x 1080:
-// the main menu after its intro (first run: two dimmed panels open) and the
-// accident scene, built into a draw list by the core and drawn by the SDL
-// backend on OpenGL (Mesa's llvmpipe) and on the software renderer, with
-// the median and the 99th percentile of the frame.
+// every scene (the main menu after its intro, first run: two dimmed panels
+// open), built into a draw list by the core and drawn by the SDL backend on
+// OpenGL (Mesa's llvmpipe), planned and unplanned, and the main menu and
+// the accident on the software renderer: the median and the 99th
+// percentile of the frame, its ratio to the floor, and its overdraw.
 #include "AllocationCounter.h"
 #include "BenchOptions.h"
 #include "app/GameComponents.h"
@@ -69,11 +70,18 @@ void BM_HeadlessSceneFrame(benchmark::State& state) {
 // 200 frames: the loading screen and the accident hand on after a few seconds.
 BENCHMARK(BM_HeadlessSceneFrame)->DenseRange(0, 8)->ArgName("scene")->Iterations(200)->Unit(benchmark::kMicrosecond);
 
+// Drawing time is read against a floor measured in the same run, frame by
+// frame in turn with the scene's: one opaque copy of a texture of the
+// screen's size, the least a frame can cost on that renderer. The ratio of
+// the medians does not depend on how loaded the machine is.
 void BM_SdlSceneFrame(benchmark::State& state) {
     const int scene = static_cast<int>(state.range(0));
+    const bool planned = state.range(2) != 0;
     bench::ResetPeakResident();
     const char* renderer = bench::RendererName(state.range(1));
-    auto backend = std::make_unique<engine::SdlBackend>(bench::FullHdOffscreen(renderer));
+    engine::SdlOptions options = bench::FullHdOffscreen(renderer);
+    options.planFrames = planned;
+    auto backend = std::make_unique<engine::SdlBackend>(options);
     engine::Engine engine(GameConfig());
     if (!backend->ok() || backend->rendererName() != renderer || !StartScene(engine, scene)) {
         state.SkipWithError("the scene does not start on that renderer");
@@ -82,30 +90,63 @@ void BM_SdlSceneFrame(benchmark::State& state) {
     auto* render = engine.FindSystem<engine::RenderSystem>();
     render->SetBackend(backend.get());
     engine.RunFrames(WarmFrames(scene));  // pictures rasterised, buffers grown
+    backend->PresentFloor();
     backend->WaitUntilDrawn();
     bench::FrameTimes times;
+    bench::FrameTimes floor;
+    double blended = 0.0;
+    double opaque = 0.0;
     const std::size_t loadsBefore = backend->pictureLoads();
-    const bench::AllocationsPerFrame allocations;
     std::int64_t frames = 0;
+    bench::AllocationTally floorAllocations;
+    const bench::AllocationsPerFrame allocations;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        // The floor's own allocations (inside the renderer) are taken off.
+        const bench::AllocationTally floorStart = bench::AllocationCount();
+        auto start = std::chrono::steady_clock::now();
+        backend->PresentFloor();
+        backend->WaitUntilDrawn();
+        floor.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const bench::AllocationTally floorEnd = bench::AllocationCount();
+        floorAllocations.allocations += floorEnd.allocations - floorStart.allocations;
+        floorAllocations.frees += floorEnd.frees - floorStart.frees;
+        floorAllocations.onOtherThreads += floorEnd.onOtherThreads - floorStart.onOtherThreads;
+
+        start = std::chrono::steady_clock::now();
+        bench::RecordCallers(true);
         engine.RunFrame();
         backend->WaitUntilDrawn();
+        bench::RecordCallers(false);
         times.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        blended += backend->lastFrameCost().blended;
+        opaque += backend->lastFrameCost().opaque;
         ++frames;
     }
     render->SetBackend(nullptr);
-    allocations.Report(state, frames);
+    allocations.Report(state, frames, floorAllocations);
+    const double n = static_cast<double>(std::max<std::int64_t>(frames, 1));
+    state.counters["blended_per_pixel"] = blended / n;
+    state.counters["opaque_per_pixel"] = opaque / n;
+    state.counters["hidden_commands"] = static_cast<double>(backend->lastFrameCost().hidden);
     state.counters["draw_commands"] = static_cast<double>(render->frame().size());
     state.counters["pictures_rasterised"] = static_cast<double>(backend->pictureLoads() - loadsBefore);
     state.counters["peak_rss_MiB"] = bench::PeakResidentMiB();
+    const double frameMedian = times.Median();
+    const double floorMedian = floor.Median();
     times.Report(state);
-    state.SetLabel(std::string(renderer) + ", " + engine.activeSceneName());
+    state.counters["floor_ms"] = floorMedian * 1e3;
+    state.counters["times_floor"] = floorMedian > 0.0 ? frameMedian / floorMedian : 0.0;
+    state.SetLabel(std::string(renderer) + (planned ? "" : ", unplanned") + ", " + engine.activeSceneName() +
+                   "; allocations by library: " + bench::CallerLibraries());
 }
-// Main menu and accident; 120 frames, so the accident is still on screen.
+// Every scene on OpenGL, planned and (as before) unplanned; the main menu
+// and the accident on the software renderer. 120 frames, so the accident
+// is still on screen.
 BENCHMARK(BM_SdlSceneFrame)
-    ->ArgsProduct({{0, 2}, {0, 1}})
-    ->ArgNames({"scene", "software"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 8, 1), {0}, {1, 0}})
+    ->Args({0, 1, 1})
+    ->Args({2, 1, 1})
+    ->ArgNames({"scene", "software", "planned"})
     ->Iterations(120)
     ->Unit(benchmark::kMillisecond);
 

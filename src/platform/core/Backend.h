@@ -21,7 +21,8 @@ public:
     // Draws the frame and mirrors what is sounding.
     virtual void Present(const DrawList& frame, const VoiceList& voices) = 0;
     // Gets the pictures of this list ready to draw (a scene's pictures when
-    // it loads, shown or not yet), without drawing anything.
+    // it loads, shown or not yet), without drawing anything: those the next
+    // frame shows with it, the others soon after, while the scene runs.
     virtual void Prepare(const DrawList& /*pictures*/) {}
     // Writes the last presented frame as PNG; false (and an error line) when
     // it cannot. The file may still be being written when this returns.

@@ -49,6 +49,18 @@ TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface, SDL_ScaleMo
     return texture;
 }
 
+// Whether every pixel of an ARGB8888 surface is opaque.
+bool EveryPixelOpaque(const SDL_Surface& surface) {
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] >> 24) != 0xFFu) return false;
+        }
+    }
+    return true;
+}
+
 // Runs on a worker thread: only SDL calls that touch no renderer.
 SurfacePtr Rasterise(const std::string& path, int width, int height, std::string& error) {
     SurfacePtr surface;
@@ -114,28 +126,57 @@ bool PictureCache::NeedsLoad(const Sprite& sprite, float drawWidth, float drawHe
     return true;
 }
 
-void PictureCache::Prepare(const DrawList& frame) {
-    jobs_.clear();
-    for (const DrawCommand& command : frame) {
-        if (command.kind != DrawCommand::Kind::Picture) continue;
-        const DrawPicture& p = command.picture;
-        if (!p.sprite || p.color.a <= 0.0f || p.size.x == 0.0f || p.size.y == 0.0f) continue;
-        int width = 0;
-        int height = 0;
-        if (!NeedsLoad(p.sprite, p.size.x, p.size.y, width, height)) continue;
-        // A picture drawn several times in the frame is rasterised once, at its largest.
-        auto same = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.sprite == p.sprite; });
-        if (same == jobs_.end()) {
-            Job job;
-            job.sprite = p.sprite;
-            job.width = width;
-            job.height = height;
-            jobs_.push_back(std::move(job));
-        } else {
-            same->width = std::max(same->width, width);
-            same->height = std::max(same->height, height);
-        }
+long long PictureCache::AddJob(const Sprite& sprite, float drawWidth, float drawHeight) {
+    int width = 0;
+    int height = 0;
+    if (!NeedsLoad(sprite, drawWidth, drawHeight, width, height)) return 0;
+    // A picture drawn several times in the frame is rasterised once, at its largest.
+    auto same = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.sprite == sprite; });
+    if (same == jobs_.end()) {
+        Job job;
+        job.sprite = sprite;
+        job.width = width;
+        job.height = height;
+        jobs_.push_back(std::move(job));
+        return static_cast<long long>(std::max(width, 1)) * std::max(height, 1);
     }
+    same->width = std::max(same->width, width);
+    same->height = std::max(same->height, height);
+    return 0;
+}
+
+void PictureCache::Prepare(const DrawList& frame) {
+    PrepareWhere(frame, [](std::size_t) { return true; });
+}
+
+bool PictureCache::Drawable(const DrawCommand& command) {
+    const DrawPicture& p = command.picture;
+    return command.kind == DrawCommand::Kind::Picture && p.sprite && p.color.a > 0.0f && p.size.x != 0.0f &&
+           p.size.y != 0.0f;
+}
+
+void PictureCache::Defer(const DrawList& pictures) {
+    deferred_.clear();
+    for (std::size_t i = pictures.size(); i-- > 0;) {
+        const DrawCommand& command = pictures[i];
+        if (command.kind != DrawCommand::Kind::Picture || !command.picture.sprite) continue;
+        if (command.picture.size.x == 0.0f || command.picture.size.y == 0.0f) continue;
+        deferred_.push_back({command.picture.sprite, command.picture.size});
+    }
+}
+
+void PictureCache::PrepareDeferred(long long pixels) {
+    jobs_.clear();
+    long long planned = 0;
+    while (!deferred_.empty() && (jobs_.empty() || planned < pixels)) {
+        const Deferred next = deferred_.back();
+        deferred_.pop_back();
+        planned += AddJob(next.sprite, next.size.x, next.size.y);
+    }
+    RunJobs();
+}
+
+void PictureCache::RunJobs() {
     if (jobs_.empty()) return;
 
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
@@ -227,7 +268,9 @@ void PictureCache::Finish(Job& job) {
     const bool png = job.width == 0;
     const int w = png ? job.surface->w : job.width;
     const int h = png ? job.surface->h : job.height;
-    textures_.Put(&picture, Entry{job.sprite, std::move(texture), w, h, png},
+    const bool opaque = EveryPixelOpaque(*job.surface);
+    if (textures_.Find(&picture) != nullptr) ++replacements_;
+    textures_.Put(&picture, Entry{job.sprite, std::move(texture), w, h, png, opaque},
                   static_cast<std::size_t>(job.surface->w) * static_cast<std::size_t>(job.surface->h));
 }
 
@@ -246,6 +289,11 @@ SDL_Texture* PictureCache::Get(const Sprite& sprite, float drawWidth, float draw
     if (failed_.count(sprite.info()) != 0) return nullptr;
     Entry* entry = textures_.Find(sprite.info());
     return entry != nullptr ? entry->texture.get() : nullptr;
+}
+
+bool PictureCache::Opaque(const Sprite& sprite) {
+    const Entry* entry = textures_.Find(sprite.info());
+    return entry != nullptr && entry->opaque;
 }
 
 void PictureCache::ReportOnce(const Sprite& sprite, const std::string& why) {

@@ -3,9 +3,10 @@
 // when it is drawn clearly larger than its texture), so it stays sharp at
 // every screen size without a texture per size; a PNG is loaded once.
 // Prepare rasterises every picture a frame needs and lacks in one go, on
-// all cores (the first frame of a scene needs nearly all of its pictures;
-// a large one is cut into bands drawn side by side), and turns them into
-// textures on the drawing thread. The least recently
+// all cores (a large one is cut into bands drawn side by side), and turns
+// them into textures on the drawing thread. A scene's other pictures (not
+// shown yet) are put aside with Defer and rasterised a share at a time by
+// PrepareDeferred, frame by frame after the scene's first, while it runs. The least recently
 // used textures are dropped when there are too many. A picture that cannot
 // be loaded is reported once and drawn as a magenta and white checker.
 #pragma once
@@ -33,15 +34,38 @@ public:
     // Rasterises, in parallel, the pictures of the frame that have no
     // texture yet or are drawn larger than their texture.
     void Prepare(const DrawList& frame);
+    // The same for the commands at the indices wanted(i) says.
+    template <typename Wanted>
+    void PrepareWhere(const DrawList& frame, const Wanted& wanted) {
+        jobs_.clear();
+        for (std::size_t i = 0; i < frame.size(); ++i) {
+            if (Drawable(frame[i]) && wanted(i)) AddJob(frame[i].picture.sprite, frame[i].picture.size.x, frame[i].picture.size.y);
+        }
+        RunJobs();
+    }
+    // Puts the pictures of this list aside (replacing those put aside
+    // before), to be rasterised later at the sizes given.
+    void Defer(const DrawList& pictures);
+    // Rasterises, in parallel, put-aside pictures that still need it, about
+    // `pixels` raster pixels of them (at least one picture).
+    void PrepareDeferred(long long pixels);
+    // Whether pictures put aside are still to be rasterised.
+    bool deferred() const { return !deferred_.empty(); }
     // The texture for drawing the picture at this many pixels; null when it
     // cannot be loaded (one error line per picture, the first time).
     SDL_Texture* Get(const Sprite& sprite, float drawWidth, float drawHeight);
+    // Whether the picture's texture has only opaque pixels (false while it
+    // has none).
+    bool Opaque(const Sprite& sprite);
     // The checker drawn in place of a picture that cannot be loaded.
     SDL_Texture* Placeholder() const { return placeholder_.get(); }
 
     std::size_t size() const { return textures_.size(); }
     // How many rasterisations and loads there have been.
     std::size_t loads() const { return loads_; }
+    // How many times a picture's texture was replaced by a new one (drawn
+    // larger): what was drawn with the old one looks different now.
+    std::size_t replacements() const { return replacements_; }
 
 private:
     struct Entry {
@@ -50,6 +74,7 @@ private:
         int width = 0;  // raster size asked for (PNG: its own)
         int height = 0;
         bool png = false;  // loaded once at its own size
+        bool opaque = false;  // no pixel of it can be seen through
     };
     // A picture to load: at that raster size (0 x 0: a PNG at its own size).
     struct Job {
@@ -70,6 +95,13 @@ private:
         bool failed = false;  // a band that could not be drawn
     };
     void PlanBands(Job& job, std::size_t index, std::size_t workers);
+    // A picture command that shows something.
+    static bool Drawable(const DrawCommand& command);
+    // Adds a job for the picture drawn at that size unless its texture
+    // serves; returns the raster pixels added.
+    long long AddJob(const Sprite& sprite, float drawWidth, float drawHeight);
+    // Rasterises the jobs on all cores and makes their textures.
+    void RunJobs();
 
     // The raster size wanted for drawing at this size, or nothing to do
     // (false) when the texture there already serves or the picture failed.
@@ -82,8 +114,15 @@ private:
     std::map<const PictureInfo*, Sprite> failed_;  // pictures already reported (and not retried)
     std::vector<Job> jobs_;
     std::vector<Task> tasks_;
+    // Put aside: a picture and the size it is to be rasterised for.
+    struct Deferred {
+        Sprite sprite;
+        Vec2 size;
+    };
+    std::vector<Deferred> deferred_;  // the next one last
     TexturePtr placeholder_;
     std::size_t loads_ = 0;
+    std::size_t replacements_ = 0;
 };
 
 }  // namespace engine

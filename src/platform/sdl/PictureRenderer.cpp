@@ -1,5 +1,6 @@
 #include "platform/sdl/PictureRenderer.h"
 
+#include "platform/sdl/FramePlan.h"
 #include "platform/sdl/PictureShape.h"
 
 #include <algorithm>
@@ -17,7 +18,11 @@ PictureRenderer::PictureRenderer(SDL_Renderer* renderer) : renderer_(renderer), 
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void PictureRenderer::Draw(const DrawPicture& picture) {
+bool PictureRenderer::PaintsOpaquely(const DrawPicture& picture) {
+    return picture.sprite && FramePlan::UprightAndWhole(picture) && cache_.Opaque(picture.sprite);
+}
+
+void PictureRenderer::Draw(const DrawPicture& picture, bool opaque) {
     if (!picture.sprite || picture.color.a <= 0.0f || picture.size.x == 0.0f || picture.size.y == 0.0f) return;
     SDL_Texture* texture = cache_.Get(picture.sprite, picture.size.x, picture.size.y);
     SDL_Color color{ToByte(picture.color.r), ToByte(picture.color.g), ToByte(picture.color.b), ToByte(picture.color.a)};
@@ -26,7 +31,9 @@ void PictureRenderer::Draw(const DrawPicture& picture) {
         texture = cache_.Placeholder();
         if (!texture) return;
         color.r = color.g = color.b = 255;
+        opaque = false;
     }
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (picture.fill == FillMethod::Radial360) {
         DrawFan(picture, texture, color, PictureShape::RadialFan(picture.fillAmount, picture.fillOrigin, picture.fillClockwise));
         return;

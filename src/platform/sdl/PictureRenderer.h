@@ -1,6 +1,6 @@
 // PictureRenderer: draws one picture command of the draw list: tint and
 // alpha, flips, rotation (counter-clockwise on screen), and the
-// Horizontal, Vertical and Radial360 fills. Pictures that cannot be
+// Horizontal, Vertical and Radial360 fills; opaque ones without blending. Pictures that cannot be
 // loaded are drawn as the placeholder checker at the same place and size.
 //
 // On the software renderer (offscreen) a rotated picture is drawn as a
@@ -26,9 +26,17 @@ public:
 
     // Rasterises what the frame's pictures need, before they are drawn.
     void Prepare(const DrawList& frame) { cache_.Prepare(frame); }
-    void Draw(const DrawPicture& picture);
+    // Puts a scene's pictures aside and rasterises them a share at a time.
+    void Defer(const DrawList& pictures) { cache_.Defer(pictures); }
+    void PrepareDeferred(long long pixels) { cache_.PrepareDeferred(pixels); }
+    // Whether the picture, drawn as it is, paints its whole rectangle with
+    // opaque pixels: an opaque texture, upright, unfilled, at full alpha.
+    bool PaintsOpaquely(const DrawPicture& picture);
+    // An opaque picture is drawn without blending (the same pixels, less work).
+    void Draw(const DrawPicture& picture, bool opaque = false);
 
     const PictureCache& cache() const { return cache_; }
+    PictureCache& cache() { return cache_; }
 
 private:
     void DrawRegion(const DrawPicture& picture, SDL_Texture* texture);

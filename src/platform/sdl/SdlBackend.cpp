@@ -84,7 +84,10 @@ SdlBackend::Libraries::~Libraries() {
     SDL_Quit();
 }
 
-SdlBackend::SdlBackend(const SdlOptions& options) : offscreen_(options.offscreen), libraries_(options.offscreen) {
+SdlBackend::SdlBackend(const SdlOptions& options)
+    : offscreen_(options.offscreen), planFrames_(options.planFrames), libraries_(options.offscreen) {
+    plan_.SetEnabled(options.planFrames);
+    layerPlan_.SetEnabled(options.planFrames);
     if (libraries_.sdl && CreateOutput(options)) {
         KeepGraphicsDriverLoaded();
         SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
@@ -103,6 +106,9 @@ SdlBackend::~SdlBackend() {
     texts_.reset();
     shapes_.reset();
     pictures_.reset();
+    floor_.reset();
+    layerTexture_.reset();
+    frontTexture_.reset();
     frame_.reset();
     renderer_.reset();
     window_.reset();
@@ -150,6 +156,10 @@ void SdlBackend::UpdateSpace() {
     const bool resized = box.width() != space_.letterbox.width() || box.height() != space_.letterbox.height();
     space_.letterbox = box;
     Screen::SetSize(box.width(), box.height());
+    if (resized) {
+        staticLayer_.Drop();
+        staticLayer_.DropFront();
+    }
 
     // In a window the frame is drawn into a texture of the area's size and
     // then copied in between the bars; the texture is what a screenshot reads.
@@ -200,36 +210,164 @@ void SdlBackend::SetFullscreen(bool on) {
 void SdlBackend::Present(const DrawList& frame, const VoiceList& voices) {
     mixer_->Mirror(voices);
     if (!ok()) return;
+    const Letterbox& box = space_.letterbox;
+    const auto opaque = [this](const DrawPicture& p) { return pictures_->PaintsOpaquely(p); };
+
+    const float w = static_cast<float>(box.width());
+    const float h = static_cast<float>(box.height());
+    // What the frame shows is rasterised before it is drawn; a picture
+    // that may cover the whole area first (a scene's opening picture):
+    // what it hides waits for a later frame.
+    PictureCache& cache = pictures_->cache();
+    if (const std::ptrdiff_t cover = planFrames_ ? FramePlan::FrontCover(frame, w, h) : -1; cover >= 0) {
+        cache.PrepareWhere(frame, [cover](std::size_t i) { return static_cast<std::ptrdiff_t>(i) == cover; });
+    }
+    plan_.Build(frame, w, h, opaque);
+    const std::size_t loads = cache.loads();
+    cache.PrepareWhere(frame, [this](std::size_t i) { return !plan_.step(i).hidden; });
+    // New textures may hide more.
+    if (cache.loads() != loads) plan_.Build(frame, w, h, opaque);
+    StaticLayer::Use layer;
+    layer.frontFrom = frame.size();
+    if (planFrames_) {
+        textIds_.assign(frame.size(), nullptr);
+        for (std::size_t i = 0; i < frame.size() && texts_; ++i) {
+            if (frame[i].kind == DrawCommand::Kind::Text) textIds_[i] = texts_->Identify(frame[i].text);
+        }
+        layer = staticLayer_.Next(frame, plan_, cache.replacements(), textIds_);
+    }
+    if (layer.redraw && !DrawStaticLayer(frame, layer.count)) {
+        staticLayer_.Drop();
+        layer.count = 0;
+    }
+    if (layer.frontRedraw && !DrawFrontLayer(frame, plan_, layer.frontFrom)) {
+        staticLayer_.DropFront();
+        layer.frontFrom = frame.size();
+    }
+    const bool copyLayer = layer.count > 0 && !plan_.clearHidden();
+    BeginFrame(frame.clearColor, !plan_.clearHidden() && !copyLayer);
+    if (copyLayer) {
+        SDL_RenderCopy(renderer_.get(), layerTexture_.get(), nullptr, nullptr);
+    }
+    plan_.ShownByCopy(layer.count, layer.frontFrom);
+    DrawCommands(frame, plan_, layer.count, layer.frontFrom);
+    if (layer.frontFrom < frame.size()) SDL_RenderCopy(renderer_.get(), frontTexture_.get(), nullptr, nullptr);
+    FinishFrame();
+
+    // The scene's pictures not shown yet, a share a frame from the frame
+    // after its first on (the first is shown, and screenshot, without them).
+    if (deferredWait_) {
+        deferredWait_ = false;
+    } else if (cache.deferred()) {
+        cache.PrepareDeferred(static_cast<long long>(box.width()) * box.height());
+    }
+}
+
+bool SdlBackend::DrawStaticLayer(const DrawList& frame, std::size_t count) {
+    SDL_Renderer* r = renderer_.get();
+    const Letterbox& box = space_.letterbox;
+    int w = 0;
+    int h = 0;
+    if (layerTexture_) SDL_QueryTexture(layerTexture_.get(), nullptr, nullptr, &w, &h);
+    if (!layerTexture_ || w != box.width() || h != box.height()) {
+        layerTexture_ = MakeLayerTexture(box.width(), box.height());
+        if (!layerTexture_) return false;
+        SDL_SetTextureBlendMode(layerTexture_.get(), SDL_BLENDMODE_NONE);
+    }
+    // Planned on their own: what hides them in this frame may be gone in the next.
+    layerPlan_.Build(frame, static_cast<float>(box.width()), static_cast<float>(box.height()),
+                     [this](const DrawPicture& p) { return pictures_->PaintsOpaquely(p); }, count);
+    if (SDL_SetRenderTarget(r, layerTexture_.get()) != 0) return false;
+    SDL_RenderSetViewport(r, nullptr);
+    SDL_RenderSetClipRect(r, nullptr);
+    if (!layerPlan_.clearHidden()) {
+        const Color& c = frame.clearColor;
+        SDL_SetRenderDrawColor(r, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+        SDL_RenderClear(r);
+    }
+    DrawCommands(frame, layerPlan_, 0, count);
+    return true;
+}
+
+bool SdlBackend::DrawFrontLayer(const DrawList& frame, FramePlan& plan, std::size_t from) {
+    SDL_Renderer* r = renderer_.get();
+    const Letterbox& box = space_.letterbox;
+    if (!frontTexture_ && !frontRefused_) {
+        // Drawn into clear pixels with the usual blending, the picture holds
+        // its colours premultiplied by their alpha; it goes over the frame
+        // as such. Renderers without that blending (software) keep none.
+        frontTexture_ = MakeLayerTexture(box.width(), box.height());
+        const SDL_BlendMode premultiplied =
+            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        if (frontTexture_ && SDL_SetTextureBlendMode(frontTexture_.get(), premultiplied) != 0) frontTexture_.reset();
+        frontRefused_ = !frontTexture_;
+    }
+    if (!frontTexture_) return false;
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(frontTexture_.get(), nullptr, nullptr, &w, &h);
+    if (w != box.width() || h != box.height()) {
+        frontTexture_.reset();  // made again at the new size next time
+        return false;
+    }
+    if (SDL_SetRenderTarget(r, frontTexture_.get()) != 0) return false;
+    SDL_RenderSetViewport(r, nullptr);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    // What hides a command here lies in front of it, in the same layer.
+    DrawCommands(frame, plan, from, frame.size());
+    return true;
+}
+
+TexturePtr SdlBackend::MakeLayerTexture(int width, int height) {
+    if (!SDL_RenderTargetSupported(renderer_.get())) return nullptr;
+    return TexturePtr(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+}
+
+void SdlBackend::BeginFrame(const Color& clear, bool fill) {
     SDL_Renderer* r = renderer_.get();
     const Letterbox& box = space_.letterbox;
     const SDL_Rect area{box.x(), box.y(), box.width(), box.height()};
-
-    // Black bars first, then the area in the frame's clear colour.
     SDL_SetRenderTarget(r, frame_.get());
     SDL_RenderSetViewport(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    if (!frame_) {
+    int ow = 0;
+    int oh = 0;
+    SDL_GetRendererOutputSize(r, &ow, &oh);
+    // Black bars, unless the area is the whole target (the window's frame
+    // texture always is); then the area in the frame's clear colour,
+    // unless something opaque covers it all.
+    const bool bars = !frame_ && (area.x != 0 || area.y != 0 || area.w != ow || area.h != oh);
+    if (bars) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
         SDL_RenderSetViewport(r, &area);
         const SDL_Rect clip{0, 0, area.w, area.h};
         SDL_RenderSetClipRect(r, &clip);
     }
-    const Color& c = frame.clearColor;
+    if (!fill) return;
+    SDL_SetRenderDrawColor(r, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
+    if (!bars) {
+        SDL_RenderClear(r);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
     SDL_RenderFillRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
 
-    pictures_->Prepare(frame);
-    DrawCommands(frame);
-
+void SdlBackend::FinishFrame() {
+    SDL_Renderer* r = renderer_.get();
+    const Letterbox& box = space_.letterbox;
+    const SDL_Rect area{box.x(), box.y(), box.width(), box.height()};
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderSetViewport(r, nullptr);
     if (frame_) {
         SDL_SetRenderTarget(r, nullptr);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         SDL_RenderCopy(r, frame_.get(), nullptr, &area);
-    } else {
-        SDL_RenderSetClipRect(r, nullptr);
     }
     // Offscreen nothing is shown: the drawing stays in the hidden window's
     // back buffer for a screenshot to read (after a present it would be
@@ -241,14 +379,38 @@ void SdlBackend::Present(const DrawList& frame, const VoiceList& voices) {
     }
 }
 
-void SdlBackend::DrawCommands(const DrawList& frame) {
-    for (const DrawCommand& command : frame) {
+void SdlBackend::PresentFloor() {
+    if (!ok()) return;
+    SDL_Renderer* r = renderer_.get();
+    const Letterbox& box = space_.letterbox;
+    int w = 0;
+    int h = 0;
+    if (floor_) SDL_QueryTexture(floor_.get(), nullptr, nullptr, &w, &h);
+    if (!floor_ || w != box.width() || h != box.height()) {
+        // A picture of the area's size in the frame's own pixel format.
+        SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, box.width(), box.height(), 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!pixels) return;
+        SDL_FillRect(pixels.get(), nullptr, SDL_MapRGBA(pixels->format, 90, 160, 220, 255));
+        floor_.reset(SDL_CreateTextureFromSurface(r, pixels.get()));
+        if (!floor_) return;
+        SDL_SetTextureBlendMode(floor_.get(), SDL_BLENDMODE_NONE);
+    }
+    BeginFrame(Color{}, false);
+    SDL_RenderCopy(r, floor_.get(), nullptr, nullptr);
+    FinishFrame();
+}
+
+void SdlBackend::DrawCommands(const DrawList& frame, FramePlan& plan, std::size_t first, std::size_t end) {
+    for (std::size_t i = first; i < end; ++i) {
+        const FramePlan::Step& step = plan.step(i);
+        if (step.hidden) continue;
+        const DrawCommand& command = frame[i];
         switch (command.kind) {
-            case DrawCommand::Kind::Picture: pictures_->Draw(command.picture); break;
+            case DrawCommand::Kind::Picture: pictures_->Draw(command.picture, step.opaque); break;
             case DrawCommand::Kind::Strip: shapes_->Draw(command.strip); break;
-            case DrawCommand::Kind::Rect: shapes_->Draw(command.rect); break;
+            case DrawCommand::Kind::Rect: shapes_->Draw(command.rect, step.opaque); break;
             case DrawCommand::Kind::Text:
-                if (texts_) texts_->Draw(command.text);
+                if (texts_) plan.AddText(texts_->Draw(command.text));
                 break;
         }
     }
@@ -284,7 +446,9 @@ bool SdlBackend::Screenshot(const std::string& file) {
 void SdlBackend::FinishScreenshots() { screenshots_.Finish(); }
 
 void SdlBackend::Prepare(const DrawList& pictures) {
-    if (pictures_) pictures_->Prepare(pictures);
+    if (!pictures_) return;
+    pictures_->Defer(pictures);
+    deferredWait_ = true;
 }
 
 std::size_t SdlBackend::pictureLoads() const { return pictures_ ? pictures_->cache().loads() : 0; }

@@ -9,10 +9,13 @@
 
 #include "platform/core/Backend.h"
 #include "platform/sdl/EventReader.h"
+#include "platform/sdl/FramePlan.h"
 #include "platform/sdl/ScreenshotWriter.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/StaticLayer.h"
 
 #include <memory>
+#include <vector>
 #include <string>
 
 namespace engine {
@@ -31,6 +34,10 @@ struct SdlOptions {
     // The SDL renderer to ask for ("opengl", "software"); empty: SDL's
     // render-driver hint (SDL_RENDER_DRIVER) when set, else "opengl".
     std::string renderer = {};
+    // False draws every command of a frame, blended, none left out as
+    // hidden and no static layer kept: to compare with what planning the
+    // frame saves.
+    bool planFrames = true;
 };
 
 // Null (after an error line) when SDL cannot start.
@@ -49,6 +56,8 @@ public:
 
     bool PumpEvents(InputSystem& input) override;
     void Present(const DrawList& frame, const VoiceList& voices) override;
+    // The pictures the next frame shows are rasterised with it; the rest
+    // of these from the frame after it on, a share a frame.
     void Prepare(const DrawList& pictures) override;
     // Writes the PNG file on a thread of its own (complete after FinishScreenshots).
     bool Screenshot(const std::string& file) override;
@@ -56,6 +65,13 @@ public:
     // Returns once the renderer has drawn everything sent so far (OpenGL
     // may still be drawing when Present returns); for timing frames.
     void WaitUntilDrawn();
+    // What the last presented frame cost in pixels: blended and written
+    // opaquely per pixel of the drawing area, commands drawn and hidden.
+    const FrameCost& lastFrameCost() const { return plan_.cost(); }
+    // Presents a frame that is only one opaque copy of a texture of the
+    // drawing area's size: the least a frame costs here (the benchmarks'
+    // floor, measured beside the game's frames).
+    void PresentFloor();
     // How many pictures have been rasterised or loaded so far.
     std::size_t pictureLoads() const;
     bool OpenUrl(const std::string& url) override;
@@ -81,14 +97,38 @@ private:
 
     bool CreateOutput(const SdlOptions& options);
     void UpdateSpace();
-    void DrawCommands(const DrawList& frame);
+    // Sets the target up for a frame (bars, clip) and fills the area with
+    // the clear colour unless told it is covered.
+    void BeginFrame(const Color& clear, bool fill);
+    // Draws commands [first, end) as the plan says.
+    void DrawCommands(const DrawList& frame, FramePlan& plan, std::size_t first, std::size_t end);
+    // Draws the first `count` commands into the static layer's picture;
+    // false when there can be none (no render targets).
+    bool DrawStaticLayer(const DrawList& frame, std::size_t count);
+    // Draws the commands from `from` on into the front layer's picture, as
+    // the plan says; false when there can be none.
+    bool DrawFrontLayer(const DrawList& frame, FramePlan& plan, std::size_t from);
+    // A render target of that size (null when the renderer has none).
+    TexturePtr MakeLayerTexture(int width, int height);
+    // Puts the frame where it is shown (or kept, offscreen).
+    void FinishFrame();
 
     const bool offscreen_;
+    const bool planFrames_;
     Libraries libraries_;
     WindowPtr window_;  // hidden when offscreen
     RendererPtr renderer_;
     std::string rendererName_;
     TexturePtr frame_;  // windowed: the drawing area, kept for screenshots
+    TexturePtr floor_;  // the picture PresentFloor copies
+    FramePlan plan_;
+    StaticLayer staticLayer_;
+    FramePlan layerPlan_;      // the static layer's own commands
+    TexturePtr layerTexture_;  // the static back layer, drawn once, copied each frame
+    TexturePtr frontTexture_;  // the static front layer, premultiplied
+    bool frontRefused_ = false;  // the renderer cannot blend a premultiplied picture
+    std::vector<const void*> textIds_;  // per command: its text's rendered picture
+    bool deferredWait_ = false;  // pictures were put aside for after the next frame
     EventSpace space_;
     int windowedWidth_ = 0;  // the window's size before it went full screen
     int windowedHeight_ = 0;

@@ -22,10 +22,11 @@ bool Normal(Vec2 from, Vec2 to, Vec2& normal) {
 
 }  // namespace
 
-void ShapeRenderer::Draw(const DrawRect& rect) {
+void ShapeRenderer::Draw(const DrawRect& rect, bool opaque) {
     const SDL_Color c = ToSdl(rect.color);
     if (c.a == 0) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // An opaque rectangle needs no blending: the same pixels, less work.
+    SDL_SetRenderDrawBlendMode(renderer_, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect r{rect.center.x - rect.size.x * 0.5f, rect.center.y - rect.size.y * 0.5f, rect.size.x, rect.size.y};
     SDL_RenderFillRectF(renderer_, &r);

@@ -17,7 +17,8 @@ class ShapeRenderer {
 public:
     explicit ShapeRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    void Draw(const DrawRect& rect);
+    // An opaque rectangle (full alpha) may be written without blending.
+    void Draw(const DrawRect& rect, bool opaque = false);
     void Draw(const DrawStrip& strip);
 
 private:

@@ -64,12 +64,16 @@ SDL_Texture* TextRenderer::Texture(const DrawText& text, int pixelSize, int wrap
     return texts_.Put(std::move(key), std::move(texture), cost).get();
 }
 
-void TextRenderer::Draw(const DrawText& text) {
-    if (text.text.empty() || text.color.a <= 0.0f || text.pixelSize < 1.0f) return;
+SDL_Texture* TextRenderer::TextureFor(const DrawText& text) {
+    if (text.text.empty() || text.color.a <= 0.0f || text.pixelSize < 1.0f) return nullptr;
     const int pixelSize = static_cast<int>(std::lround(text.pixelSize));
     const int wrapWidth = std::max(0, static_cast<int>(std::floor(text.boxSize.x)));
-    SDL_Texture* texture = Texture(text, pixelSize, wrapWidth);
-    if (!texture) return;
+    return Texture(text, pixelSize, wrapWidth);
+}
+
+float TextRenderer::Draw(const DrawText& text) {
+    SDL_Texture* texture = TextureFor(text);
+    if (!texture) return 0.0f;
 
     int w = 0;
     int h = 0;
@@ -83,6 +87,7 @@ void TextRenderer::Draw(const DrawText& text) {
     SDL_SetTextureColorMod(texture, ToByte(text.color.r), ToByte(text.color.g), ToByte(text.color.b));
     SDL_SetTextureAlphaMod(texture, ToByte(text.color.a));
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    return dst.w * dst.h;
 }
 
 }  // namespace engine

@@ -27,7 +27,11 @@ public:
     // SDL2_ttf must be initialised while this lives.
     TextRenderer(SDL_Renderer* renderer, std::string contentDir);
 
-    void Draw(const DrawText& text);
+    // Returns the pixels the text's picture covers (0 when nothing is drawn).
+    float Draw(const DrawText& text);
+    // The rendered picture the text is drawn with (made now if it is not
+    // kept), or null when it shows nothing: the same picture, the same text.
+    const void* Identify(const DrawText& text) { return TextureFor(text); }
 
 private:
     // font file, pixel size, text, wrap width, alignment
@@ -36,6 +40,8 @@ private:
 
     TTF_Font* Font(const std::string& file, int pixelSize);
     SDL_Texture* Texture(const DrawText& text, int pixelSize, int wrapWidth);
+    // The texture of a text that shows something, at its drawn size.
+    SDL_Texture* TextureFor(const DrawText& text);
 
     SDL_Renderer* renderer_;
     std::string contentDir_;

@@ -330,3 +330,25 @@ TEST(Screenshot, ToAnUnwritablePlaceFailsWithOneErrorLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScenePictures, TheFirstFrameRasterisesWhatItShowsAndTheRestComeAfterIt) {
+    engine::SdlBackend backend(test::OffscreenOptions());
+    ASSERT_TRUE(backend.ok());
+    DrawList scene = Blank();
+    AddPicture(scene, "white.svg").color = {1, 1, 1, 1};
+    AddPicture(scene, "two_tone.svg").color = {1, 1, 1, 1};
+    DrawList first = Blank();
+    first.Add(DrawCommand::Kind::Picture).picture = scene[1].picture;
+    backend.Prepare(scene);
+    EXPECT_EQ(backend.pictureLoads(), 0u);
+    backend.Present(first, {});
+    EXPECT_EQ(backend.pictureLoads(), 1u) << "the first frame rasterises only what it shows";
+    backend.Present(first, {});
+    EXPECT_EQ(backend.pictureLoads(), 2u) << "the rest while the scene runs";
+    backend.Present(first, {});
+    EXPECT_EQ(backend.pictureLoads(), 2u) << "each picture once";
+}
+
+}  // namespace

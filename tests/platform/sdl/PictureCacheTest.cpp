@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,6 +101,31 @@ TEST_F(PictureCacheTest, PreparesAFramesPicturesTogetherEachOnceAtItsLargest) {
     }
     cache_->Prepare(frame);
     EXPECT_EQ(cache_->loads(), 12u) << "a frame seen before rasterises nothing";
+}
+
+TEST_F(PictureCacheTest, PicturesPutAsideAreRasterisedAShareAtATimeInTheirOrder) {
+    const engine::Sprite white(test::TestPicture("white.svg"));
+    const engine::Sprite twoTone(test::TestPicture("two_tone.svg"));
+    engine::DrawList scene;
+    for (const auto& [sprite, side] : {std::pair{white, 200.0f}, std::pair{twoTone, 100.0f}, std::pair{white, 300.0f}}) {
+        auto& p = scene.Add(engine::DrawCommand::Kind::Picture).picture;
+        p = {};
+        p.sprite = sprite;
+        p.size = {side, side};
+    }
+    cache_->Defer(scene);
+    EXPECT_EQ(cache_->loads(), 0u) << "put aside, not rasterised";
+    EXPECT_TRUE(cache_->deferred());
+    cache_->PrepareDeferred(1);  // the first one only
+    EXPECT_EQ(cache_->loads(), 1u);
+    EXPECT_EQ(WidthDrawnAt(white, 200.0f), 200);
+    cache_->PrepareDeferred(1000000);  // the rest: the white one again, larger
+    EXPECT_FALSE(cache_->deferred());
+    EXPECT_EQ(cache_->loads(), 3u);
+    EXPECT_EQ(cache_->replacements(), 1u);
+    EXPECT_EQ(WidthDrawnAt(twoTone, 100.0f), 104);
+    EXPECT_EQ(WidthDrawnAt(white, 300.0f), 304);
+    EXPECT_EQ(cache_->loads(), 3u);
 }
 
 TEST_F(PictureCacheTest, AMissingPictureIsReportedOnceAndNotRetried) {
