@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -76,9 +77,12 @@ protected:
         const std::string command = std::string(CARMAKEOVER_BIN) + " --offscreen --size " + std::to_string(w) + "x" +
                                     std::to_string(h) + " --content " + GAME_CONTENT_DIR + " --data-dir " +
                                     (folder / "data").string() + " --script " + (folder / "script.txt").string() +
-                                    " --trace " + (folder / "trace.jsonl").string() + " >/dev/null 2>&1";
+                                    " --trace " + (folder / "trace.jsonl").string() + " >/dev/null 2>" +
+                                    (folder / "stderr.txt").string();
         const int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+        std::ifstream errors(folder / "stderr.txt");
+        const std::string said((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << "\nit said: " << said.substr(0, 4000);
         json trace = json::array();
         std::ifstream in(folder / "trace.jsonl");
         for (std::string line; std::getline(in, line);) trace.push_back(json::parse(line));
