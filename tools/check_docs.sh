@@ -214,7 +214,9 @@ done < <(shown_commands | sort -u)
   { cat "$work/build.log" >&2; fail "the release build failed"; }
 for command in "${!checks[@]}"; do
   echo "check_docs: $command"
+  started=$SECONDS
   "${checks[$command]}" "$command"
+  echo "check_docs:   worked ($((SECONDS - started)) s)"
 done
 rm -rf "$run_dir"
 echo "check_docs: every documented command works"

@@ -9,20 +9,14 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install_deps.sh || { echo "test: installing the dependencies failed" >&2; exit 1; }
 
+# The builds run one after another, each with every core it can have; each
+# preset's tests start in the background as soon as its build is done, so
+# they run while the next preset builds. The documented commands come last.
+logs=build/test-logs
+rm -rf "$logs"
+mkdir -p "$logs"
 summary=()
 failed=0
-run_part() {  # NAME COMMAND...: runs one part, records its result and time
-  local name=$1
-  shift
-  local start=$SECONDS
-  echo "== $name"
-  if "$@"; then
-    summary+=("test: $name passed ($((SECONDS - start)) s)")
-  else
-    summary+=("test: $name FAILED ($((SECONDS - start)) s)")
-    failed=1
-  fi
-}
 # Compile jobs: one a core, but no more than the free memory holds (about
 # 1.5 GiB a compiler with the sanitizers), so on a busy machine the build
 # slows down instead of the system killing compilers.
@@ -34,15 +28,53 @@ build_jobs() {
   [ "$cores" -lt 1 ] && cores=1
   echo "$cores"
 }
-run_preset() {
-  cmake --preset "$1" && CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs) cmake --build --preset "$1" && ctest --preset "$1"
+# Tests at once: one a core (a test waits for what it needs, however busy
+# the machine is), within the free memory at about 1 GiB a sanitizer run.
+test_jobs() {
+  local cores available
+  cores=$(nproc)
+  available=$(awk '/MemAvailable/ {print int($2 / 1048576)}' /proc/meminfo)
+  [ "$available" -lt "$cores" ] && cores=$available
+  [ "$cores" -lt 2 ] && cores=2
+  echo "$cores"
 }
-documented_commands() { CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs) bash tools/check_docs.sh; }
-
-for preset in default asan fuzz; do
-  run_part "preset $preset" run_preset "$preset"
+declare -A build_seconds test_pid
+parts=(default asan fuzz)
+for preset in "${parts[@]}"; do
+  echo "== preset $preset: build"
+  start=$SECONDS
+  if cmake --preset "$preset" && CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs) cmake --build --preset "$preset"; then
+    build_seconds[$preset]=$((SECONDS - start))
+    echo "== preset $preset: its tests run in the background ($logs/$preset.log)"
+    (
+      begin=$(date +%s)
+      ctest --preset "$preset" -j "$(test_jobs)" >"$logs/$preset.log" 2>&1
+      status=$?
+      echo $(($(date +%s) - begin)) >"$logs/$preset.seconds"
+      exit $status
+    ) &
+    test_pid[$preset]=$!
+  else
+    summary+=("test: preset $preset FAILED (its build, $((SECONDS - start)) s)")
+    failed=1
+  fi
 done
-run_part "documented commands" documented_commands
+echo "== documented commands"
+start=$SECONDS
+if CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs) bash tools/check_docs.sh; then
+  docs_result="test: documented commands passed ($((SECONDS - start)) s)"
+else
+  docs_result="test: documented commands FAILED ($((SECONDS - start)) s)"
+  failed=1
+fi
+for preset in "${parts[@]}"; do
+  [ -n "${test_pid[$preset]+x}" ] || continue
+  if wait "${test_pid[$preset]}"; then result=passed; else result=FAILED; failed=1; fi
+  echo "== preset $preset: tests"
+  if [ "$result" = passed ]; then tail -n 3 "$logs/$preset.log"; else cat "$logs/$preset.log"; fi
+  summary+=("test: preset $preset $result (build ${build_seconds[$preset]} s, tests $(cat "$logs/$preset.seconds") s)")
+done
+summary+=("$docs_result")
 
 echo
 printf '%s\n' "${summary[@]}"

@@ -6,7 +6,7 @@
 // must play to the end of the makeover (exit 3, stuck, fails).
 //
 // The test command plays a few seeds; a long run takes more:
-//   CHILD_PLAY_SEEDS=1-300 ./build/default/tests/app_tests --gtest_filter='ChildPlayTest.*'
+//   CHILD_PLAY_SEEDS=1-300 ./build/default/tests/app_tests --gtest_filter='*ChildPlayTest.*'
 #include "GameRun.h"
 #include "app/Options.h"
 #include "support/Probe.h"
@@ -60,27 +60,38 @@ std::string Story(const test::AutoplayRun& run) {
     return out.str();
 }
 
-TEST(ChildPlayTest, EveryStageAndMiniGameCanStillBeFinishedAfterAChildsPlay) {
+// One case a stage or mini-game, so the test command plays them side by side.
+class ChildPlayTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ChildPlayTest, CanStillBeFinishedAfterAChildsPlay) {
+    const Case& c = GetParam();
     const auto [first, last] = Seeds();
     const fs::path dir = test::TestDataRoot() / "child-play";
     int runs = 0;
     for (int seed = first; seed <= last; ++seed) {
-        for (const Case& c : kCases) {
-            fs::remove_all(dir);
-            fs::create_directories(dir);
-            std::string extra = "--seed " + std::to_string(seed) + " --child-play 20";
-            if (*c.opens != '\0') extra += std::string(" --child-opens ") + c.opens;
-            const test::AutoplayRun run = test::RunAutoplay(dir, 1, "", c.scene, extra);
-            ++runs;
-            EXPECT_EQ(run.code, 0) << c.name << ", seed " << seed << ": "
-                                   << (run.stderrLines.empty() ? std::string("no line on standard error") : run.stderrLines[0])
-                                   << "\n" << Story(run);
-            EXPECT_FALSE(run.Of("child").empty()) << c.name << ", seed " << seed << ": the child did not play";
-        }
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::string extra = "--seed " + std::to_string(seed) + " --child-play 20";
+        if (*c.opens != '\0') extra += std::string(" --child-opens ") + c.opens;
+        const test::AutoplayRun run = test::RunAutoplay(dir, 1, "", c.scene, extra);
+        ++runs;
+        EXPECT_EQ(run.code, 0) << c.name << ", seed " << seed << ": "
+                               << (run.stderrLines.empty() ? std::string("no line on standard error") : run.stderrLines[0])
+                               << "\n" << Story(run);
+        EXPECT_FALSE(run.Of("child").empty()) << c.name << ", seed " << seed << ": the child did not play";
     }
     fs::remove_all(dir);
     EXPECT_GT(runs, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryStageAndMiniGame, ChildPlayTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p != '\0'; ++p) {
+                                 if (*p != ' ') name += *p;
+                             }
+                             return name;
+                         });
 
 }  // namespace
 
