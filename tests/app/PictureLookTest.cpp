@@ -25,7 +25,8 @@ constexpr int kWidth = 1920, kHeight = 1080;
 constexpr double kPixelsPerUnit = kHeight / 10.0;
 
 bool Ink(Rgba c) { return c.luma() < 90; }
-bool Changed(Rgba a, Rgba b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 40; }
+int Distance(Rgba a, Rgba b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
+bool Changed(Rgba a, Rgba b) { return Distance(a, b) > 40; }
 
 json DumpOf(const test::AutoplayRun& run, const std::string& ref, std::size_t nth) {
     std::vector<json> dumps;
@@ -89,7 +90,9 @@ TEST(WashBayLook, HalfWayTheCarIsSolidWithTheFoamOnIt) {
                                                    "dump Gun\ndump Car\nscreenshot " + halfWay + "\n",
                                                    "--offscreen");
     ASSERT_EQ(run.code, 0);
-    ASSERT_FALSE(DumpOf(run, "Gun", 0).value("active", true)) << "the foam gun's work is not done";
+    const json gun = DumpOf(run, "Gun", 0);
+    ASSERT_TRUE(gun.is_object());
+    ASSERT_FALSE(gun["active"].get<bool>()) << "the foam gun's work is not done";
     const json car = DumpOf(run, "Car", 0);
     ASSERT_EQ(car["position"], DumpOf(run, "Car", 1)["position"]) << "the car moved";
     const Picture a(before), b(halfWay);
@@ -104,7 +107,7 @@ TEST(WashBayLook, HalfWayTheCarIsSolidWithTheFoamOnIt) {
     const int top = static_cast<int>(cy - halfH), bottom = static_cast<int>(cy + halfH);
     ASSERT_TRUE(left >= 0 && top >= 0 && right <= kWidth && bottom <= kHeight);
     const CarOutside outside(a, left, top, right, bottom);
-    // The car's upper body: above its wheels (the top 60 % of its picture),
+    // The car's upper body: above its wheels (the top 55 % of its picture),
     // where the car is painted (a veil of foam changes a light window little).
     const int wheelTops = static_cast<int>(cy + 0.1 * 2.25 * car["scale"][1].get<double>() * kPixelsPerUnit);
 
@@ -187,7 +190,7 @@ std::string TrayTopsArePlain() {
         const Rgba plain = p.At(380, 16);
         for (int y = 16; y <= 26; ++y) {
             for (int x = 60; x < 700; ++x) {
-                if (Changed(p.At(x, y), plain) || std::abs(p.At(x, y).luma() - plain.luma()) > 8) {
+                if (Distance(p.At(x, y), plain) > 8) {
                     return "tray " + std::to_string(set) + " has a streak at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
                 }
             }
