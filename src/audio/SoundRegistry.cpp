@@ -71,6 +71,23 @@ void SoundRegistry::KillAllSounds() {
     }
 }
 
+void SoundRegistry::QuietLoopsForTrip() {
+    quietedLoops_.clear();
+    for (std::size_t i = 2; i < sounds.size(); ++i) {
+        engine::AudioSource* source = sounds[i].source.get();
+        if (source == nullptr || !source->loop || !source->isPlaying()) continue;
+        source->Stop();
+        quietedLoops_.push_back(i);
+    }
+}
+
+void SoundRegistry::ResumeLoopsAfterTrip() {
+    for (std::size_t i : quietedLoops_) {
+        if (engine::AudioSource* source = sounds[i].source.get(); source != nullptr && !isSoundMute) source->Play();
+    }
+    quietedLoops_.clear();
+}
+
 void SoundRegistry::Describe(engine::ClassBuilder<SoundRegistry>& c) {
     c.Field("sounds", &SoundRegistry::sounds)
         .Field("isSoundMute", &SoundRegistry::isSoundMute)

@@ -31,9 +31,17 @@ public:
     void SwitchMusic(bool play);
     // Stops every effect (entries from 2 on); the musics keep playing.
     void KillAllSounds();
+    // A trip from a stage to a mini-game: the looping effects the stage left
+    // sounding (the lift's motor, say) fall silent while it sleeps, and sound
+    // again when it wakes. One-shot effects play out; the musics go on.
+    void QuietLoopsForTrip();
+    void ResumeLoopsAfterTrip();
 
     // The entry of that name (the first one), or nullptr with an error line.
     Sound* Find(const std::string& name);
 
     static void Describe(engine::ClassBuilder<SoundRegistry>& c);
+
+private:
+    std::vector<std::size_t> quietedLoops_;  // entries silenced by QuietLoopsForTrip
 };

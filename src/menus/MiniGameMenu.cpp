@@ -77,10 +77,14 @@ void MiniGameMenu::OptionButtonPressed(std::string nameOfScene) {
     SoundRegistry::instance->Play("Click");
     GameManager::currentSceneToReturnTo = engine::SceneManager::GetActiveSceneName();
     // GotoSceneDirectly: a little time for the click and the closing menu, then the fade.
-    StartRoutine(FadeOutThenLoad(0.8f, [this] { engine::SceneManager::LoadSceneKeepingCurrent(sceneName); }));
+    StartRoutine(FadeOutThenLoad(0.8f, [this] {
+        SoundRegistry::instance->QuietLoopsForTrip();
+        engine::SceneManager::LoadSceneKeepingCurrent(sceneName);
+    }));
 }
 
 void MiniGameMenu::OnSceneResumed() {
+    SoundRegistry::instance->ResumeLoopsAfterTrip();
     isOptionShown = false;  // the menu closed on the way out
     sceneName.clear();      // back: no longer leaving
     if (setBtnShown_) engine::SetActive(setBtn, true);

@@ -5,7 +5,8 @@
 // to, fades the screen out and loads its mini-game by name, with no loading
 // screen, no analytics event and nothing counted for the interstitials. The
 // stage is kept aside meanwhile, as it was, and wakes when the game is left:
-// its hidden buttons come back and the menu is closed.
+// its hidden buttons come back, the menu is closed and the looping sounds
+// it left (silent during the trip) sound again.
 #pragma once
 
 #include "platform/core/AudioClip.h"

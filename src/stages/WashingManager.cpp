@@ -92,6 +92,8 @@ void WashingManager::FindParts() {
     for (std::size_t i = 0; i < kPatches && i < foamPatches.size(); ++i) {
         patchBoxes_[i] = ColliderOf(foamPatches[i]);
         patchSprites_[i] = foamPatches[i] ? foamPatches[i]->GetComponent<engine::SpriteRenderer>() : nullptr;
+        engine::Transform* bubbles = foamPatches[i] ? foamPatches[i]->transform().GetChild(0) : nullptr;
+        foamShown_[i] = bubbles != nullptr ? bubbles->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
     }
     foamFill_ = ImageOf(filling);
     dryFill_ = ImageOf(dryFilling);
@@ -99,10 +101,18 @@ void WashingManager::FindParts() {
     engine::Transform* part = Gun ? Gun->transform().GetChild(4) : nullptr;
     gunPart_ = part != nullptr ? &part->gameObject() : nullptr;
     TakeWorkStart();
+    ShowFoam();
 }
 
 void WashingManager::TakeWorkStart() {
     for (std::size_t i = 0; i < kPatches; ++i) workFrom_[i] = patchSprites_[i] ? patchSprites_[i]->color.a : 0.0f;
+}
+
+void WashingManager::ShowFoam() {
+    for (std::size_t i = 0; i < kPatches; ++i) {
+        if (!patchSprites_[i] || !foamShown_[i]) continue;
+        foamShown_[i]->color.a = std::clamp(patchSprites_[i]->color.a / kFoamDone, 0.0f, 1.0f);
+    }
 }
 
 void WashingManager::ShowWork(const engine::Ref<engine::Image>& bar, int patchesDone, float doneAt) const {
@@ -130,6 +140,7 @@ void WashingManager::Update() {
         Press();
     } else if (engine::Input::GetMouseButton()) {
         Hold();
+        ShowFoam();
     } else if (engine::Input::GetMouseButtonUp() && DragObject) {
         Release();
     }

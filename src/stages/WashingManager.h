@@ -49,7 +49,9 @@ public:
     engine::Ref<engine::GameObject> toolHint;     // points at the gun, then the shower, while it waits to be taken
     engine::Ref<engine::GameObject> gameBtn;      // the mini-game menu button (may be empty)
     std::vector<engine::Ref<engine::GameObject>> dirtSpots;  // the dirt, each with a sprite
-    std::vector<engine::Ref<engine::GameObject>> foamPatches;  // the seven patches, each with a collider and a sprite
+    // The seven patches, each with a collider, a renderer whose alpha is the
+    // foam on it, and a first child whose sprite shows that foam.
+    std::vector<engine::Ref<engine::GameObject>> foamPatches;
     engine::Ref<engine::GameObject> progressBar;
     engine::Ref<engine::GameObject> filling;
     engine::Ref<engine::GameObject> dryBar;
@@ -94,6 +96,9 @@ private:
     void FindParts();
     // Records each patch's opacity as the next tool's work on it begins.
     void TakeWorkStart();
+    // Each patch's foam as solid bubbles: a foamed patch shows whole, one
+    // short of foamed or partly wiped shows fainter.
+    void ShowFoam();
     // Shows on `bar` the patches done and the share of the current one.
     void ShowWork(const engine::Ref<engine::Image>& bar, int patchesDone, float doneAt) const;
     void GunArrived();
@@ -122,6 +127,7 @@ private:
     engine::Ref<engine::Collider2D> gunNozzle_, showerHead_, carBody_, rollerFace_;
     std::array<engine::Ref<engine::Collider2D>, kPatches> patchBoxes_;
     std::array<engine::Ref<engine::SpriteRenderer>, kPatches> patchSprites_;
+    std::array<engine::Ref<engine::SpriteRenderer>, kPatches> foamShown_;  // each patch's bubbles
     std::array<float, kPatches> workFrom_{};  // each patch's opacity when the current tool's work began
     engine::Ref<engine::Image> foamFill_, dryFill_, showerFill_;
     engine::Ref<engine::GameObject> gunPart_;  // the gun's fifth child

@@ -43,8 +43,9 @@ AutoplayRun RunAutoplay(const std::filesystem::path& dir, int rounds, const std:
     return LaunchGame(dir, options, script);
 }
 
-AutoplayRun LaunchGame(const std::filesystem::path& dir, const std::string& options, const std::string& script) {
-    std::string command = std::string(CARMAKEOVER_BIN) + " --headless " + options + " --content " + GAME_CONTENT_DIR +
+AutoplayRun LaunchGame(const std::filesystem::path& dir, const std::string& options, const std::string& script,
+                       const std::string& display) {
+    std::string command = std::string(CARMAKEOVER_BIN) + " " + display + " " + options + " --content " + GAME_CONTENT_DIR +
                           " --data-dir " + (dir / "data").string() + " --trace " + (dir / "trace.jsonl").string();
     if (!script.empty()) {
         std::ofstream(dir / "script.txt") << script;

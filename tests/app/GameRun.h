@@ -30,8 +30,9 @@ struct AutoplayRun {
 AutoplayRun RunAutoplay(const std::filesystem::path& dir, int rounds = 1, const std::string& script = "",
                         const std::string& scene = "", const std::string& extra = "");
 
-// Launches the game headless as its own process, like RunAutoplay, with
-// OPTIONS ("--seed 4") and an optional SCRIPT.
-AutoplayRun LaunchGame(const std::filesystem::path& dir, const std::string& options, const std::string& script = "");
+// Launches the game headless (or as DISPLAY says: "--offscreen") as its
+// own process, like RunAutoplay, with OPTIONS ("--seed 4") and an optional SCRIPT.
+AutoplayRun LaunchGame(const std::filesystem::path& dir, const std::string& options, const std::string& script = "",
+                       const std::string& display = "--headless");
 
 }  // namespace test

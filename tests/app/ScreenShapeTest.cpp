@@ -3,10 +3,9 @@
 // sit in their corners, a tap where a control is drawn presses it, and a
 // 16:9 screen shows the same picture as before screens of other shapes were
 // filled (tests/content/reference/).
+#include "Picture.h"
 #include "support/TempFolder.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -15,7 +14,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,33 +22,8 @@ namespace {
 
 using nlohmann::json;
 
-struct Rgba {
-    int r, g, b, a;
-};
-
-// A PNG's pixels, read with SDL_image.
-class Picture {
-public:
-    explicit Picture(const std::string& file) {
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (loaded == nullptr) return;
-        surface_.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-        SDL_FreeSurface(loaded);
-    }
-    bool ok() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
-    Rgba At(int x, int y) const {
-        const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
-
-private:
-    struct Free {
-        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-    };
-    std::unique_ptr<SDL_Surface, Free> surface_;
-};
+using test::Picture;
+using test::Rgba;
 
 bool BarBlack(Rgba c) { return c.r == 0 && c.g == 0 && c.b == 0; }
 

@@ -1,6 +1,7 @@
 // A trip to a mini-game and back keeps the stage as the child left it: the
 // half-washed car, the tool on its way home, the lift where it stood; no
 // second start, and the stage goes on from there to its end.
+#include "audio/SoundRegistry.h"
 #include "flow/GameManager.h"
 #include "platform/core/Button.h"
 #include "platform/core/SpriteRenderer.h"
@@ -96,6 +97,27 @@ TEST_F(StageKeptTest, AHalfWashedCarComesBackFromTheFruitGameAsItWasLeft) {
     Click("MiniGameButton");
     Seconds(0.5);
     EXPECT_TRUE(Find("FruitOption")->GetComponent<engine::Button>()->interactable);
+}
+
+TEST_F(StageKeptTest, TheLoopsTheStageLeftSoundingAreSilentDuringTheTripAndSoundAgainBack) {
+    Launch(4);
+    Seconds(2.1);
+    SoundRegistry& sounds = *SoundRegistry::instance;
+    const auto playing = [&](const char* name) { return sounds.Find(name)->source->isPlaying(); };
+    sounds.Play("carJack");  // the lift's motor, as while the lift moves
+    OpenFromMenu("FruitOption", "9. Fruit Cutting Scene");
+    EXPECT_FALSE(playing("carJack")) << "the stage's motor heard in the fruit game";
+    Seconds(1.0);
+    Click("BackButton");
+    Seconds(1.7);
+    ASSERT_EQ(engine->activeSceneName(), "Wash Scene");
+    EXPECT_TRUE(playing("carJack")) << "the stage wakes without its motor";
+    // A trip with nothing looping brings nothing back.
+    sounds.Stop("carJack");
+    OpenFromMenu("FruitOption", "9. Fruit Cutting Scene");
+    Click("BackButton");
+    Seconds(1.7);
+    EXPECT_FALSE(playing("carJack"));
 }
 
 TEST_F(StageKeptTest, AReplayKeepsTheStageAndTheHomeButtonDropsIt) {

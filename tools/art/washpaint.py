@@ -13,12 +13,14 @@ import car
 
 WHITE = "#FFFFFF"
 FOAM_EDGE = "#C7A6EA"  # soap lilac: foam must not read as the wall's blue tiles
+FOAM_EDGE_WIDTH = 9
 WATER = "#5BC0F8"
 WATER_DARK = "#2C8FD0"
 
 # The seven foam patches: seven layers of foam over the whole car, each a
 # seventh of the bubbles, so that wherever the child sprays on the car the
-# foam grows (the tools work the patches one after the other).
+# foam grows (the tools work the patches one after the other). The bubbles
+# are opaque: the stage shows a foamed patch whole, never as a veil.
 PATCHES = 7
 
 BG_W, BG_H = 2340, 1340
@@ -229,25 +231,29 @@ def file_shower_head():
 # --- the car's coats ----------------------------------------------------------
 
 def foam_bubbles():
-    """The foam over the whole car, as (x, y, r) bubbles on the car canvas."""
+    """The foam on the car, as (x, y, r) bubbles on the car canvas. Every
+    bubble, its edge included, lies inside the body clear of the car's
+    outline, so the outline and the wheels stay in sight, nothing of the
+    foam hangs over the wall, and the car's paint shows between the heaps."""
     sil = car.silhouette()
     poly = sil.poly
     rng = random.Random(21)
+    clear = FOAM_EDGE_WIDTH / 2 + car.SW / 2 + 3  # from a bubble's circle to the outline's middle
     bubbles, tries = [], 0
-    while len(bubbles) < 230 and tries < 60000:
+    while len(bubbles) < 120 and tries < 60000:
         tries += 1
-        x, y, r = rng.uniform(55, 855), rng.uniform(45, 375), rng.uniform(22, 44)
-        if not inside(poly, x, y) or edge_dist(poly, x, y) < r * 0.2:
+        x, y, r = rng.uniform(55, 855), rng.uniform(45, 375), rng.uniform(18, 40)
+        if not inside(poly, x, y) or edge_dist(poly, x, y) < r + clear:
             continue
-        if any(math.hypot(x - a, y - b) < (r + c) * 0.35 for a, b, c in bubbles):
+        if any(math.hypot(x - a, y - b) < (r + c) * 0.6 for a, b, c in bubbles):
             continue
-        bubbles.append((x, y, min(r, y - 8, 442 - y)))
+        bubbles.append((x, y, r))
     return bubbles
 
 
 def file_foam_patch(index, bubbles):
     mine = sorted(bubbles[index::PATCHES], key=lambda b: b[1])
-    out = [g([circle(x, y, r) for x, y, r in mine], fill=FOAM_EDGE, stroke=FOAM_EDGE, stroke_width=9),
+    out = [g([circle(x, y, r) for x, y, r in mine], fill=FOAM_EDGE, stroke=FOAM_EDGE, stroke_width=FOAM_EDGE_WIDTH),
            g([circle(x, y, r) for x, y, r in mine], fill=WHITE),
            g([circle(x + r * 0.15, y + r * 0.2, r * 0.7) for x, y, r in mine], fill="#EBDDFB", opacity=0.7),
            g([circle(x - r * 0.05, y - r * 0.05, r * 0.7) for x, y, r in mine], fill=WHITE),
@@ -471,6 +477,6 @@ ABOUT = {
     "paint_shelf.svg": "the wooden shelf the paint pots stand on",
 }
 for i in range(PATCHES):
-    ABOUT[f"foam_patch_{i}.svg"] = f"foam patch {i}: one of seven layers of foam bubbles over the whole car (car canvas)"
+    ABOUT[f"foam_patch_{i}.svg"] = f"foam patch {i}: one of seven layers of solid foam bubbles on the car body, inside its outline (car canvas)"
 for paint in PAINTS:
     ABOUT[f"cup_paint_{paint[0]}.svg"] = f"{paint[0]} paint in the spray gun's cup"

@@ -17,6 +17,8 @@ CAR_ON_LIFT = (0, 1.2 + (440 - 225) / 100 * CAR_SCALE)
 # The seven foam patches: layers of foam over the whole car, each with a
 # box over the body, so that the tools work them one after the other
 # wherever on the car the child works (the art splits the bubbles in seven).
+# A patch's own colour, drawing nothing, holds how much foam is on it (its
+# alpha: 0.6 foamed); its Foam child shows that foam as solid bubbles.
 PATCHES = 7
 BODY_X, BODY_W = 0.05, 8.0  # car-local centre and size of the body box (car canvas x 55 to 855)
 BODY_Y, BODY_H = 0.15, 3.2
@@ -24,7 +26,8 @@ BODY_Y, BODY_H = 0.15, 3.2
 
 def car_on_lift():
     body = box((BODY_W, BODY_H), (BODY_X, BODY_Y))
-    patches = [obj(f"Patch{i}", [sprite(f"foam_patch_{i}", (9, 4.5), layer="Car", order=6, color="#ffffff00"), body])
+    patches = [obj(f"Patch{i}", [comp("SpriteRenderer", color="#ffffff00", sortingLayer="Car", sortingOrder=6), body],
+                   children=[obj("Foam", [sprite(f"foam_patch_{i}", (9, 4.5), layer="Car", order=6, color="#ffffff00")])])
                for i in range(PATCHES)]
     return obj("Car", position=CAR_ON_LIFT, scale=(CAR_SCALE, CAR_SCALE), children=[
         obj("Glow", [sprite("car_glow", (9, 4.5), layer="Car", order=-1),

@@ -76,6 +76,16 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { Stop(); }
 
+void AudioSource::OnSceneResumed() {
+    if (!playing_) return;
+    // The mixer halted it when its scene went to sleep and would start it
+    // again from the beginning: a loop does, from its start; a cut one-shot ends.
+    position_ = 0.0;
+    if (loop) return;
+    playing_ = false;
+    if (auto* system = Engine::Current().FindSystem<AudioSystem>()) system->Untrack(*this);
+}
+
 void AudioSource::Describe(ClassBuilder<AudioSource>& c) {
     c.Field("clip", &AudioSource::clip)
         .Field("volume", &AudioSource::volume)

@@ -4,7 +4,10 @@
 //   {"type": "AudioSource", "clip": "welding", "volume": 0.8, "loop": true,
 //    "playOnAwake": false, "traceName": "Welding"}
 // playOnAwake (default true) plays each time the source becomes active and
-// enabled; disabling or destroying it stops the sound. The trace's "audio"
+// enabled; disabling or destroying it stops the sound. A source whose scene
+// is kept asleep (a trip to a mini-game) is silent; when the scene wakes, a
+// looping sound plays on from its loop's start and a one-shot sound that the
+// sleep cut is over: it is not heard again from its beginning. The trace's "audio"
 // events name traceName when set, else the object's name.
 #pragma once
 
@@ -43,6 +46,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnSceneResumed() override;
 
     static void Describe(ClassBuilder<AudioSource>& c);
 

@@ -93,6 +93,40 @@ TEST_F(AudioTest, PlayRestartsFromTheBeginningWithANewPlayId) {
     EXPECT_TRUE(source->isPlaying());
 }
 
+TEST_F(AudioTest, AStageAsleepIsSilentAndWakesWithItsLoopsButNotTheSoundsItsSleepCut) {
+    ASSERT_TRUE(engine.LoadBuild());
+    ASSERT_TRUE(engine.LoadSceneNow("First"));
+    AudioSource* once = MakeSource("Once");
+    AudioSource* looped = MakeSource("Looped", true);
+    AudioSource* ended = MakeSource("Ended");
+    ended->Play();
+    engine.RunFrames(kClipFrames + 5);  // over before the trip
+    once->Play();
+    looped->Play();
+    engine.RunFrames(30);  // under half of each clip
+    engine.LoadSceneKeepingCurrent("Extra Scene");
+    engine.RunFrame();
+    EXPECT_TRUE(voices().empty()) << "a sleeping stage is silent";
+    engine.RunFrames(3 * kClipFrames);
+    engine.LoadScene("First");
+    engine.RunFrame();
+    // The mixer starts every voice it sees come back from its beginning:
+    // only the loop is heard again, in step with the mixer.
+    ASSERT_EQ(voices().size(), 1u);
+    EXPECT_EQ(voices()[0].playId, looped->playId());
+    EXPECT_TRUE(looped->isPlaying());
+    EXPECT_LE(looped->time(), 0.01 + 1e-4) << "the loop sounds on from its start (at most the waking frame on)";
+    EXPECT_FALSE(once->isPlaying()) << "the sound the sleep cut would replay from its beginning";
+    EXPECT_FALSE(ended->isPlaying());
+    engine.RunFrames(kClipFrames);
+    EXPECT_TRUE(looped->isPlaying());
+    EXPECT_EQ(voices().size(), 1u);
+    // A sound started after waking plays whole.
+    once->Play();
+    engine.RunFrames(kClipFrames - 1);
+    EXPECT_TRUE(once->isPlaying());
+}
+
 TEST_F(AudioTest, VoiceVolumesFollowTheListenerUnlessIgnoredAndMuteSilences) {
     struct Case {
         float volume;
