@@ -35,7 +35,7 @@ CORNER_SWITCHES = "GrownUpsCornerSwitches"
 def grown_ups_corner():
     """The grown-ups' corner behind the gate: the advertising consent, music
     and sound, the privacy text and "start again" (with its confirmation).
-    One row a setting; the board has room for one row more at y = -305."""
+    One row a setting; the last, at y = -305, fills the board."""
     def row(name, y, control, words, words_name="Words"):
         return obj(name, [], position=(0, y), children=[
             control,
@@ -61,12 +61,16 @@ def grown_ups_corner():
         row("StartAgainRow", -195, button("StartAgainButton", "btn_home", (-400, 0), (100, 100),
                                           [bind(CORNER, "GrownUpsCorner", "StartAgain")]),
             "Start again: forget all the game has stored"),
+        row("AssistRow", -305, switch("Assist", -400, "btn_assist_on", "btn_assist_off", bind(CORNER, "GrownUpsCorner", "AssistSwitch")),
+            "Assisted play: a tap anywhere does the next step"),
     ])
     return obj("GrownUpsCorner", [comp(
         "GrownUpsCorner", panel=CORNER + "/CornerPanel",
         consentOn=CORNER + "/CornerPanel/Rows/ConsentRow/Consent/ConsentOn",
         consentOff=CORNER + "/CornerPanel/Rows/ConsentRow/Consent/ConsentOff",
         consentText=CORNER + "/CornerPanel/Rows/ConsentRow/ConsentWords",
+        assistOn=CORNER + "/CornerPanel/Rows/AssistRow/Assist/AssistOn",
+        assistOff=CORNER + "/CornerPanel/Rows/AssistRow/Assist/AssistOff",
         switches=CORNER_SWITCHES, privacyPanel="Canvas/PolicyPanel",
         confirmPanel=CORNER + "/CornerPanel/StartAgainCard")], children=[
         obj("CornerPanel", [], active=False, children=[
