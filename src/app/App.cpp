@@ -227,6 +227,10 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
         const bool forced = options.assisted;
         assist = std::make_unique<AssistedPlay>([forced] { return forced || GrownUpsCorner::AssistedPlayOn(); });
         input->SetPointerFilter(assist.get());
+        if (options.display != Display::Headless) {
+            const AssistedPlay* shown = assist.get();
+            render->AddOverlay([shown](engine::DrawList& frame) { shown->DrawFinger(frame); });
+        }
     }
 
     RunnerHooks hooks;

@@ -180,6 +180,13 @@ bool AssistedPlay::MovedAway(engine::Vec2 position, float world) const {
     return engine::Length(position - pressAt_) > world * engine::Camera::PixelsPerUnit();
 }
 
+void AssistedPlay::DrawFinger(engine::DrawList& frame) const {
+    // The child's touch as an open ring, the assist's finger filled.
+    const bool childsTouch = mode_ == Mode::Deciding || mode_ == Mode::Assisting || mode_ == Mode::Spent;
+    if (childsTouch && fingerWasHeld_) DrawFingertip(frame, finger_, false);
+    if (mode_ == Mode::Assisting) DrawFingertip(frame, assistAt_, true);
+}
+
 void AssistedPlay::Trace(const char* step, const char* why) const {
     engine::Trace::Emit("autoplay", {{"step", step},
                                      {"target", TargetName(gesture_.move())},

@@ -25,6 +25,7 @@
 
 #include "app/AutoplayChooser.h"
 #include "app/AutoplayGesture.h"
+#include "platform/core/DrawList.h"
 #include "platform/core/Input.h"
 #include "platform/core/Math.h"
 
@@ -41,6 +42,10 @@ public:
     AssistedPlay& operator=(const AssistedPlay&) = delete;
 
     void Filter(bool& held, engine::Vec2& position) override;
+
+    // Draws the child's touch and the assist's fingertip while it makes a
+    // step (a demo, a screenshot).
+    void DrawFinger(engine::DrawList& frame) const;
 
 private:
     enum class Mode {

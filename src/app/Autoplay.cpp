@@ -4,9 +4,6 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Trace.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace app {
 
@@ -27,22 +24,6 @@ constexpr float kSameMoveWorld = 0.15f;
 // else in between, did nothing: a child would be stuck there.
 constexpr int kMaxRepeats = 8;
 double FrameSeconds() { return engine::Engine::Current().config().frameSeconds; }
-
-void AddRing(engine::DrawList& frame, engine::Vec2 center, float radius, float width, engine::Color color) {
-    constexpr int kSegments = 28;
-    engine::DrawStrip& s = frame.Add(engine::DrawCommand::Kind::Strip).strip;
-    // The list reuses its commands from frame to frame: start the strip afresh.
-    s.points.clear();
-    s.widths.clear();
-    s.colors.clear();
-    s.material.clear();
-    for (int i = 0; i <= kSegments; ++i) {
-        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kSegments;
-        s.points.push_back({center.x + radius * std::cos(a), center.y + radius * std::sin(a)});
-        s.widths.push_back(width);
-        s.colors.push_back(color);
-    }
-}
 
 }  // namespace
 
@@ -189,13 +170,7 @@ void Autoplay::GiveUp(const std::string& reason) {
 
 void Autoplay::DrawFinger(engine::DrawList& frame) const {
     if (lastStep_.empty() || finished_) return;
-    const engine::Vec2 at = input_.pointerPosition();
-    // A fingertip about a child's finger across (0.8 world units), with a
-    // dark rim that shows on every background.
-    const float r = engine::Camera::PixelsPerUnit() * 0.4f;
-    if (input_.pointerHeld()) AddRing(frame, at, r * 0.5f, r, {1.0f, 0.85f, 0.3f, 0.6f});
-    AddRing(frame, at, r, r * 0.3f, {0.17f, 0.18f, 0.26f, 0.95f});
-    AddRing(frame, at, r, r * 0.14f, {1.0f, 1.0f, 1.0f, 1.0f});
+    DrawFingertip(frame, input_.pointerPosition(), input_.pointerHeld());
 }
 
 }  // namespace app

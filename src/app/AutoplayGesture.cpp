@@ -1,5 +1,7 @@
 #include "app/AutoplayGesture.h"
 
+#include "platform/core/Screen.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -14,7 +16,32 @@ constexpr double kSettleSeconds = 0.1;
 constexpr double kSweepPeriodX = 1.7;
 constexpr double kSweepPeriodY = 1.1;
 
+void AddRing(engine::DrawList& frame, engine::Vec2 center, float radius, float width, engine::Color color) {
+    constexpr int kSegments = 28;
+    engine::DrawStrip& s = frame.Add(engine::DrawCommand::Kind::Strip).strip;
+    // The list reuses its commands from frame to frame: start the strip afresh.
+    s.points.clear();
+    s.widths.clear();
+    s.colors.clear();
+    s.material.clear();
+    for (int i = 0; i <= kSegments; ++i) {
+        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kSegments;
+        s.points.push_back({center.x + radius * std::cos(a), center.y + radius * std::sin(a)});
+        s.widths.push_back(width);
+        s.colors.push_back(color);
+    }
+}
+
 }  // namespace
+
+void DrawFingertip(engine::DrawList& frame, engine::Vec2 at, bool held) {
+    // A fingertip about a child's finger across (0.8 world units), with a
+    // dark rim that shows on every background.
+    const float r = engine::Camera::PixelsPerUnit() * 0.4f;
+    if (held) AddRing(frame, at, r * 0.5f, r, {1.0f, 0.85f, 0.3f, 0.6f});
+    AddRing(frame, at, r, r * 0.3f, {0.17f, 0.18f, 0.26f, 0.95f});
+    AddRing(frame, at, r, r * 0.14f, {1.0f, 1.0f, 1.0f, 1.0f});
+}
 
 const char* StepName(const AutoplayMove& move) {
     switch (move.kind) {

@@ -2,10 +2,12 @@
 // move, frame by frame: down at the move's start, a slide to its end over
 // the move's seconds, then a moment's rest on the place (a drag), or round
 // and round over the work until the tool is put away (a scrub). The
-// autoplay and assisted play both move their finger by it.
+// autoplay and assisted play both move their finger by it, and draw it
+// the same way.
 #pragma once
 
 #include "app/AutoplayMove.h"
+#include "platform/core/DrawList.h"
 #include "platform/core/Math.h"
 
 #include <string>
@@ -31,6 +33,9 @@ private:
     int slideFrames_ = 1;
     int slideFrame_ = 0;
 };
+
+// The player's fingertip at a screen point: a ring, filled while it is down.
+void DrawFingertip(engine::DrawList& frame, engine::Vec2 at, bool held);
 
 // The words the trace gives a move: its step ("tap", "drag", "scrub") and
 // what it acts on (the object's name, or the move's label).

@@ -4,7 +4,8 @@
 // the mode off get nowhere; a held finger drives a step, a lifted one
 // pauses it and nothing moves on by itself; a drag by hand takes over; the
 // stages played by hand end as they do without the assist; and what is for
-// a grown-up (the first run's panels, the exit question) is never answered.
+// a grown-up (the first run's panels, the exit question) is never answered;
+// the documented scripts still do what the docs say.
 #include "GameRun.h"
 #include "support/Probe.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -198,6 +200,26 @@ TEST_F(AssistedPlayTest, WhatIsForAGrownUpIsNeverAnswered) {
         ASSERT_EQ(dumps.size(), 1u) << c.what;
         EXPECT_TRUE(dumps[0]["active"].get<bool>()) << c.what;
     }
+}
+
+TEST_F(AssistedPlayTest, TheDocumentedScriptsSwitchItOnAndPlayTheWorkshopByTouchesAtOneSpot) {
+    const fs::path scripts = GAME_SCRIPTS_DIR;
+    const fs::path corner = Fresh("corner");
+    const test::AutoplayRun switched =
+        test::LaunchGame(corner, "--script " + (scripts / "assisted_corner.txt").string());
+    ASSERT_EQ(switched.code, 0);
+    std::ifstream in(corner / "data" / "prefs.json");
+    const json store = json::parse(in);
+    EXPECT_EQ(store["AssistedPlay"], 1);
+    EXPECT_EQ(store["ConsentSet"], 1);
+
+    const test::AutoplayRun workshop = test::LaunchGame(
+        Fresh("workshop"), "--assisted --scene 3 --script " + (scripts / "assisted_workshop.txt").string());
+    ASSERT_EQ(workshop.code, 0);
+    Strings steps;
+    for (const json& e : workshop.Of("autoplay")) steps.push_back(e["step"].get<std::string>() + " " + e["target"].get<std::string>());
+    EXPECT_EQ(steps, (Strings{"tap Handle", "tap DamagedTyre", "drag Grinder", "drag front new", "drag new tyre",
+                              "scrub Welder", "pause Welder", "scrub Welder", "drag New Door", "tap SecondHandle"}));
 }
 
 }  // namespace
