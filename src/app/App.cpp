@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AdOverlay.h"
+#include "app/AssistedPlay.h"
 #include "app/Autoplay.h"
 #include "app/LogFile.h"
 #include "app/ChildPlayer.h"
@@ -10,6 +11,7 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/AdsSystem.h"
 #include "app/GameComponents.h"
+#include "menus/GrownUpsCorner.h"
 #include "platform/core/Device.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineComponents.h"
@@ -218,6 +220,19 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
         }
     }
 
+    // Assisted play stands between the finger (the player's, a script's or
+    // a seeded child's) and the game whenever the built-in player does not play.
+    std::unique_ptr<AssistedPlay> assist;
+    if (!options.autoplay) {
+        const bool forced = options.assisted;
+        assist = std::make_unique<AssistedPlay>([forced] { return forced || GrownUpsCorner::AssistedPlayOn(); });
+        input->SetPointerFilter(assist.get());
+        if (options.display != Display::Headless) {
+            const AssistedPlay* shown = assist.get();
+            render->AddOverlay([shown](engine::DrawList& frame) { shown->DrawFinger(frame); });
+        }
+    }
+
     RunnerHooks hooks;
     hooks.setOnline = [](bool online) { engine::Device::SetOnline(online); };
     hooks.setAdsFill = [](bool fill) { engine::AdNetwork::SetFill(fill); };
@@ -261,6 +276,7 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
             engine.RunFrame();
         }
     }
+    input->SetPointerFilter(nullptr);
     if (player != nullptr && player->stuck()) {
         std::fprintf(stderr, "carmakeover: %s\n", player->stuckLine().c_str());
         code = 3;

@@ -18,13 +18,13 @@
 // gives up: finished() and stuck() turn true and stuckLine() says where.
 #pragma once
 
-#include "app/AutoplayBooks.h"
+#include "app/AutoplayChooser.h"
+#include "app/AutoplayGesture.h"
 #include "app/AutoplayMove.h"
 #include "platform/core/DrawList.h"
 #include "platform/core/Input.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace app {
@@ -52,11 +52,9 @@ public:
     void DrawFinger(engine::DrawList& frame) const;
 
 private:
-    enum class Phase { Free, Reacting, Down, Sliding, Working, Lifting };
+    enum class Phase { Free, Reacting, Moving };
 
-    void SceneChanged(int index);
-    // The menus' move or the stage's, with where its target stands.
-    bool NextMove(AutoplayMove& move);
+    void SceneChanged();
     void Decide();
     bool SameMove(const AutoplayMove& a, const AutoplayMove& b) const;
     void Begin(const AutoplayMove& move);
@@ -68,23 +66,14 @@ private:
 
     engine::InputSystem& input_;
     AutoplaySettings settings_;
-    std::unique_ptr<AutoplayBook> menus_;
-    std::unique_ptr<AutoplayBook> stage_;
-    AutoplayBook* source_ = nullptr;  // the book whose move is being looked at or made
-
-    int sceneIndex_ = -2;
-    engine::Ref<engine::GameObject> marker_;  // an object of the current scene
-    std::string sceneName_;
-    bool sawLastStage_ = false;
+    AutoplayChooser chooser_;
     int roundsDone_ = 0;
-    AutoplayPlan plan_;        // the mini-games still to play this round
     double endAfter_ = -1.0;   // seconds left before the run ends (after the last round)
 
     Phase phase_ = Phase::Free;
-    AutoplayMove move_;        // the move being made, or being looked at before it is made
-    double phaseTime_ = 0.0;   // seconds in the current phase
-    int slideFrames_ = 0;
-    int slideFrame_ = 0;
+    AutoplayMove move_;        // the move looked at before it is made
+    AutoplayGesture gesture_;  // the move being made
+    double phaseTime_ = 0.0;   // seconds the move has been looked at
     double cooldown_ = 0.0;    // seconds before the next look
 
     double idle_ = 0.0;        // seconds since the last step on a new target or scene

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/AutoplayMove.h"
+#include "platform/core/Math.h"
 
 #include <memory>
 #include <string_view>
@@ -19,6 +20,10 @@ struct AutoplayPlan {
     bool fruitLost = false;
     bool fruitDone = false;
     bool puzzleDone = false;
+    // Assisted play: where the child's finger is (screen pixels); the fruit
+    // cut is the one nearest it. Null for the autoplay, which cuts the
+    // oldest fruit in view.
+    const engine::Vec2* finger = nullptr;
 };
 
 inline constexpr std::string_view kFruitScene = "9. Fruit Cutting Scene";

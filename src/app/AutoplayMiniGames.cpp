@@ -120,14 +120,20 @@ public:
                 return false;
             }
         }
+        engine::GameObject* chosen = nullptr;
+        float nearest = std::numeric_limits<float>::max();
         for (const Thrown& t : inView_) {
             if (t.bomb) continue;
             const Vec2 at = t.object->transform().position().xy();
-            if (FarFromBombs(at) && FarFromBombs(SwipeStart(at)) && NothingInFront(SwipeStart(at))) {
-                return Swipe(*t.object, "a fruit, away from the bombs", move);
+            if (!FarFromBombs(at) || !FarFromBombs(SwipeStart(at)) || !NothingInFront(SwipeStart(at))) continue;
+            if (plan_.finger == nullptr) return Swipe(*t.object, "a fruit, away from the bombs", move);
+            const float d = engine::Length(sight::ScreenOf(at) - *plan_.finger);
+            if (d < nearest) {
+                nearest = d;
+                chosen = t.object;
             }
         }
-        return false;
+        return chosen != nullptr && Swipe(*chosen, "the fruit nearest the finger, away from the bombs", move);
     }
 
     void Taken(const AutoplayMove& move) override {

@@ -10,7 +10,8 @@ const char* const kUsage =
     "usage: carmakeover [--headless | --offscreen] [--script FILE] [--trace FILE]\n"
     "                   [--data-dir DIR] [--seed N] [--fps N] [--size WxH]\n"
     "                   [--scene INDEX|NAME] [--autoplay [loop|ROUNDS]] [--content DIR]\n"
-    "                   [--child-play SECONDS [--child-opens OPTION]] [--verbose]\n";
+    "                   [--child-play SECONDS [--child-opens OPTION]] [--verbose]\n"
+    "                   [--assisted]\n";
 
 namespace {
 constexpr int kMinSide = 16;
@@ -43,6 +44,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.display = Display::Offscreen;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--assisted") {
+            o.assisted = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
             // An optional word after it: "loop", or how many rounds to play.
@@ -94,6 +97,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             return {std::nullopt, "unknown option " + a};
         }
     }
+    // The built-in player plays by a finger of its own; assisted play helps a child's.
+    if (o.assisted && o.autoplay) return {std::nullopt, "--assisted and --autoplay cannot be used together"};
     return {o, {}};
 }
 

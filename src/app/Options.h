@@ -3,6 +3,7 @@
 //               [--data-dir DIR] [--seed N] [--fps N] [--size WxH]
 //               [--scene INDEX|NAME] [--autoplay [loop|ROUNDS]] [--content DIR]
 //               [--child-play SECONDS [--child-opens OPTION]] [--verbose]
+//               [--assisted]
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,7 @@ struct Options {
     // autoplay taking over afterwards); 0: none.
     double childSeconds = 0.0;
     std::string childOpens;  // a drop-down option the child opens first ("FruitOption"), or empty
+    bool assisted = false;   // assisted play on for this run, whatever the store says (nothing is stored)
 };
 
 // The options, or an error message for a command line that cannot be used.

@@ -15,6 +15,9 @@ using engine::SetActive;
 
 namespace {
 
+// The stored switch of assisted play: 1 on; off when missing.
+constexpr const char* kAssistedPlayKey = "AssistedPlay";
+
 void SetImageShown(const engine::Ref<engine::Image>& image, bool on) {
     if (image) image->gameObject()->SetActive(on);
 }
@@ -37,6 +40,7 @@ void GrownUpsCorner::Show() {
     GameManager::backKeyOpensExit = false;
     engine::Time::SetTimeScale(0.0f);
     ShowConsent();
+    ShowAssist();
     if (switches) switches->ShowSwitchStates();
     SetActive(confirmPanel, false);
     SetActive(panel, true);
@@ -79,6 +83,21 @@ void GrownUpsCorner::ConsentSwitch() {
     Click();
     ConsentChoice::Change(!ConsentChoice::Given());
     ShowConsent();
+}
+
+bool GrownUpsCorner::AssistedPlayOn() { return engine::Prefs::GetInt(kAssistedPlayKey, 0) != 0; }
+
+void GrownUpsCorner::ShowAssist() {
+    const bool on = AssistedPlayOn();
+    SetImageShown(assistOn, on);
+    SetImageShown(assistOff, !on);
+}
+
+void GrownUpsCorner::AssistSwitch() {
+    if (!open_) return;
+    Click();
+    engine::Prefs::SetInt(kAssistedPlayKey, AssistedPlayOn() ? 0 : 1);
+    ShowAssist();
 }
 
 void GrownUpsCorner::ShowPrivacy() {
@@ -129,12 +148,15 @@ void GrownUpsCorner::Describe(engine::ClassBuilder<GrownUpsCorner>& c) {
         .Field("consentOn", &GrownUpsCorner::consentOn)
         .Field("consentOff", &GrownUpsCorner::consentOff)
         .Field("consentText", &GrownUpsCorner::consentText)
+        .Field("assistOn", &GrownUpsCorner::assistOn)
+        .Field("assistOff", &GrownUpsCorner::assistOff)
         .Field("switches", &GrownUpsCorner::switches)
         .Field("privacyPanel", &GrownUpsCorner::privacyPanel)
         .Field("confirmPanel", &GrownUpsCorner::confirmPanel)
         .Method("Open", &GrownUpsCorner::Open)
         .Method("Close", &GrownUpsCorner::Close)
         .Method("ConsentSwitch", &GrownUpsCorner::ConsentSwitch)
+        .Method("AssistSwitch", &GrownUpsCorner::AssistSwitch)
         .Method("ShowPrivacy", &GrownUpsCorner::ShowPrivacy)
         .Method("StartAgain", &GrownUpsCorner::StartAgain)
         .Method("ConfirmStartAgain", &GrownUpsCorner::ConfirmStartAgain)

@@ -3,7 +3,9 @@
 // advertising consent answer (ConsentChoice: stored at once, the next ad
 // request carries it), offers the music and sound switches (the settings
 // panel's own logic, through a SettingsPanel with the corner's pictures),
-// opens the privacy text the first run shows, and can start the game again:
+// switches assisted play on and off (stored under "AssistedPlay": while it
+// is on, a tap anywhere makes the next step of the game happen), opens the
+// privacy text the first run shows, and can start the game again:
 // after a second confirmation it clears everything the game has stored,
 // consent included, and loads the main menu as on a first run.
 //
@@ -26,6 +28,8 @@ public:
     engine::Ref<engine::Image> consentOn;          // the consent switch's picture for "ads may be picked"
     engine::Ref<engine::Image> consentOff;         // and for "plain ads only"
     engine::Ref<engine::Text> consentText;         // the answer in words
+    engine::Ref<engine::Image> assistOn;           // the assisted-play switch's picture for on
+    engine::Ref<engine::Image> assistOff;          // and for off
     engine::Ref<SettingsPanel> switches;          // the music and sound switches with the corner's pictures
     engine::Ref<engine::GameObject> privacyPanel;  // the privacy text of the first run
     engine::Ref<engine::GameObject> confirmPanel;  // "start again?": the second confirmation
@@ -37,6 +41,10 @@ public:
     bool isOpen() const { return open_; }
     // The consent switch: the answer becomes the opposite of the stored one.
     void ConsentSwitch();
+    // The assisted-play switch: on becomes off and off on, stored at once.
+    void AssistSwitch();
+    // Whether assisted play is on (stored; off until a grown-up turns it on).
+    static bool AssistedPlayOn();
     void ShowPrivacy();
     // "Start again": asks once more before anything is cleared.
     void StartAgain();
@@ -56,6 +64,7 @@ private:
 
     void Show();
     void ShowConsent();
+    void ShowAssist();
     void PutBack();
     // The back key: the card in front (the second question, the privacy
     // text) first, then the corner itself.

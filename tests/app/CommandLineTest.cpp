@@ -68,6 +68,7 @@ TEST_F(CommandLineTest, EveryUnusableCommandLineExitsWithTwoAndTheUsage) {
         {"--fps 0" + quit, "--fps needs"},
         {"--size 10x10" + quit, "--size needs"},
         {"--autoplay 0" + quit, "--autoplay takes"},
+        {"--assisted --autoplay" + quit, "--assisted and --autoplay cannot be used together"},
         {"--wobble" + quit, "unknown option --wobble"},
     };
     for (const auto& [args, message] : cases) {

@@ -1,12 +1,14 @@
 // The grown-ups' corner on the real main menu: only behind the gate; the
 // consent answer changed there is stored at once, reported once and carried
 // by the next ad requests, across a relaunch; the switches are the settings
-// panel's; "start again" clears the whole store after a second yes and
+// panel's; assisted play is switched there, stored at once beside what the
+// store already holds, and kept across a relaunch; "start again" clears the whole store after a second yes and
 // brings the first run back; the back key closes its frontmost card.
 #include "audio/SoundRegistry.h"
 #include "audio/SettingsPanel.h"
 #include "flow/GameFixture.h"
 #include "flow/GameManager.h"
+#include "menus/GrownUpsCorner.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Time.h"
@@ -153,6 +155,35 @@ TEST_F(GrownUpsCornerTest, TheSwitchesAreTheSettingsPanelsOwn) {
     // The menu's settings handler is still the scene's first one.
     Click("SettingsButton");
     EXPECT_TRUE(Active("SettingsPanel"));
+}
+
+TEST_F(GrownUpsCornerTest, AssistedPlayIsSwitchedThereAndStoredBesideEverythingElse) {
+    Menu();
+    EXPECT_FALSE(GrownUpsCorner::AssistedPlayOn());
+    const nlohmann::json before = StoreOnDisk();
+    ASSERT_TRUE(before.contains("ConsentSet"));
+    OpenCorner();
+    EXPECT_TRUE(Active("AssistOff"));
+    EXPECT_FALSE(Active("AssistOn"));
+    Click("Assist");
+    EXPECT_TRUE(Active("AssistOn"));
+    EXPECT_FALSE(Active("AssistOff"));
+    EXPECT_TRUE(GrownUpsCorner::AssistedPlayOn());
+    // Stored at once, and nothing the store held before is lost.
+    nlohmann::json expected = before;
+    expected["AssistedPlay"] = 1;
+    EXPECT_EQ(StoreOnDisk(), expected);
+    Click("CornerCloseButton");
+
+    Launch();
+    Seconds(3.0);
+    EXPECT_TRUE(GrownUpsCorner::AssistedPlayOn());
+    OpenCorner();
+    EXPECT_TRUE(Active("AssistOn"));
+    Click("Assist");
+    EXPECT_FALSE(GrownUpsCorner::AssistedPlayOn());
+    EXPECT_EQ(StoreOnDisk()["AssistedPlay"], 0);
+    EXPECT_TRUE(Active("AssistOff"));
 }
 
 TEST_F(GrownUpsCornerTest, ThePrivacyTextOpensInFrontAndTheBackKeyClosesTheFrontmostCard) {

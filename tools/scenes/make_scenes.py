@@ -35,7 +35,7 @@ CORNER_SWITCHES = "GrownUpsCornerSwitches"
 def grown_ups_corner():
     """The grown-ups' corner behind the gate: the advertising consent, music
     and sound, the privacy text and "start again" (with its confirmation).
-    One row a setting; the board has room for one row more at y = -305."""
+    One row a setting, 105 apart (the switches are 104 high); five fill the board."""
     def row(name, y, control, words, words_name="Words"):
         return obj(name, [], position=(0, y), children=[
             control,
@@ -50,23 +50,27 @@ def grown_ups_corner():
         ])
 
     rows = obj("Rows", [], children=[
-        row("ConsentRow", 135, switch("Consent", -400, "btn_ads_on", "btn_ads_off", bind(CORNER, "GrownUpsCorner", "ConsentSwitch")), "",
+        row("ConsentRow", 145, switch("Consent", -400, "btn_ads_on", "btn_ads_off", bind(CORNER, "GrownUpsCorner", "ConsentSwitch")), "",
             words_name="ConsentWords"),
-        row("SoundRow", 25, obj("Switches", [], children=[
+        row("SoundRow", 40, obj("Switches", [], children=[
             switch("CornerMusic", -442, "btn_music_on", "btn_music_off", bind(CORNER_SWITCHES, "SettingsPanel", "SoundMusicBtnClicked", 1)),
             switch("CornerSound", -335, "btn_sound_on", "btn_sound_off", bind(CORNER_SWITCHES, "SettingsPanel", "SoundMusicBtnClicked", 2)),
         ]), "Music and sound"),
-        row("PrivacyRow", -85, button("CornerPrivacyButton", "icon_shield", (-400, 0), (100, 100),
+        row("PrivacyRow", -65, button("CornerPrivacyButton", "icon_shield", (-400, 0), (100, 100),
                                       [bind(CORNER, "GrownUpsCorner", "ShowPrivacy")]), "What the game keeps and shares"),
-        row("StartAgainRow", -195, button("StartAgainButton", "btn_home", (-400, 0), (100, 100),
+        row("StartAgainRow", -170, button("StartAgainButton", "btn_home", (-400, 0), (100, 100),
                                           [bind(CORNER, "GrownUpsCorner", "StartAgain")]),
             "Start again: forget all the game has stored"),
+        row("AssistRow", -275, switch("Assist", -400, "btn_assist_on", "btn_assist_off", bind(CORNER, "GrownUpsCorner", "AssistSwitch")),
+            "Assisted play: a tap does the next step"),
     ])
     return obj("GrownUpsCorner", [comp(
         "GrownUpsCorner", panel=CORNER + "/CornerPanel",
         consentOn=CORNER + "/CornerPanel/Rows/ConsentRow/Consent/ConsentOn",
         consentOff=CORNER + "/CornerPanel/Rows/ConsentRow/Consent/ConsentOff",
         consentText=CORNER + "/CornerPanel/Rows/ConsentRow/ConsentWords",
+        assistOn=CORNER + "/CornerPanel/Rows/AssistRow/Assist/AssistOn",
+        assistOff=CORNER + "/CornerPanel/Rows/AssistRow/Assist/AssistOff",
         switches=CORNER_SWITCHES, privacyPanel="Canvas/PolicyPanel",
         confirmPanel=CORNER + "/CornerPanel/StartAgainCard")], children=[
         obj("CornerPanel", [], active=False, children=[

@@ -38,6 +38,8 @@ void InputSystem::ReadInput() {
         if (!rawHeld_) swallowed_ = false;
         held = false;
     }
+    Vec2 position = rawPosition_;
+    if (filter_ != nullptr) filter_->Filter(held, position);
     bool back = rawBack_ || backLatched_;
     if (backSwallowed_) {
         if (!rawBack_) backSwallowed_ = false;
@@ -48,7 +50,7 @@ void InputSystem::ReadInput() {
     Input::down_ = held && !wasHeld;
     Input::up_ = !held && wasHeld;
     Input::held_ = held;
-    Input::position_ = rawPosition_;
+    Input::position_ = position;
     Input::backDown_ = back && !Input::backHeld_;
     Input::backHeld_ = back;
     // A press closes what is open in front, and the game does not see it.

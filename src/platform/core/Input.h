@@ -29,6 +29,17 @@ private:
     static inline Vec2 position_{};
 };
 
+// Something that stands between the finger and the game (assisted play):
+// at every input step it is told what the finger does and says what the
+// game sees, so the game cannot tell its touches from the finger's.
+class PointerFilter {
+public:
+    virtual ~PointerFilter() = default;
+    // `held` and `position`: the finger as read this frame (a press quicker
+    // than a frame counts as held); left as they are or changed.
+    virtual void Filter(bool& held, Vec2& position) = 0;
+};
+
 // Takes raw input from a backend or a script and turns it into the
 // frame's Input values at the input step.
 class InputSystem final : public EngineSystem {
@@ -43,6 +54,9 @@ public:
     bool pointerHeld() const { return rawHeld_; }
     Vec2 pointerPosition() const { return rawPosition_; }
 
+    // Put between the finger and the game from the next input step (nullptr: none).
+    void SetPointerFilter(PointerFilter* filter) { filter_ = filter; }
+
     void ReadInput() override;
     // Hides this frame's pointer and back key from the game (something
     // covers the screen).
@@ -56,6 +70,7 @@ private:
     bool swallowed_ = false;     // suppressed: hidden until released
     bool backSwallowed_ = false;
     Vec2 rawPosition_{};
+    PointerFilter* filter_ = nullptr;
 };
 
 }  // namespace engine
