@@ -4,7 +4,7 @@
 // every screen size without a texture per size; a PNG is loaded once.
 // Prepare rasterises every picture a frame needs and lacks in one go, on
 // all cores (a large one is cut into bands drawn side by side), and turns
-// them into textures on the drawing thread. A scene's other pictures (not
+// each into a texture on the drawing thread as soon as it is done. A scene's other pictures (not
 // shown yet) are put aside with Defer and rasterised a share at a time by
 // PrepareDeferred, frame by frame after the scene's first, while it runs. The least recently
 // used textures are dropped when there are too many. A picture that cannot
