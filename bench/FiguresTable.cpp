@@ -61,13 +61,13 @@ std::vector<Figure> Figures() {
                      i == 0 ? Target{"under 1 µs", "", 1.0} : Target{}});
     }
     const std::vector<Figure> drawn = {
-        {"BM_SdlSceneFrame/scene:0/software:0",
+        {"BM_SdlSceneFrame/scene:0/software:0/planned:1",
          "main menu at 1920 x 1080 (first run: two dimmed panels), engine frame and drawing", "OpenGL",
          Show::Percentiles, {"p99 under 8 ms", "p99_ms", 8.0}},
-        {"BM_SdlSceneFrame/scene:0/software:1", "the same", "software", Show::Percentiles},
-        {"BM_SdlSceneFrame/scene:2/software:0", "accident at 1920 x 1080, its first two seconds", "OpenGL",
+        {"BM_SdlSceneFrame/scene:0/software:1/planned:1", "the same", "software", Show::Percentiles},
+        {"BM_SdlSceneFrame/scene:2/software:0/planned:1", "accident at 1920 x 1080, its first two seconds", "OpenGL",
          Show::Percentiles, {"p99 under 8 ms", "p99_ms", 8.0}},
-        {"BM_SdlSceneFrame/scene:2/software:1", "the same", "software", Show::Percentiles},
+        {"BM_SdlSceneFrame/scene:2/software:1/planned:1", "the same", "software", Show::Percentiles},
         {"BM_SdlPresent200Pictures/software:0", "200 of the game's pictures at 1920 x 1080, turned, stretched and faded",
          "OpenGL", Show::Percentiles, {"median under 20 ms", "median_ms", 20.0}},
         {"BM_SdlPresent200Pictures/software:1", "the same", "software", Show::Percentiles},

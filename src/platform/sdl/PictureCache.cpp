@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <cctype>
 #include <cmath>
 #include <fstream>
@@ -49,10 +51,10 @@ TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface, SDL_ScaleMo
     return texture;
 }
 
-// Whether every pixel of an ARGB8888 surface is opaque.
-bool EveryPixelOpaque(const SDL_Surface& surface) {
+// Whether every pixel of rows [row0, row1) of an ARGB8888 surface is opaque.
+bool RowsOpaque(const SDL_Surface& surface, int row0, int row1) {
     if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-    for (int y = 0; y < surface.h; ++y) {
+    for (int y = std::max(row0, 0); y < std::min(row1, surface.h); ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
         for (int x = 0; x < surface.w; ++x) {
             if ((row[x] >> 24) != 0xFFu) return false;
@@ -81,6 +83,8 @@ SurfacePtr Rasterise(const std::string& path, int width, int height, std::string
     }
     return surface;
 }
+
+bool EveryPixelOpaque(const SurfacePtr& surface) { return surface && RowsOpaque(*surface, 0, surface->h); }
 
 }  // namespace
 
@@ -184,44 +188,69 @@ void PictureCache::RunJobs() {
     for (std::size_t i = 0; i < jobs_.size(); ++i) PlanBands(jobs_[i], i, cores);
     // The largest pieces first, so that no core is left with a big one at the end.
     std::stable_sort(tasks_.begin(), tasks_.end(), [](const Task& a, const Task& b) { return a.pixels > b.pixels; });
+    for (Job& job : jobs_) job.opaque = job.bandCount > 0;  // until a band shows otherwise
+    for (const Task& task : tasks_) ++jobs_[task.job].tasksLeft;
     const std::size_t workers = std::min(tasks_.size(), cores);
     std::atomic<std::size_t> next{0};
-    auto work = [this, &next] {
+    std::mutex doneLock;
+    std::condition_variable doneSignal;
+    finished_.clear();
+    auto work = [&] {
         for (std::size_t i = next++; i < tasks_.size(); i = next++) {
-            Task& task = tasks_[i];
+            const Task& task = tasks_[i];
             Job& job = jobs_[task.job];
+            bool failed = false;
+            bool opaque = true;
             if (job.bandCount == 0) {
                 job.surface = Rasterise(job.sprite.info()->path, job.width, job.height, job.error);
+                job.opaque = EveryPixelOpaque(job.surface);
             } else if (std::string error; !job.bands.DrawRows(task.row0, task.row1, job.surface.get(), error)) {
-                task.failed = true;
+                failed = true;
+            } else {
+                opaque = RowsOpaque(*job.surface, task.row0, task.row1);
+            }
+            const std::lock_guard<std::mutex> hold(doneLock);
+            job.bandFailed = job.bandFailed || failed;
+            job.opaque = job.opaque && opaque;
+            if (--job.tasksLeft == 0) {
+                finished_.push_back(task.job);
+                doneSignal.notify_one();
             }
         }
     };
     if (workers == 1) {
         work();
+        for (Job& job : jobs_) Upload(job);
     } else {
+        // Every core rasterises; this thread, the renderer's, makes each
+        // picture's texture as soon as its last piece is done (and lets its
+        // pixels go), while the others are still being drawn.
         std::vector<std::thread> threads;
-        threads.reserve(workers - 1);
-        for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
-        work();
-        for (auto& t : threads) t.join();
-    }
-    for (const Task& task : tasks_) {
-        if (task.failed) jobs_[task.job].bandCount = -1;
-    }
-    // Textures belong to the renderer's thread.
-    for (Job& job : jobs_) {
-        if (job.bandCount < 0) {
-            // A band failed: the whole picture once more, for its error.
-            job.surface = Rasterise(job.sprite.info()->path, job.width, job.height, job.error);
-        } else if (job.bandCount > 0) {
-            SurfacePtr argb(SDL_ConvertSurfaceFormat(job.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-            if (argb) job.surface = std::move(argb);
+        threads.reserve(workers);
+        for (std::size_t i = 0; i < workers; ++i) threads.emplace_back(work);
+        for (std::size_t uploaded = 0; uploaded < jobs_.size();) {
+            std::unique_lock<std::mutex> hold(doneLock);
+            doneSignal.wait(hold, [this] { return !finished_.empty(); });
+            ready_.swap(finished_);
+            hold.unlock();
+            for (const std::size_t job : ready_) Upload(jobs_[job]);
+            uploaded += ready_.size();
+            ready_.clear();
         }
-        Finish(job);
+        for (auto& t : threads) t.join();
     }
     jobs_.clear();
     tasks_.clear();
+}
+
+void PictureCache::Upload(Job& job) {
+    if (job.bandFailed) {
+        // A band failed: the whole picture once more, for its error.
+        job.surface = Rasterise(job.sprite.info()->path, job.width, job.height, job.error);
+        job.opaque = EveryPixelOpaque(job.surface);
+    }
+    Finish(job);
+    job.surface.reset();  // its texture holds the pixels now
 }
 
 void PictureCache::PlanBands(Job& job, std::size_t index, std::size_t workers) {
@@ -268,7 +297,7 @@ void PictureCache::Finish(Job& job) {
     const bool png = job.width == 0;
     const int w = png ? job.surface->w : job.width;
     const int h = png ? job.surface->h : job.height;
-    const bool opaque = EveryPixelOpaque(*job.surface);
+    const bool opaque = job.opaque;
     if (textures_.Find(&picture) != nullptr) ++replacements_;
     textures_.Put(&picture, Entry{job.sprite, std::move(texture), w, h, png, opaque},
                   static_cast<std::size_t>(job.surface->w) * static_cast<std::size_t>(job.surface->h));
@@ -284,6 +313,7 @@ SDL_Texture* PictureCache::Get(const Sprite& sprite, float drawWidth, float draw
         job.width = width;
         job.height = height;
         job.surface = Rasterise(sprite.info()->path, width, height, job.error);
+        job.opaque = EveryPixelOpaque(job.surface);
         Finish(job);
     }
     if (failed_.count(sprite.info()) != 0) return nullptr;

@@ -4,7 +4,7 @@
 // every screen size without a texture per size; a PNG is loaded once.
 // Prepare rasterises every picture a frame needs and lacks in one go, on
 // all cores (a large one is cut into bands drawn side by side), and turns
-// them into textures on the drawing thread. A scene's other pictures (not
+// each into a texture on the drawing thread as soon as it is done. A scene's other pictures (not
 // shown yet) are put aside with Defer and rasterised a share at a time by
 // PrepareDeferred, frame by frame after the scene's first, while it runs. The least recently
 // used textures are dropped when there are too many. A picture that cannot
@@ -85,6 +85,9 @@ private:
         std::string error;
         SvgRaster bands;     // set up when the picture is drawn in bands
         int bandCount = 0;
+        int tasksLeft = 0;        // pieces not drawn yet
+        bool bandFailed = false;  // a band could not be drawn
+        bool opaque = false;      // no pixel of it can be seen through (found by the workers)
     };
     // One worker's piece: a whole picture, or one band of rows of it.
     struct Task {
@@ -92,7 +95,6 @@ private:
         int row0 = 0;
         int row1 = 0;  // row1 == 0: the whole picture
         long long pixels = 0;
-        bool failed = false;  // a band that could not be drawn
     };
     void PlanBands(Job& job, std::size_t index, std::size_t workers);
     // A picture command that shows something.
@@ -102,6 +104,8 @@ private:
     long long AddJob(const Sprite& sprite, float drawWidth, float drawHeight);
     // Rasterises the jobs on all cores and makes their textures.
     void RunJobs();
+    // Makes the job's texture on the renderer's thread and drops its pixels.
+    void Upload(Job& job);
 
     // The raster size wanted for drawing at this size, or nothing to do
     // (false) when the texture there already serves or the picture failed.
@@ -114,6 +118,8 @@ private:
     std::map<const PictureInfo*, Sprite> failed_;  // pictures already reported (and not retried)
     std::vector<Job> jobs_;
     std::vector<Task> tasks_;
+    std::vector<std::size_t> finished_;  // jobs whose pieces are all drawn, not uploaded yet
+    std::vector<std::size_t> ready_;     // the ones being uploaded
     // Put aside: a picture and the size it is to be rasterised for.
     struct Deferred {
         Sprite sprite;

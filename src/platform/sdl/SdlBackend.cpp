@@ -215,18 +215,24 @@ void SdlBackend::Present(const DrawList& frame, const VoiceList& voices) {
 
     const float w = static_cast<float>(box.width());
     const float h = static_cast<float>(box.height());
-    // What the frame shows is rasterised before it is drawn; a picture
-    // that may cover the whole area first (a scene's opening picture):
-    // what it hides waits for a later frame.
+    // What the frame shows is rasterised before it is drawn, in one go:
+    // behind a picture that may cover the whole area (a scene's
+    // background, an opening picture) only once its pixels are known to
+    // let something through; what lies in front of it is shown either way.
     PictureCache& cache = pictures_->cache();
-    if (const std::ptrdiff_t cover = planFrames_ ? FramePlan::FrontCover(frame, w, h) : -1; cover >= 0) {
-        cache.PrepareWhere(frame, [cover](std::size_t i) { return static_cast<std::ptrdiff_t>(i) == cover; });
-    }
     plan_.Build(frame, w, h, opaque);
+    const std::ptrdiff_t cover = planFrames_ ? FramePlan::FrontCover(frame, w, h) : -1;
     const std::size_t loads = cache.loads();
-    cache.PrepareWhere(frame, [this](std::size_t i) { return !plan_.step(i).hidden; });
+    cache.PrepareWhere(frame, [this, cover](std::size_t i) {
+        return static_cast<std::ptrdiff_t>(i) >= cover && !plan_.step(i).hidden;
+    });
     // New textures may hide more.
     if (cache.loads() != loads) plan_.Build(frame, w, h, opaque);
+    if (cover > 0) {
+        const std::size_t frontLoads = cache.loads();
+        cache.PrepareWhere(frame, [this](std::size_t i) { return !plan_.step(i).hidden; });
+        if (cache.loads() != frontLoads) plan_.Build(frame, w, h, opaque);
+    }
     StaticLayer::Use layer;
     layer.frontFrom = frame.size();
     if (planFrames_) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -76,7 +77,19 @@ bool SvgRaster::Open(std::string text, int width, int height) {
 }
 
 SurfacePtr SvgRaster::MakeTarget() const {
-    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
+    // Not cleared first (SDL would, on this thread): every band writes all
+    // of its rows, so the pages are first touched by the bands' threads.
+    const int pitch = width_ * 4;
+    void* pixels = SDL_SIMDAlloc(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(height_));
+    if (pixels == nullptr) return nullptr;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width_, height_, 32, pitch, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) {
+        SDL_SIMDFree(pixels);
+        return nullptr;
+    }
+    // The surface owns its pixels, as one SDL allocated itself.
+    surface->flags = (surface->flags & ~static_cast<Uint32>(SDL_PREALLOC)) | SDL_SIMD_ALIGNED;
+    return surface;
 }
 
 bool SvgRaster::DrawRows(int row0, int row1, SDL_Surface* target, std::string& error) const {
@@ -103,21 +116,25 @@ bool SvgRaster::DrawRows(int row0, int row1, SDL_Surface* target, std::string& e
         error = std::string("it could not be loaded (") + SDL_GetError() + ")";
         return false;
     }
-    SurfacePtr rgba;
-    SDL_Surface* source = drawn.get();
-    if (source->format->format != SDL_PIXELFORMAT_RGBA32) {
-        rgba.reset(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0));
-        if (!rgba) {
-            error = SDL_GetError();
-            return false;
-        }
-        source = rgba.get();
+    // Into the target's own pixel format, on this band's thread.
+    const int copyRows = std::min(rows, drawn->h);
+    const int copyWidth = std::min(width_, drawn->w);
+    Uint8* into = static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(row0) * target->pitch;
+    if (SDL_ConvertPixels(copyWidth, copyRows, drawn->format->format, drawn->pixels, drawn->pitch, target->format->format,
+                          into, target->pitch) != 0) {
+        error = SDL_GetError();
+        return false;
     }
-    const int copyRows = std::min(rows, source->h);
-    const std::size_t rowBytes = static_cast<std::size_t>(std::min(width_, source->w)) * 4;
-    for (int y = 0; y < copyRows; ++y) {
-        std::memcpy(static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(row0 + y) * target->pitch,
-                    static_cast<const Uint8*>(source->pixels) + static_cast<std::ptrdiff_t>(y) * source->pitch, rowBytes);
+    // What the band's raster lacks of its rows (a rounding short) stays clear.
+    if (copyWidth < width_) {
+        const std::size_t used = static_cast<std::size_t>(copyWidth) * 4;
+        for (int y = 0; y < copyRows; ++y) {
+            std::memset(into + static_cast<std::ptrdiff_t>(y) * target->pitch + used, 0,
+                        static_cast<std::size_t>(width_) * 4 - used);
+        }
+    }
+    for (int y = copyRows; y < rows; ++y) {
+        std::memset(into + static_cast<std::ptrdiff_t>(y) * target->pitch, 0, static_cast<std::size_t>(width_) * 4);
     }
     return true;
 }

@@ -23,9 +23,11 @@ public:
 
     int width() const { return width_; }    // pixels of the whole raster
     int height() const { return height_; }
-    // An empty RGBA surface of the whole raster's size.
+    // An empty ARGB8888 surface of the whole raster's size (the pixels
+    // the renderers draw fastest).
     SurfacePtr MakeTarget() const;
-    // Rasterises rows [row0, row1) into target (from MakeTarget); false with the reason.
+    // Rasterises rows [row0, row1) into target (any 32-bit surface of the
+    // raster's size, MakeTarget's by default); false with the reason.
     bool DrawRows(int row0, int row1, SDL_Surface* target, std::string& error) const;
 
 private:

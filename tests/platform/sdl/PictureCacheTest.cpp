@@ -128,6 +128,34 @@ TEST_F(PictureCacheTest, PicturesPutAsideAreRasterisedAShareAtATimeInTheirOrder)
     EXPECT_EQ(cache_->loads(), 3u);
 }
 
+TEST_F(PictureCacheTest, KnowsWhetherEveryPixelIsOpaqueWholeOrInBands) {
+    // Large ones are drawn in bands on several threads: one clear band
+    // (the bottom rows here) makes the whole picture see-through.
+    const struct {
+        const char* file;
+        float side;
+        bool opaque;
+    } cases[] = {
+        {"white.svg", 100.0f, true},
+        {"white.svg", 1000.0f, true},
+        {"clear_bottom.svg", 100.0f, false},
+        {"clear_bottom.svg", 1000.0f, false},
+    };
+    for (const auto& c : cases) {
+        cache_ = std::make_unique<engine::PictureCache>(renderer_.get());
+        const engine::Sprite sprite(test::TestPicture(c.file));
+        engine::DrawList frame;
+        auto& p = frame.Add(engine::DrawCommand::Kind::Picture).picture;
+        p = {};
+        p.sprite = sprite;
+        p.color = {1, 1, 1, 1};
+        p.size = {c.side, c.side};
+        cache_->Prepare(frame);
+        EXPECT_EQ(cache_->loads(), 1u) << c.file << " at " << c.side;
+        EXPECT_EQ(cache_->Opaque(sprite), c.opaque) << c.file << " at " << c.side;
+    }
+}
+
 TEST_F(PictureCacheTest, AMissingPictureIsReportedOnceAndNotRetried) {
     auto info = std::make_shared<engine::PictureInfo>();
     info->name = "nowhere";

@@ -62,14 +62,16 @@ TEST_P(SvgRasterTest, BandsMakeTheSamePictureAsOneWholeRaster) {
     engine::SurfacePtr whole(IMG_LoadSizedSVG_RW(file, c.width, c.height));
     SDL_RWclose(file);
     ASSERT_TRUE(whole);
-    engine::SurfacePtr expected(SDL_ConvertSurfaceFormat(whole.get(), SDL_PIXELFORMAT_RGBA32, 0));
 
     engine::SvgRaster raster;
     ASSERT_TRUE(raster.Open(ReadFile(path), c.width, c.height));
-    ASSERT_EQ(raster.width(), expected->w);
-    ASSERT_EQ(raster.height(), expected->h);
     engine::SurfacePtr banded = raster.MakeTarget();
     ASSERT_TRUE(banded);
+    // Compared in the target's own pixel format, which the bands convert to.
+    engine::SurfacePtr expected(SDL_ConvertSurfaceFormat(whole.get(), banded->format->format, 0));
+    ASSERT_TRUE(expected);
+    ASSERT_EQ(raster.width(), expected->w);
+    ASSERT_EQ(raster.height(), expected->h);
     std::vector<std::thread> threads;
     std::vector<std::string> errors(static_cast<std::size_t>(c.bands));
     for (int i = 0; i < c.bands; ++i) {
