@@ -16,10 +16,6 @@ cd "$root"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 run_dir=/tmp/carmakeover-run   # where the documented commands write
-# Two checks on one machine (two clones) would share that folder: they take
-# turns, the second waiting for the first.
-exec 9>"$run_dir.lock"
-flock 9
 export SDL_AUDIODRIVER=dummy
 
 fail() { echo "check_docs: $*" >&2; exit 1; }
@@ -212,6 +208,10 @@ done < <(shown_commands | sort -u)
 # Build once first, so that no check's time limit includes the build.
 (cmake --preset release >/dev/null && cmake --build --preset release) >"$work/build.log" 2>&1 ||
   { cat "$work/build.log" >&2; fail "the release build failed"; }
+# Two checks on one machine (two clones) would share the documented
+# commands' folder: they take turns there, the second waiting for the first.
+exec 9>"$run_dir.lock"
+flock 9
 for command in "${!checks[@]}"; do
   echo "check_docs: $command"
   started=$SECONDS
