@@ -17,6 +17,7 @@
 #include "stages/ToolDrag.h"
 #include "stages/TouchHint.h"
 
+#include <algorithm>
 #include <utility>
 
 using engine::GameObject;
@@ -102,11 +103,11 @@ void WorkshopManager::Start() {
 }
 
 engine::Routine WorkshopManager::Repair() {
-    Tool& grinderTool = tools_[0];
-    Tool& frontTool = tools_[1];
-    Tool& tyreTool = tools_[2];
-    Tool& welderTool = tools_[3];
-    Tool& doorTool = tools_[4];
+    Tool& grinderTool = ToolFor(grinder);
+    Tool& frontTool = ToolFor(newFront);
+    Tool& tyreTool = ToolFor(newTyre);
+    Tool& welderTool = ToolFor(welder);
+    Tool& doorTool = ToolFor(newDoor);
 
     // The jack rolls in under the car, which from then on follows its turn.
     co_await Tween::Move(jack.get(), jackStop, 0.3f).SetOwner(this);
@@ -251,6 +252,11 @@ engine::Routine WorkshopManager::Repair() {
     engine::SetActive(setBtn, false);
     engine::SetActive(nextBtn, true);
     engine::SetActive(gameBtn, false);
+}
+
+WorkshopManager::Tool& WorkshopManager::ToolFor(const ObjectRef& object) {
+    const auto found = std::find_if(tools_.begin(), tools_.end(), [&object](const Tool& t) { return t.object == object; });
+    return found != tools_.end() ? *found : missing_;
 }
 
 void WorkshopManager::Offer(Tool& tool, Vec3 restAt, float seconds) {

@@ -109,6 +109,8 @@ public:
 private:
     // The whole play, from the jack rolling in to the Next button.
     engine::Routine Repair();
+    // The tool in the table whose object this is.
+    Tool& ToolFor(const ObjectRef& object);
     // Brings a tool within reach: to `restAt` over `seconds`.
     void Offer(Tool& tool, engine::Vec3 restAt, float seconds);
     // Waits until the tool is on its target or has finished its work.
@@ -141,6 +143,7 @@ private:
 
     // Looked up once on the first frame: per-frame steps use these, never a search.
     std::vector<Tool> tools_;    // in the order they come within reach
+    Tool missing_;               // stands in for a tool the scene lacks: never within reach
     std::vector<engine::Ref<engine::Collider2D>> weldColliders_;  // parallel to weldingPoints
     std::vector<engine::Ref<engine::Image>> weldMarks_;           // parallel to weldingImages
     std::vector<float> weldMarkFrom_;                             // each mark's opacity before welding, parallel too
