@@ -19,27 +19,6 @@ namespace {
 using engine::Collider2D;
 using engine::GameObject;
 
-struct ToolRule {
-    WorkshopManager::ObjectRef WorkshopManager::*tool;
-    WorkshopManager::ObjectRef WorkshopManager::*probe;   // the part that must reach the target
-    WorkshopManager::ObjectRef WorkshopManager::*target;
-    bool scrub;
-    const char* why;
-};
-
-constexpr std::array<ToolRule, 5> kTools{{
-    {&WorkshopManager::grinder, &WorkshopManager::grinderColl, &WorkshopManager::cutArea, false,
-     "the grinder onto the damaged front"},
-    {&WorkshopManager::newFront, &WorkshopManager::newFront, &WorkshopManager::newFrontColl, false,
-     "the new front onto its place"},
-    {&WorkshopManager::newTyre, &WorkshopManager::newTyre, &WorkshopManager::newTyreColl, false,
-     "the new tyre onto its place"},
-    {&WorkshopManager::welder, &WorkshopManager::welderColl, &WorkshopManager::weldingArea, true,
-     "the welder along the seam until every mark has gone"},
-    {&WorkshopManager::newDoor, &WorkshopManager::newDoor, &WorkshopManager::newDoorColl, false,
-     "the new door onto its place"},
-}};
-
 class WorkshopBook final : public AutoplayBook {
 public:
     void Look() override {
@@ -55,14 +34,15 @@ public:
         for (Collider2D* c : tappables_.InReachNow()) {
             if (count < candidates_.size()) candidates_[count++] = sight::TapOn(*c, "a handle or the wheel is offered");
         }
-        for (const ToolRule& rule : kTools) {
-            GameObject* tool = (m->*rule.tool).get();
+        // The stage's own table of tools: a tool added to the workshop is played with no change here.
+        for (const WorkshopManager::Tool& rule : m->tools()) {
+            GameObject* tool = rule.object.get();
             Collider2D* box = sight::ColliderOf(tool);
-            const Collider2D* probe = sight::ColliderOf((m->*rule.probe).get());
-            const Collider2D* target = sight::ColliderOf((m->*rule.target).get());
+            const Collider2D* probe = rule.probe.get();
+            const Collider2D* target = rule.target.get();
             if (!sight::InReach(box) || probe == nullptr || target == nullptr || count >= candidates_.size()) continue;
-            candidates_[count++] = rule.scrub ? sight::ScrubOver(*tool, *box, *probe, *target, rule.why)
-                                              : sight::DragOnto(*tool, *box, *probe, *target, rule.why);
+            candidates_[count++] = rule.worksAlong ? sight::ScrubOver(*tool, *box, *probe, *target, rule.what)
+                                                   : sight::DragOnto(*tool, *box, *probe, *target, rule.what);
         }
         if (count == 0) return false;
         move = candidates_[NearestTheHint(*m, count)];

@@ -31,8 +31,43 @@ constexpr float kPotRowTop = 1.2f;
 void PaintManager::Start() {
     FindParts();
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GamePlayStartWithLevel, "Paint Scene Started");
-    Invoke("CarSound", 0.8f);
-    if (car) engine::Tween::MoveLocal(car.get(), {0.0f, -1.6f, 0.0f}, 2.0f).SetOwner(this).OnComplete([this] { CarArrived(); });
+    StartRoutine(CarSoundSoon());
+    if (car) StartRoutine(Booth());
+}
+
+engine::Routine PaintManager::CarSoundSoon() {
+    co_await engine::WaitSeconds(0.8f);
+    SoundRegistry::instance->Play("Main Menu");
+}
+
+engine::Routine PaintManager::Booth() {
+    // The car drives in, then the pots rise into sight.
+    co_await engine::Tween::MoveLocal(car.get(), carStop, 2.0f).SetOwner(this);
+    if (!grid) co_return;
+    co_await engine::Tween::MoveLocal(grid.get(), potsAt, 1.0f).SetOwner(this);
+    game::ShowHintAt(toolHint, grid->transform().position().xy() + engine::Vec2{0.0f, kPotRowTop});
+
+    // A pot chooses the colour; the pots leave and the spray gun comes in.
+    co_await colourPressed_;
+    const auto i = static_cast<std::size_t>(pressedColour_);
+    game::HideHint(toolHint);
+    SoundRegistry::instance->Play("Click");
+    game::PlayEffect(burst);
+    const float away = std::min(kGridAwayY, engine::Camera::position().y - engine::Camera::VisibleHalfSize().y - kPotRowTop);
+    auto leave = engine::Tween::Move(grid.get(), {0.0f, away, 0.0f}, 1.0f).SetOwner(this);
+    engine::SetActive(colors[i], true);
+    engine::SetActive(cars[i], true);
+    engine::Transform* spray = colors[i] ? colors[i]->transform().GetChild(0) : nullptr;
+    FoamParticles = spray != nullptr ? spray->gameObject().GetComponent<engine::ParticleSystem>() : nullptr;
+    chosenColorIndex = pressedColour_;
+    paintFrom_ = overlaySprites_[i] ? overlaySprites_[i]->color.a : 0.0f;
+    co_await leave;
+    gunHome_.BringIn(this, Gun.get(), {3.92f, 1.5f, 0.0f}, 1.0f, [this] { game::ShowHintOver(toolHint, gunBox_.get()); });
+    engine::SetActive(progressBar, true);
+
+    // The gun over the car until the colour covers it; then the Next button.
+    co_await painted_;
+    Completion();
 }
 
 void PaintManager::FindParts() {
@@ -55,16 +90,6 @@ void PaintManager::FindParts() {
     }
 }
 
-void PaintManager::CarSound() { SoundRegistry::instance->Play("Main Menu"); }
-
-void PaintManager::CarArrived() {
-    if (grid) engine::Tween::MoveLocal(grid.get(), {0.0f, -4.35f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { PotsArrived(); });
-}
-
-void PaintManager::PotsArrived() {
-    if (!colourChosen_ && grid) game::ShowHintAt(toolHint, grid->transform().position().xy() + engine::Vec2{0.0f, kPotRowTop});
-}
-
 void PaintManager::GridPressed(int index) {
     const auto i = static_cast<std::size_t>(index);
     if (index < 0 || i >= colors.size() || i >= cars.size()) {
@@ -72,25 +97,9 @@ void PaintManager::GridPressed(int index) {
                            std::to_string(std::min(colors.size(), cars.size())) + ")");
         return;
     }
-    // One choice per visit to the pots: a second tap while they leave changes nothing.
-    if (colourChosen_) return;
-    colourChosen_ = true;
-    game::HideHint(toolHint);
-    SoundRegistry::instance->Play("Click");
-    game::PlayEffect(burst);
-    const float away = std::min(kGridAwayY, engine::Camera::position().y - engine::Camera::VisibleHalfSize().y - kPotRowTop);
-    if (grid) engine::Tween::Move(grid.get(), {0.0f, away, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { GridLeft(); });
-    engine::SetActive(colors[i], true);
-    engine::SetActive(cars[i], true);
-    engine::Transform* spray = colors[i] ? colors[i]->transform().GetChild(0) : nullptr;
-    FoamParticles = spray != nullptr ? spray->gameObject().GetComponent<engine::ParticleSystem>() : nullptr;
-    chosenColorIndex = index;
-    paintFrom_ = overlaySprites_[i] ? overlaySprites_[i]->color.a : 0.0f;
-}
-
-void PaintManager::GridLeft() {
-    gunHome_.BringIn(this, Gun.get(), {3.92f, 1.5f, 0.0f}, 1.0f, [this] { game::ShowHintOver(toolHint, gunBox_.get()); });
-    engine::SetActive(progressBar, true);
+    // One choice per visit to the pots: a second tap while they leave finds the booth no longer waiting.
+    pressedColour_ = index;
+    colourPressed_.Fire();
 }
 
 // --- the spray drag, every frame ----------------------------------------------
@@ -141,7 +150,7 @@ void PaintManager::Paint() {
     const float alpha = game::StepWhiteAlpha(*overlaySprites_[i], game::ThisFramesShare(kPaintStep));
     const bool painted = alpha > kPaintDone;
     game::ShowWork(fill_, painted ? 1 : 0, game::PartDone(alpha, paintFrom_, kPaintDone), 1);
-    if (painted) Completion();
+    if (painted) painted_.Fire();
 }
 
 void PaintManager::Release() {
@@ -205,7 +214,8 @@ void PaintManager::Describe(engine::ClassBuilder<PaintManager>& c) {
         .Field("cars", &PaintManager::cars)
         .Field("FoamParticles", &PaintManager::FoamParticles)
         .Field("burst", &PaintManager::burst)
-        .Method("CarSound", &PaintManager::CarSound)
+        .Field("carStop", &PaintManager::carStop)
+        .Field("potsAt", &PaintManager::potsAt)
         .Method("GridPressed", &PaintManager::GridPressed)
         .Method("NextBtnPressed", &PaintManager::NextBtnPressed);
 }

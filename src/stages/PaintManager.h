@@ -10,6 +10,9 @@
 // it to show the car in the colour painted here. Rates are per sixtieth of
 // a second of game time, the same at any frame rate.
 //
+// The play is one routine, Booth(), that reads top to bottom, awaiting the
+// tweens, the colour pressed and the car painted (Signals).
+//
 // Choices made for the child: one colour is taken per visit to the pots (a
 // second tap while they leave does nothing); the pots leave the screen
 // whatever its shape; the bar shows how much of the way to painted the
@@ -23,6 +26,7 @@
 #include "platform/core/Image.h"
 #include "platform/core/Math.h"
 #include "platform/core/ParticleSystem.h"
+#include "platform/core/Routine.h"
 #include "platform/core/SpriteRenderer.h"
 #include "stages/ToolHome.h"
 
@@ -51,10 +55,12 @@ public:
     // The index of the chosen colour, 0 until a colour is chosen in this run.
     static inline int chosenColorIndex = 0;
 
+    // Where the car drives in to and the pots rise to (local to their parents).
+    engine::Vec3 carStop;
+    engine::Vec3 potsAt;
+
     void Start() override;
     void Update() override;
-    // 0.8 s into the scene.
-    void CarSound();
     // A colour button: chooses colour `index` (0 .. colours - 1).
     void GridPressed(int index);
     // The Next button: on to the decoration stage (ignored while input is blocked).
@@ -64,9 +70,9 @@ public:
 
 private:
     void FindParts();
-    void CarArrived();
-    void PotsArrived();
-    void GridLeft();
+    // The whole play, from the car driving in to the Next button.
+    engine::Routine Booth();
+    engine::Routine CarSoundSoon();
     void PickUp();
     void Hold();
     void Release();
@@ -88,6 +94,8 @@ private:
     std::vector<engine::Ref<engine::Collider2D>> overlayBoxes_;
     bool gunIsNamedGun_ = false;
     game::ToolHome gunHome_;     // where the gun rests once it has flown in
-    bool colourChosen_ = false;  // one colour per visit to the pots
+    int pressedColour_ = 0;         // the pot pressed, for the play
+    engine::Signal colourPressed_;  // a pot is pressed
+    engine::Signal painted_;        // the chosen colour covers the car
     float paintFrom_ = 0.0f;     // the chosen overlay's opacity when it was chosen
 };

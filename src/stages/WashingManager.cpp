@@ -56,14 +56,43 @@ void SetEffectObjectActive(const engine::Ref<engine::ParticleSystem>& effect, bo
 void WashingManager::Start() {
     FindParts();
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GamePlayStartWithLevel, "Wash Scene Started");
-    if (!jack) return;
-    engine::Tween::Move(jack.get(), {0.05f, -3.08f, 0.0f}, 1.0f)
-        .SetOwner(this)
-        .OnStart([this] { Invoke("DelayJackSound", 0.3f); })
-        .OnComplete([this] {
-            tools_[0].home.BringIn(this, Gun.get(), {4.93f, 2.31f, 0.0f}, 1.0f, [this] { GunArrived(); });
-            SoundRegistry::instance->Stop("carJack");
-        });
+    if (jack) StartRoutine(Wash());
+}
+
+engine::Routine WashingManager::Wash() {
+    // The lift raises the car; its sound starts a moment after the rise.
+    co_await engine::Tween::Move(jack.get(), jackTop, 1.0f).SetOwner(this).OnStart([this] { StartRoutine(JackSoundSoon()); });
+    tools_[0].home.BringIn(this, Gun.get(), {4.93f, 2.31f, 0.0f}, 1.0f, [this] { GunArrived(); });
+    SoundRegistry::instance->Stop("carJack");
+
+    // The foam gun over every patch; then the brush comes in.
+    co_await toolDone_;
+    GunPutAway();
+    // The brush wipes the foam off; it leaves, then the shower comes in.
+    co_await toolDone_;
+    co_await RollerPutAway();
+    tools_[2].home.BringIn(this, shower.get(), {4.9f, 2.41f, 0.0f}, 1.0f,
+                           [this] { game::ShowHintOver(toolHint, tools_[2].collider.get()); });
+    engine::SetActive(showerBar, true);
+    game::StopEffect(foamDoneBurst);
+    SetEffectObjectActive(foamDoneBurst, false);
+
+    // The shower rinses the rest away; the lift lowers and the Next button shows.
+    co_await toolDone_;
+    ShowerPutAway();
+    SoundRegistry::instance->Play("carJack");
+    co_await engine::Tween::Move(jack.get(), jackBottom, 5.0f).SetOwner(this);
+    SoundRegistry::instance->Stop("carJack");
+    co_await engine::WaitSeconds(1.0f);
+    SoundRegistry::instance->Play("Scene Completion");
+    engine::SetActive(next, true);
+    engine::SetActive(setBtn, false);
+    engine::SetActive(gameBtn, false);
+}
+
+engine::Routine WashingManager::JackSoundSoon() {
+    co_await engine::WaitSeconds(0.3f);
+    SoundRegistry::instance->Play("carJack");
 }
 
 void WashingManager::FindParts() {
@@ -128,8 +157,6 @@ void WashingManager::GunArrived() {
     engine::SetActive(progressBar, true);
     game::ShowHintOver(toolHint, tools_[0].collider.get());
 }
-
-void WashingManager::DelayJackSound() { SoundRegistry::instance->Play("carJack"); }
 
 // --- the pointer, every frame -----------------------------------------------
 
@@ -289,7 +316,11 @@ void WashingManager::Rinsing() {
 
 // --- completions --------------------------------------------------------------
 
-void WashingManager::GunDone() {
+void WashingManager::GunDone() { toolDone_.Fire(); }
+void WashingManager::RollerDone() { toolDone_.Fire(); }
+void WashingManager::ShowerDone() { toolDone_.Fire(); }
+
+void WashingManager::GunPutAway() {
     Tool& gun = tools_[0];
     DragObject = nullptr;
     SoundRegistry::instance->Stop("Shower");
@@ -312,7 +343,7 @@ void WashingManager::GunDone() {
     engine::SetActive(progressBar, false);
 }
 
-void WashingManager::RollerDone() {
+engine::TweenRef WashingManager::RollerPutAway() {
     const Tool& brush = tools_[1];
     DragObject = nullptr;
     if (!game::EffectShowing(brushDoneBurst)) game::PlayEffect(brushDoneBurst);
@@ -324,19 +355,12 @@ void WashingManager::RollerDone() {
     if (brushHint) engine::GameObject::Destroy(brushHint.get());
     engine::SetActive(dryBar, false);
     TakeWorkStart();
-    engine::Tween::Move(roller.get(), {-7.62f, 0.0f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { RollerLeft(); });
+    auto leaves = engine::Tween::Move(roller.get(), {-7.62f, 0.0f, 0.0f}, 1.0f).SetOwner(this);
     roller->SetActive(false);  // its move still runs
+    return leaves;
 }
 
-void WashingManager::RollerLeft() {
-    tools_[2].home.BringIn(this, shower.get(), {4.9f, 2.41f, 0.0f}, 1.0f,
-                           [this] { game::ShowHintOver(toolHint, tools_[2].collider.get()); });
-    engine::SetActive(showerBar, true);
-    game::StopEffect(foamDoneBurst);
-    SetEffectObjectActive(foamDoneBurst, false);
-}
-
-void WashingManager::ShowerDone() {
+void WashingManager::ShowerPutAway() {
     const Tool& head = tools_[2];
     DragObject = nullptr;
     if (!game::EffectShowing(rinseDoneBurst)) {
@@ -350,20 +374,6 @@ void WashingManager::ShowerDone() {
     game::StopEffect(bubble);
     engine::SetActive(indicator, false);
     game::HideHint(toolHint);
-    SoundRegistry::instance->Play("carJack");
-    if (jack) engine::Tween::Move(jack.get(), {0.05f, -4.18f, 0.0f}, 5.0f).SetOwner(this).OnComplete([this] { JackLowered(); });
-}
-
-void WashingManager::JackLowered() {
-    Invoke("ShowNextButton", 1.0f);
-    SoundRegistry::instance->Stop("carJack");
-}
-
-void WashingManager::ShowNextButton() {
-    SoundRegistry::instance->Play("Scene Completion");
-    engine::SetActive(next, true);
-    engine::SetActive(setBtn, false);
-    engine::SetActive(gameBtn, false);
 }
 
 void WashingManager::NextBtnPressed() {
@@ -406,7 +416,7 @@ void WashingManager::Describe(engine::ClassBuilder<WashingManager>& c) {
         .Field("rinseDoneBurst", &WashingManager::rinseDoneBurst)
         .Field("foamDoneBurst", &WashingManager::foamDoneBurst)
         .Field("brushDoneBurst", &WashingManager::brushDoneBurst)
-        .Method("DelayJackSound", &WashingManager::DelayJackSound)
-        .Method("ShowNextButton", &WashingManager::ShowNextButton)
+        .Field("jackTop", &WashingManager::jackTop)
+        .Field("jackBottom", &WashingManager::jackBottom)
         .Method("NextBtnPressed", &WashingManager::NextBtnPressed);
 }

@@ -6,10 +6,11 @@
 // dirt fades as the brush and the shower work. When the car is rinsed the
 // lift lowers, the Next button shows, and it hands off to the paint booth.
 //
-// The order of the tools rests only on bringing each tool within reach
-// when the previous one is done and on switching a finished tool's
-// collider off; the three counters (the current patch of each tool) are
-// never reset. Rates are per sixtieth of a second of game time, so the
+// The play is one routine, Wash(), that reads top to bottom: the lift, then
+// each tool brought within reach and awaited until its work is done (a
+// Signal the per-frame work fires), then the lift down and the Next button.
+// A finished tool's collider is switched off; the three counters (the
+// current patch of each tool) are never reset. Rates are per sixtieth of a second of game time, so the
 // tools take as long at any frame rate as at 60 frames a second. A bar shows the work
 // really done, and the frame that finishes a tool's last patch finishes the
 // tool: a full bar is never left standing over unfinished work.
@@ -26,6 +27,7 @@
 #include "platform/core/Image.h"
 #include "platform/core/Math.h"
 #include "platform/core/ParticleSystem.h"
+#include "platform/core/Routine.h"
 #include "platform/core/SpriteRenderer.h"
 #include "stages/ToolHome.h"
 
@@ -69,12 +71,12 @@ public:
     engine::Ref<engine::ParticleSystem> foamDoneBurst;     // the foam gun is done
     engine::Ref<engine::ParticleSystem> brushDoneBurst;     // the brush is done
 
+    // Where the lift raises the car to, and lowers it to at the end (world).
+    engine::Vec3 jackTop;
+    engine::Vec3 jackBottom;
+
     void Start() override;
     void Update() override;
-    // 0.3 s after the lift starts rising.
-    void DelayJackSound();
-    // 1 s after the lift has lowered: the Next button.
-    void ShowNextButton();
     // The Next button: on to the paint booth (ignored while input is blocked).
     void NextBtnPressed();
 
@@ -108,11 +110,16 @@ private:
     void Foaming();
     void Wiping();
     void Rinsing();
+    // The whole play, from the lift rising to the Next button.
+    engine::Routine Wash();
+    engine::Routine JackSoundSoon();
+    // The frame that finishes a tool's last patch: the play carries on.
     void GunDone();
     void RollerDone();
-    void RollerLeft();
     void ShowerDone();
-    void JackLowered();
+    void GunPutAway();
+    engine::TweenRef RollerPutAway();  // the brush's move away, to await
+    void ShowerPutAway();
     Tool* Held();
     void TiltGunPart(float degrees, float seconds);
     void FadeDirt(float alpha, float seconds);
@@ -122,6 +129,7 @@ private:
     engine::Ref<engine::GameObject> DragObject;
     engine::Vec3 grip_;  // the held tool's origin minus its working point
     bool isCompleted = false;
+    engine::Signal toolDone_;  // the tool worked now has finished its last patch
 
     std::array<Tool, 3> tools_;  // the gun, the brush, the shower: the order of the press test
     engine::Ref<engine::Collider2D> gunNozzle_, showerHead_, carBody_, rollerFace_;

@@ -17,6 +17,7 @@
 #include "stages/ToolDrag.h"
 #include "stages/TouchHint.h"
 
+#include <algorithm>
 #include <utility>
 
 using engine::GameObject;
@@ -74,20 +75,20 @@ void Reparent(GameObject* object, const WorkshopManager::ObjectRef& newParent) {
 
 }  // namespace
 
-// --- the jack, the wheel and the handles ---------------------------------
+// --- the play -------------------------------------------------------------
 
 void WorkshopManager::Start() {
-    pickables_.clear();
-    const std::pair<const ObjectRef*, game::ToolHome*> draggables[] = {
-        {&grinder, &grinderHome_}, {&newFront, &frontHome_}, {&newTyre, &tyreHome_}, {&welder, &welderHome_},
-        {&newDoor, &doorHome_}};
-    for (const auto& [object, home] : draggables) {
-        pickables_.push_back({*object, ColliderOf(object->get()), KindOf(object->get()), home});
-    }
-    colliders_ = {ColliderOf(grinderColl.get()), ColliderOf(cutArea.get()),     ColliderOf(newFront.get()),
-                  ColliderOf(newFrontColl.get()), ColliderOf(newTyre.get()),   ColliderOf(newTyreColl.get()),
-                  ColliderOf(newDoor.get()),     ColliderOf(newDoorColl.get()), ColliderOf(welderColl.get()),
-                  ColliderOf(weldingArea.get())};
+    const auto tool = [](const ObjectRef& object, const ObjectRef& probe, const ObjectRef& target, const ObjectRef& hint,
+                         bool pausesAnimation, bool worksAlong, const char* what) {
+        return Tool{object, ColliderOf(object.get()), ColliderOf(probe.get()), ColliderOf(target.get()), hint,
+                    pausesAnimation, worksAlong, what, {}};
+    };
+    // In the order they come within reach; when two contain the finger, the later one is taken.
+    tools_ = {tool(grinder, grinderColl, cutArea, indicator, false, false, "the grinder onto the damaged front"),
+              tool(newFront, newFront, newFrontColl, indicator, true, false, "the new front onto its place"),
+              tool(newTyre, newTyre, newTyreColl, secondHint, true, false, "the new tyre onto its place"),
+              tool(welder, welderColl, weldingArea, {}, false, true, "the welder along the seam until every mark has gone"),
+              tool(newDoor, newDoor, newDoorColl, secondHint, true, false, "the new door onto its place")};
     weldColliders_.clear();
     for (const ObjectRef& point : weldingPoints) weldColliders_.emplace_back(ColliderOf(point.get()));
     weldMarks_.clear();
@@ -98,103 +99,196 @@ void WorkshopManager::Start() {
 
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GamePlayStartWithLevel,
                                    "WorkShop Scene Started");
-    Tween::Move(jack.get(), {0.19f, -4.19f, 0.0f}, 0.3f).SetOwner(this).OnComplete([this] { JackArrived(); });
+    StartRoutine(Repair());
 }
 
-void WorkshopManager::JackArrived() {
+engine::Routine WorkshopManager::Repair() {
+    Tool& grinderTool = ToolFor(grinder);
+    Tool& frontTool = ToolFor(newFront);
+    Tool& tyreTool = ToolFor(newTyre);
+    Tool& welderTool = ToolFor(welder);
+    Tool& doorTool = ToolFor(newDoor);
+
+    // The jack rolls in under the car, which from then on follows its turn.
+    co_await Tween::Move(jack.get(), jackStop, 0.3f).SetOwner(this);
     engine::SetActive(indicator, true);
     SetAnimation(jack, true);
     for (const ObjectRef& part : jackParts) {
         if (part) Reparent(part.get(), jackCarrier);
     }
-    Reparent(car.get(), jack);  // from now on the car follows the jack's rotation
+    Reparent(car.get(), jack);
     SetCollider(handle, true);
-}
 
-void WorkshopManager::HandlePressed() {
+    // Its handle lifts the car.
+    co_await handlePressed_;
     Play("Click");
     engine::SetActive(indicator, false);
     SetCollider(handle, false);
     SetAnimation(jack, false);
     Play("carJack");
-    Tween::Rotate(jack.get(), -2.0f, 1.0f).SetOwner(this).OnComplete([this] { Lifted(); });
-}
-
-void WorkshopManager::Lifted() {
+    co_await Tween::Rotate(jack.get(), liftDegrees, 1.0f).SetOwner(this);
     Burst();
     Play("Tasl Complete");
     StopSound("carJack");
     Reparent(damageTyre.get(), nullptr);
-    Tween::Move(indicator.get(), {-4.5f, -3.1f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { WheelLevelled(); });
-}
-
-void WorkshopManager::WheelLevelled() {
+    co_await Tween::Move(indicator.get(), {-4.5f, -3.1f, 0.0f}, 1.0f).SetOwner(this);
     SetCollider(damageTyre, true);
     RotateTo(damageTyre.get(), 0.0f, 1.0f).SetOwner(this);
     engine::SetActive(indicator, true);
-}
 
-void WorkshopManager::TyrePressed() {
-    // Taken off once: a second tap during the spin would play it all again.
-    if (wheelTaken_) return;
-    wheelTaken_ = true;
+    // A tap takes the damaged wheel off: it spins and rolls away.
+    co_await tyrePressed_;
     SetCollider(damageTyre, false);
     Play("Wheel");
-    RotateTo(damageTyre.get(), -180.0f, 0.5f).SetOwner(this).OnComplete([this] { WheelSpun(); });
+    auto spin = RotateTo(damageTyre.get(), -180.0f, 0.5f).SetOwner(this);
     engine::SetActive(indicator, false);
     Tween::Move(indicator.get(), {-2.86f, -1.62f, 0.0f}, 1.0f).SetOwner(this);
-}
-
-void WorkshopManager::WheelSpun() {
+    co_await spin;
     Burst();
     Play("Tasl Complete");
     RotateTo(damageTyre.get(), 0.0f, 1.0f).SetOwner(this);
-    Tween::Move(damageTyre.get(), {-5.08f, -4.12f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { WheelGone(); });
-}
-
-void WorkshopManager::WheelGone() {
+    co_await Tween::Move(damageTyre.get(), {-5.08f, -4.12f, 0.0f}, 1.0f).SetOwner(this);
     SetAnimation(damageTyre, true);
-    Invoke("OfferGrinder", 3.0f);
-}
+    co_await engine::WaitSeconds(3.0f);
 
-void WorkshopManager::OfferGrinder() {
-    grinderHome_.BringIn(this, grinder.get(), {4.29f, 2.42f, 0.0f}, 1.0f, [this] { OfferNext(grinder); });
-}
+    // The grinder onto the damaged front: it settles, cuts and leaves; the front drops.
+    Offer(grinderTool, {4.29f, 2.42f, 0.0f}, 1.0f);
+    co_await Done(grinderTool);
+    engine::SetActive(indicator, false);
+    SetCollider(grinder, false);
+    SetCollider(cutArea, false);
+    Tween::Scale(grinder.get(), kFullSize, 1.0f).SetOwner(this);
+    SetAnimation(grinder, true);
+    co_await Tween::Move(grinder.get(), {-3.02f, -0.98f, 0.0f}, 1.0f).SetOwner(this);
+    if (auto* sprite = damagedFront ? damagedFront->GetComponent<engine::SpriteRenderer>() : nullptr) sprite->sortingOrder = 37;
+    if (spark) spark->Play();
+    co_await Tween::Move(grinder.get(), {-3.08f, -3.95f, 0.0f}, 7.0f).SetOwner(this).OnStart([this] {
+        Play("Iron Cutter");
+        // Pulled slowly away while it is cut; nothing stops this move.
+        Tween::MoveLocal(damagedFront.get(), {-6.73f, -0.2f, 0.0f}, 11.0f).SetOwner(this);
+    });
+    if (spark) spark->Stop();
+    grinder->transform().SetPosition(pickedUpAt);
+    Tween::Move(grinder.get(), {15.33f, 2.6f, 0.0f}, 3.0f).SetOwner(this);
+    Burst();
+    Play("Tasl Complete");
+    Play("Wheel");
+    co_await Tween::MoveLocal(damagedFront.get(), {-6.73f, -2.11f, 0.0f}, 1.0f).SetOwner(this);
+    SetAnimation(damagedFront, true);
 
-void WorkshopManager::OfferSecondHandle() {
+    // The new front onto its place.
+    Offer(frontTool, {-4.85f, 2.35f, 0.0f}, 1.0f);
+    co_await Done(frontTool);
+    engine::SetActive(indicator, false);
+    SetCollider(newFront, false);
+    Tween::Scale(newFront.get(), kFullSize, 1.0f).SetOwner(this);
+    SetAnimation(newFront, false);
+    co_await FitPart(newFront.get(), newFrontAt);
+    Play("Wheel");
+
+    // The new tyre onto the hub.
+    Offer(tyreTool, {-5.31f, 1.06f, 0.0f}, 1.0f);
+    Reparent(newFront.get(), car);
+    co_await Done(tyreTool);
+    SetCollider(newTyre, false);
+    engine::SetActive(secondHint, false);
+    Tween::Scale(newTyre.get(), kFullSize, 1.0f).SetOwner(this);
+    SetAnimation(newTyre, false);
+    co_await FitPart(newTyre.get(), newTyreAt);
+    Play("Wheel");
+    Reparent(newTyre.get(), car);
+
+    // The welder along the door seam until every mark has faded. Waiting
+    // out of sight inactive, it trails its hose only from now on.
+    engine::SetActive(welder, true);
+    Offer(welderTool, {3.9f, 2.64f, 0.0f}, 3.0f);
+    Tween::Move(secondHint.get(), {-1.16f, -2.91f, 0.0f}, 1.0f).SetOwner(this);
+    co_await Done(welderTool);
+    Burst();
+    Play("Tasl Complete");
+    welder->transform().SetPosition(pickedUpAt);
+    SetCollider(welder, false);
+    welder->SetActive(false);
+    GameObject::Destroy(GameObject::Find("Thread 1(Clone)"));
+    if (fire) fire->Stop();
+    StopSound("Welding");
+    SetAnimation(damagedDoor, true);
+
+    // The new door onto its place.
+    Offer(doorTool, {-4.95f, 2.53f, 0.0f}, 1.0f);
+    engine::SetActive(progressBar, false);
+    co_await Done(doorTool);
+    SetCollider(newDoor, false);
+    Tween::Scale(newDoor.get(), kFullSize, 1.0f).SetOwner(this);
+    engine::SetActive(secondHint, false);
+    SetAnimation(newDoor, false);
+    Reparent(newDoor.get(), car);
+    RotateTo(newDoor.get(), liftDegrees, 1.0f).SetOwner(this);
+    co_await FitPart(newDoor.get(), newDoorAt);
+    Play("Wheel");
+    co_await engine::WaitSeconds(1.0f);
+
+    // The second handle lowers the car; the jack leaves with its parts.
     engine::SetActive(indicator, true);
     SetCollider(secondHandle, true);
     // The knob shows only now that it can be pressed.
     if (auto* knob = secondHandle ? secondHandle->GetComponent<engine::SpriteRenderer>() : nullptr) knob->SetEnabled(true);
-}
-
-void WorkshopManager::SecondHandlePressed() {
+    co_await secondHandlePressed_;
     Play("Click");
     Play("carJack");
     engine::SetActive(indicator, false);
     SetCollider(secondHandle, false);
-    Tween::Rotate(jack.get(), 0.0f, 1.0f).SetOwner(this).OnComplete([this] { Lowered(); });
-}
-
-void WorkshopManager::Lowered() {
+    co_await Tween::Rotate(jack.get(), 0.0f, 1.0f).SetOwner(this);
     StopSound("carJack");
     Burst();
     Play("Tasl Complete");
     Reparent(car.get(), nullptr);
     Reparent(jack.get(), jackCarrier);
-    Invoke("TakeJackAway", 1.0f);
-}
+    co_await engine::WaitSeconds(1.0f);
+    co_await Tween::Move(jackCarrier.get(), {0.22f, -8.15f, 0.0f}, 1.0f).SetOwner(this);
 
-void WorkshopManager::TakeJackAway() {
-    Tween::Move(jackCarrier.get(), {0.22f, -8.15f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { JackGone(); });
-}
-
-void WorkshopManager::JackGone() {
+    // Done: the Next button replaces the settings and the mini-game menu.
     Play("Scene Completion");
     engine::SetActive(setBtn, false);
     engine::SetActive(nextBtn, true);
     engine::SetActive(gameBtn, false);
 }
+
+WorkshopManager::Tool& WorkshopManager::ToolFor(const ObjectRef& object) {
+    const auto found = std::find_if(tools_.begin(), tools_.end(), [&object](const Tool& t) { return t.object == object; });
+    return found != tools_.end() ? *found : missing_;
+}
+
+void WorkshopManager::Offer(Tool& tool, Vec3 restAt, float seconds) {
+    tool.home.BringIn(this, tool.object.get(), restAt, seconds, [this, &tool] {
+        if (tool.worksAlong) engine::SetActive(progressBar, true);
+        game::ShowHintOver(toolHint, tool.collider.get());
+    });
+}
+
+engine::Routine WorkshopManager::Done(const Tool& tool) {
+    do {
+        co_await toolDone_;
+    } while (done_ != &tool);
+}
+
+engine::TweenRef WorkshopManager::FitPart(GameObject* part, Vec3 at) {
+    return Tween::Move(part, at, 3.0f).SetOwner(this).OnStart([this] {
+        Burst();
+        Play("Tasl Complete");
+    });
+}
+
+void WorkshopManager::HandlePressed() {
+    handlePressed_.Fire();
+}
+
+void WorkshopManager::TyrePressed() {
+    // Once: a second tap during the spin finds the play no longer waiting for it.
+    tyrePressed_.Fire();
+}
+
+void WorkshopManager::SecondHandlePressed() { secondHandlePressed_.Fire(); }
 
 void WorkshopManager::NextButtonPressed() {
     // No look at the input block: the button hands off even behind an open panel.
@@ -219,30 +313,21 @@ void WorkshopManager::Update() {
 
 void WorkshopManager::PickUp() {
     // Every test runs; when several contain the point the last one is dragged.
-    for (const Pickable& p : pickables_) {
-        GameObject* object = p.object.get();
-        const engine::Collider2D* collider = p.collider.get();
+    for (Tool& tool : tools_) {
+        GameObject* object = tool.object.get();
+        const engine::Collider2D* collider = tool.collider.get();
         if (object == nullptr || collider == nullptr || !collider->isActiveAndEnabled()) continue;
         if (!collider->bounds().Contains(location)) continue;
-        p.home->Caught();  // one grabbed on its way in still goes home to its resting place
+        tool.home.Caught();  // one grabbed on its way in still goes home to its resting place
         game::HideHint(toolHint);
-        DragObject = p.object;
-        dragKind_ = p.kind;
-        pickedUpAt = p.home->RestOr(object->transform().position());
-        if (object == grinder.get()) {
-            engine::SetActive(indicator, true);
-        } else if (object == newFront.get()) {
-            SetAnimation(newFront, false);
-            engine::SetActive(indicator, true);
-        } else if (object == newTyre.get()) {
-            SetAnimation(newTyre, false);
-            engine::SetActive(secondHint, true);
-        } else if (object == welder.get()) {
-            weldGrip_ = game::GripOf(*object, colliders_.welderTip);
+        DragObject = tool.object;
+        held_ = &tool;
+        pickedUpAt = tool.home.RestOr(object->transform().position());
+        if (tool.pausesAnimation) SetAnimation(tool.object, false);
+        engine::SetActive(tool.heldHint, true);
+        if (tool.worksAlong) {
+            grip_ = game::GripOf(*object, tool.probe);
             for (const ObjectRef& mark : weldingImages) engine::SetActive(mark, true);
-        } else if (object == newDoor.get()) {
-            SetAnimation(newDoor, false);
-            engine::SetActive(secondHint, true);
         }
     }
 }
@@ -251,178 +336,51 @@ void WorkshopManager::Drag() {
     const engine::Vec2 world = engine::Camera::ScreenToWorld(engine::Input::mousePosition());
     location = {world.x, world.y, 0.0f};
     GameObject* object = DragObject.get();
-    if (object == nullptr) return;
+    if (object == nullptr || held_ == nullptr) return;
+    Tool& tool = *held_;
     // The welder is held by its tip, so the flame is where the child points.
-    object->transform().SetPosition(dragKind_ == Draggable::Welder ? game::HeldByWorkingPoint(location, weldGrip_) : location);
-    switch (dragKind_) {
-        case Draggable::Grinder:
-            if (Touching(colliders_.grinderEdge, colliders_.cut)) PlaceGrinder();
-            break;
-        case Draggable::NewFront:
-            if (Touching(colliders_.newFront, colliders_.newFrontTarget)) PlaceNewFront();
-            break;
-        case Draggable::NewTyre:
-            if (Touching(colliders_.newTyre, colliders_.newTyreTarget)) PlaceNewTyre();
-            break;
-        case Draggable::NewDoor:
-            if (Touching(colliders_.newDoor, colliders_.newDoorTarget)) PlaceNewDoor();
-            break;
-        case Draggable::Welder: WeldingStep(); break;
-        case Draggable::Other: break;
+    object->transform().SetPosition(tool.worksAlong ? game::HeldByWorkingPoint(location, grip_) : location);
+    if (tool.worksAlong) {
+        WeldingStep();
+    } else if (Touching(tool.probe, tool.target)) {
+        Placed(tool);
     }
+}
+
+void WorkshopManager::Placed(Tool& tool) {
+    DragObject = nullptr;
+    held_ = nullptr;
+    done_ = &tool;
+    toolDone_.Fire();
 }
 
 void WorkshopManager::Release() {
     GameObject* object = DragObject.get();
-    if (object == nullptr) return;
+    if (object == nullptr || held_ == nullptr) return;
     // The weld marks left stay in sight: a child who stops sees the work still to do.
-    if (dragKind_ == Draggable::NewFront) {
-        SetAnimation(newFront, true);
-        engine::SetActive(indicator, false);
-    }
-    if (dragKind_ == Draggable::NewTyre) {
-        SetAnimation(newTyre, true);
-        engine::SetActive(secondHint, false);
-    } else if (dragKind_ == Draggable::NewDoor) {
-        SetAnimation(newDoor, true);
-        engine::SetActive(secondHint, false);
-    }
+    if (held_->pausesAnimation) SetAnimation(held_->object, true);
+    engine::SetActive(held_->heldHint, false);
     object->transform().SetPosition(pickedUpAt);
     if (fire) fire->Stop();
     StopSound("Welding");
     DragObject = nullptr;
+    held_ = nullptr;
     engine::SetActive(indicator, false);
     // Put down unplaced (or unfinished): it is still the thing to touch next.
     game::ShowHintOver(toolHint, ColliderOf(object));
 }
 
-void WorkshopManager::OfferNext(const ObjectRef& thing) { game::ShowHintOver(toolHint, ColliderOf(thing.get())); }
-
-WorkshopManager::Draggable WorkshopManager::KindOf(const GameObject* object) const {
-    if (object == nullptr) return Draggable::Other;
-    const std::string& name = object->name();
-    if (name == "Grinder") return Draggable::Grinder;
-    if (name == "front new") return Draggable::NewFront;
-    if (name == "new tyre") return Draggable::NewTyre;
-    if (name == "Welder") return Draggable::Welder;
-    if (name == "New Door") return Draggable::NewDoor;
-    return Draggable::Other;
-}
-
-// --- the grinder ------------------------------------------------------------
-
-void WorkshopManager::PlaceGrinder() {
-    DragObject = nullptr;
-    engine::SetActive(indicator, false);
-    SetCollider(grinder, false);
-    SetCollider(cutArea, false);
-    Tween::Scale(grinder.get(), kFullSize, 1.0f).SetOwner(this);
-    SetAnimation(grinder, true);
-    Tween::Move(grinder.get(), {-3.02f, -0.98f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { GrinderAtCut(); });
-}
-
-void WorkshopManager::GrinderAtCut() {
-    if (auto* sprite = damagedFront ? damagedFront->GetComponent<engine::SpriteRenderer>() : nullptr) sprite->sortingOrder = 37;
-    if (spark) spark->Play();
-    Tween::Move(grinder.get(), {-3.08f, -3.95f, 0.0f}, 7.0f)
-        .SetOwner(this)
-        .OnStart([this] {
-            Play("Iron Cutter");
-            // Pulled slowly away while it is cut; nothing stops this move.
-            Tween::MoveLocal(damagedFront.get(), {-6.73f, -0.2f, 0.0f}, 11.0f).SetOwner(this);
-        })
-        .OnComplete([this] { GrinderCutDone(); });
-}
-
-void WorkshopManager::GrinderCutDone() {
-    if (spark) spark->Stop();
-    grinder->transform().SetPosition(pickedUpAt);
-    Tween::Move(grinder.get(), {15.33f, 2.6f, 0.0f}, 3.0f).SetOwner(this);
-    Burst();
-    Play("Tasl Complete");
-    Play("Wheel");
-    Tween::MoveLocal(damagedFront.get(), {-6.73f, -2.11f, 0.0f}, 1.0f).SetOwner(this).OnComplete([this] { FrontDropped(); });
-}
-
-void WorkshopManager::FrontDropped() {
-    SetAnimation(damagedFront, true);
-    frontHome_.BringIn(this, newFront.get(), {-4.85f, 2.35f, 0.0f}, 1.0f, [this] { OfferNext(newFront); });
-}
-
-// --- the new front, tyre and door ----------------------------------------
-
-void WorkshopManager::PlaceNewFront() {
-    DragObject = nullptr;
-    engine::SetActive(indicator, false);
-    SetCollider(newFront, false);
-    Tween::Scale(newFront.get(), kFullSize, 1.0f).SetOwner(this);
-    SetAnimation(newFront, false);
-    FitPart(newFront.get(), {-5.31f, -1.9f, 0.0f}, &WorkshopManager::NewFrontFitted);
-}
-
-void WorkshopManager::FitPart(GameObject* part, Vec3 at, void (WorkshopManager::*fitted)()) {
-    Tween::Move(part, at, 3.0f)
-        .SetOwner(this)
-        .OnStart([this] {
-            Burst();
-            Play("Tasl Complete");
-        })
-        .OnComplete([this, fitted] { (this->*fitted)(); });
-}
-
-void WorkshopManager::NewFrontFitted() {
-    Play("Wheel");
-    tyreHome_.BringIn(this, newTyre.get(), {-5.31f, 1.06f, 0.0f}, 1.0f, [this] { OfferNext(newTyre); });
-    Reparent(newFront.get(), car);
-}
-
-void WorkshopManager::PlaceNewTyre() {
-    DragObject = nullptr;
-    SetCollider(newTyre, false);
-    engine::SetActive(secondHint, false);
-    Tween::Scale(newTyre.get(), kFullSize, 1.0f).SetOwner(this);
-    SetAnimation(newTyre, false);
-    FitPart(newTyre.get(), {-5.23f, -2.61f, 0.0f}, &WorkshopManager::NewTyreFitted);
-}
-
-void WorkshopManager::NewTyreFitted() {
-    Play("Wheel");
-    Reparent(newTyre.get(), car);
-    // Waiting out of sight inactive, the welder trails its hose only from now on.
-    engine::SetActive(welder, true);
-    welderHome_.BringIn(this, welder.get(), {3.9f, 2.64f, 0.0f}, 3.0f, [this] {
-        engine::SetActive(progressBar, true);
-        OfferNext(welder);
-    });
-    Tween::Move(secondHint.get(), {-1.16f, -2.91f, 0.0f}, 1.0f).SetOwner(this);
-}
-
-void WorkshopManager::PlaceNewDoor() {
-    DragObject = nullptr;
-    SetCollider(newDoor, false);
-    Tween::Scale(newDoor.get(), kFullSize, 1.0f).SetOwner(this);
-    engine::SetActive(secondHint, false);
-    SetAnimation(newDoor, false);
-    Reparent(newDoor.get(), car);
-    RotateTo(newDoor.get(), -2.0f, 1.0f).SetOwner(this);
-    FitPart(newDoor.get(), {-2.379f, -1.6f, 0.0f}, &WorkshopManager::NewDoorFitted);
-}
-
-void WorkshopManager::NewDoorFitted() {
-    Play("Wheel");
-    Invoke("OfferSecondHandle", 1.0f);
-}
-
 // --- the welder -------------------------------------------------------------
 
 void WorkshopManager::WeldingStep() {
+    Tool& welderTool = *held_;
     const int remaining = static_cast<int>(weldingPoints.size());
     weldSpot = engine::Random::Range(0, remaining);
     if (remaining == 0) {
-        WeldingDone();
+        Placed(welderTool);
         return;
     }
-    if (!Touching(colliders_.welderTip, colliders_.seam)) {
+    if (!Touching(welderTool.probe, welderTool.target)) {
         StopWelding();
         return;
     }
@@ -432,7 +390,7 @@ void WorkshopManager::WeldingStep() {
         Play("Welding");
     }
     const auto index = static_cast<std::size_t>(weldSpot);
-    if (Touching(colliders_.welderTip, weldColliders_[index])) engine::Log::Info("inside ");
+    if (Touching(welderTool.probe, weldColliders_[index])) engine::Log::Info("inside ");
     float alpha = 0.0f;
     if (engine::Image* mark = weldMarks_[index].get()) {
         alpha = mark->color.a - game::ThisFramesShare(kMarkFadePerSixtieth);
@@ -449,7 +407,7 @@ void WorkshopManager::WeldingStep() {
     ShowWeldingDone();
     Tween::Move(indicator.get(), {1.32f, -3.59f, 0.0f}, 1.0f).SetOwner(this);
     // The frame that takes the last mark off ends the welding: a full bar is a finished seam.
-    if (weldingPoints.empty()) WeldingDone();
+    if (weldingPoints.empty()) Placed(welderTool);
 }
 
 void WorkshopManager::ShowWeldingDone() {
@@ -466,21 +424,6 @@ void WorkshopManager::StopWelding() {
     if (!fire || !fire->isEmitting()) return;
     fire->Stop();
     StopSound("Welding");
-}
-
-void WorkshopManager::WeldingDone() {
-    Burst();
-    Play("Tasl Complete");
-    welder->transform().SetPosition(pickedUpAt);
-    SetCollider(welder, false);
-    welder->SetActive(false);
-    GameObject::Destroy(GameObject::Find("Thread 1(Clone)"));
-    if (fire) fire->Stop();
-    StopSound("Welding");
-    DragObject = nullptr;
-    SetAnimation(damagedDoor, true);
-    doorHome_.BringIn(this, newDoor.get(), {-4.95f, 2.53f, 0.0f}, 1.0f, [this] { OfferNext(newDoor); });
-    engine::SetActive(progressBar, false);
 }
 
 void WorkshopManager::Burst() {
@@ -523,11 +466,13 @@ void WorkshopManager::Describe(engine::ClassBuilder<WorkshopManager>& c) {
         .Field("fire", &WorkshopManager::fire)
         .Field("stepBurst", &WorkshopManager::stepBurst)
         .Field("weldSpot", &WorkshopManager::weldSpot)
+        .Field("jackStop", &WorkshopManager::jackStop)
+        .Field("liftDegrees", &WorkshopManager::liftDegrees)
+        .Field("newFrontAt", &WorkshopManager::newFrontAt)
+        .Field("newTyreAt", &WorkshopManager::newTyreAt)
+        .Field("newDoorAt", &WorkshopManager::newDoorAt)
         .Method("HandlePressed", &WorkshopManager::HandlePressed)
         .Method("TyrePressed", &WorkshopManager::TyrePressed)
-        .Method("OfferGrinder", &WorkshopManager::OfferGrinder)
-        .Method("OfferSecondHandle", &WorkshopManager::OfferSecondHandle)
         .Method("SecondHandlePressed", &WorkshopManager::SecondHandlePressed)
-        .Method("TakeJackAway", &WorkshopManager::TakeJackAway)
         .Method("NextButtonPressed", &WorkshopManager::NextButtonPressed);
 }

@@ -6,12 +6,12 @@
 // The second handle lowers the car, the jack leaves and the Next button
 // hands off to the wash bay.
 //
-// The stage keeps no state variable: each tool is moved within reach only
-// when the step before it completes, and a placed one has its collider
-// switched off. The flow is a chain of tween completions and delayed calls,
-// each completion a named private step below; drags are read every frame
-// from the primary pointer. Every object is scene content; the positions in
-// the source are where the stage's moves take things.
+// The play is one routine, Repair(), that reads top to bottom:
+// it awaits each tween the scene shows, each press (a Signal fired by the
+// bound method) and each tool put on its target. The tools share one
+// pick-up, drag and release, driven by the table of tools (tools()); the
+// autoplay reads the same table. Where the jack stops, how far it lifts
+// and where the new parts go are the scene's (the fields below).
 //
 // Choices made for the child: the welding bar shows the share of the marks
 // really faded, and the frame that takes the last mark off ends the welding,
@@ -25,6 +25,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Image.h"
 #include "platform/core/ParticleSystem.h"
+#include "platform/core/Routine.h"
 #include "stages/ToolHome.h"
 
 #include <vector>
@@ -69,81 +70,80 @@ public:
     engine::Ref<engine::ParticleSystem> stepBurst;     // the burst of every completed step
     int weldSpot = 0;  // the weld spot worked this frame
 
+    // Scene numbers the play moves things to (world units, degrees).
+    engine::Vec3 jackStop;      // where the jack rolls in to, under the car
+    float liftDegrees = 0.0f;   // the jack's turn that lifts the car
+    engine::Vec3 newFrontAt;    // where the new front, the new tyre and the new door are fitted
+    engine::Vec3 newTyreAt;
+    engine::Vec3 newDoorAt;
+
+    // A hand tool or new part the child drags: picked up by its collider,
+    // done when its probe touches its target (or, worked along it, when
+    // its work is finished).
+    struct Tool {
+        ObjectRef object;
+        engine::Ref<engine::Collider2D> collider, probe, target;
+        ObjectRef heldHint;            // shown while it is held, or none
+        bool pausesAnimation = false;  // its waiting animation stops while it is held
+        bool worksAlong = false;       // held by its probe and worked along the target frame by frame
+        const char* what = "";         // the move, in words
+        game::ToolHome home;           // where it rests once it is within reach
+    };
+
     void Start() override;
-    // The primary pointer: pick-up, drag and release of the five draggables.
+    // The primary pointer: pick-up, drag and release of the tools.
     void Update() override;
 
-    void HandlePressed();        // lifts the car
-    void TyrePressed();         // takes the damaged wheel off
-    void OfferGrinder();        // brings the grinder within reach
-    void OfferSecondHandle();         // offers the second handle
-    void SecondHandlePressed(); // lowers the car
-    void TakeJackAway();           // takes the jack away
+    void HandlePressed();        // lifts the car, when the play waits for it
+    void TyrePressed();         // takes the damaged wheel off, when the play waits for it
+    void SecondHandlePressed(); // lowers the car, when the play waits for it
     void NextButtonPressed();   // hands off to the wash bay (also while input is blocked)
 
     // The object being dragged, or nullptr.
     engine::GameObject* dragged() const { return DragObject.get(); }
+    // Every tool of the stage, in the order they come within reach.
+    const std::vector<Tool>& tools() const { return tools_; }
 
     static void Describe(engine::ClassBuilder<WorkshopManager>& c);
 
 private:
-    // What a dragged object is, read once from its scene-object name.
-    enum class Draggable { Other, Grinder, NewFront, NewTyre, Welder, NewDoor };
-
-    void JackArrived();
-    void Lifted();
-    void WheelLevelled();
-    void WheelSpun();
-    void WheelGone();
-    void Lowered();
-    void JackGone();
+    // The whole play, from the jack rolling in to the Next button.
+    engine::Routine Repair();
+    // The tool in the table whose object this is.
+    Tool& ToolFor(const ObjectRef& object);
+    // Brings a tool within reach: to `restAt` over `seconds`.
+    void Offer(Tool& tool, engine::Vec3 restAt, float seconds);
+    // Waits until the tool is on its target or has finished its work.
+    engine::Routine Done(const Tool& tool);
+    // The 3 s move of a placed part; a burst and "Tasl Complete" as it starts.
+    engine::TweenRef FitPart(engine::GameObject* part, engine::Vec3 at);
+    // Takes the placed tool out of the drags.
+    void Placed(Tool& tool);
 
     void PickUp();
     void Drag();
     void Release();
-    void PlaceGrinder();
-    void GrinderAtCut();    // G1: the cut along the front
-    void GrinderCutDone();  // G2: the grinder leaves, the front drops
-    void FrontDropped();    // G3: the new front comes within reach
-    // The 3 s move of a placed part; a burst and "Tasl Complete" as it starts.
-    void FitPart(engine::GameObject* part, engine::Vec3 at, void (WorkshopManager::*fitted)());
-    void PlaceNewFront();
-    void NewFrontFitted();
-    void PlaceNewTyre();
-    void NewTyreFitted();
-    void PlaceNewDoor();
-    void NewDoorFitted();
     void WeldingStep();
     // Shows on the bar the marks gone and the share faded of those left.
     void ShowWeldingDone();
     // Points the tool hint at the thing that has just come within reach.
     void OfferNext(const ObjectRef& thing);
-    void WeldingDone();
     void StopWelding();
     void Burst();
-    Draggable KindOf(const engine::GameObject* object) const;
 
     engine::Vec3 location;       // the pointer in the world, z = 0
     engine::Vec3 pickedUpAt;         // where the dragged object was picked up
     ObjectRef DragObject;        // being dragged, or empty
-    Draggable dragKind_ = Draggable::Other;
-    engine::Vec3 weldGrip_;      // the welder's origin minus its tip, taken at pick-up
-    bool wheelTaken_ = false;    // the damaged wheel has been tapped off
+    Tool* held_ = nullptr;       // the tool being dragged
+    Tool* done_ = nullptr;       // the tool that toolDone_ was last fired for
+    engine::Vec3 grip_;          // a tool held by its probe: its origin minus the probe, taken at pick-up
+
+    engine::Signal handlePressed_, tyrePressed_, secondHandlePressed_;
+    engine::Signal toolDone_;    // a tool is on its target or has finished its work
 
     // Looked up once on the first frame: per-frame steps use these, never a search.
-    struct Pickable {
-        ObjectRef object;
-        engine::Ref<engine::Collider2D> collider;
-        Draggable kind = Draggable::Other;
-        game::ToolHome* home = nullptr;
-    };
-    // Where each draggable rests once it is within reach, in the pick-up order.
-    game::ToolHome grinderHome_, frontHome_, tyreHome_, welderHome_, doorHome_;
-    std::vector<Pickable> pickables_;  // in the fixed pick-up order
-    struct Colliders {
-        engine::Ref<engine::Collider2D> grinderEdge, cut, newFront, newFrontTarget, newTyre, newTyreTarget, newDoor,
-            newDoorTarget, welderTip, seam;
-    } colliders_;
+    std::vector<Tool> tools_;    // in the order they come within reach
+    Tool missing_;               // stands in for a tool the scene lacks: never within reach
     std::vector<engine::Ref<engine::Collider2D>> weldColliders_;  // parallel to weldingPoints
     std::vector<engine::Ref<engine::Image>> weldMarks_;           // parallel to weldingImages
     std::vector<float> weldMarkFrom_;                             // each mark's opacity before welding, parallel too

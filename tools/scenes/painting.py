@@ -16,6 +16,8 @@ from palette import PAINTS  # noqa: E402
 
 COLOURS = [name for name, *_ in PAINTS]
 CAR_SCALE = 0.8
+CAR_STOP = (0.0, -1.6)    # where the car drives in to
+POTS_AT = (0.0, -4.35)    # where the row of pots rises to
 POT_SPACING = 1.55
 
 # The gun is held by its grip (its pivot); positions are gun-local.
@@ -86,7 +88,7 @@ def painting_scene():
         "PaintManager",
         car="Car", Gun="Gun", indicator="Car/Glow", toolHint="ToolHint", GunColl="Gun/NozzleTip", carPoly="Car/CarBody", grid="Grid",
         setBtn=SETTINGS_BUTTON, nextBtn=NEXT_BUTTON,
-        gameBtn=MINIGAME_MENU,
+        gameBtn=MINIGAME_MENU, carStop=list(CAR_STOP), potsAt=list(POTS_AT),
         progressBar="Canvas/PaintBar", filling="Canvas/PaintBar/Fill",
         colors=["Gun/Paint_" + n for n in COLOURS],
         cars=["Car/Overlays/Paint_" + n for n in COLOURS],

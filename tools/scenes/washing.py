@@ -20,6 +20,8 @@ CAR_ON_LIFT = (0, 1.2 + (440 - 225) / 100 * CAR_SCALE)
 # A patch's own colour, drawing nothing, holds how much foam is on it (its
 # alpha: 0.6 foamed); its Foam child shows that foam as solid bubbles.
 PATCHES = 7
+LIFT_BOTTOM = (0.05, -4.18)  # where the lift stands, and lowers the car back to at the end
+LIFT_TOP = (0.05, -3.08)     # where it raises the car to for the washing
 BODY_X, BODY_W = 0.05, 8.0  # car-local centre and size of the body box (car canvas x 55 to 855)
 BODY_Y, BODY_H = 0.15, 3.2
 
@@ -110,6 +112,7 @@ def washing_scene():
         FoamParticles="Gun/Lance/Nozzle/Foam", ShowerWater="Shower/Water", bubble="Gun/Lance/Nozzle/Bubbles",
         foamCount=0, brushCount=0, showerCount=0,
         rinseDoneBurst="CleanBurst", foamDoneBurst="FoamBurst", brushDoneBurst="BrushBurst",
+        jackTop=list(LIFT_TOP), jackBottom=list(LIFT_BOTTOM),
     )
     return scene("Wash Scene", [
         obj("Background", [sprite("bg_washbay", (23.4, 13.4), layer="Background")]),
@@ -117,7 +120,7 @@ def washing_scene():
             children=[obj("HoseStart", position=(-0.45, 0.3))]),
         # The shower's hose comes from the ceiling, out of sight on a 16:9 screen.
         obj("ShowerPipe", position=(9.5, 8.5)),
-        obj("Jack", position=(0.05, -4.18), children=[
+        obj("Jack", position=LIFT_BOTTOM, children=[
             obj("Lift", [sprite("wash_lift", (8, 3.6), layer="Background", order=1)], position=(0, -0.6)),
             car_on_lift(),
         ]),

@@ -1,5 +1,6 @@
 #include "platform/core/Routine.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
 #include <algorithm>
@@ -31,6 +32,7 @@ bool RoutineScheduler::Due(const WaitState& wait) {
     switch (wait.kind) {
         case WaitKind::GameTime: return Time::time() + kClockSlack >= wait.until;
         case WaitKind::RealTime: return Time::realtime() + kClockSlack >= wait.until;
+        case WaitKind::Event: return false;  // only Wake resumes it
         case WaitKind::Frame:
         case WaitKind::None: return true;
     }
@@ -44,6 +46,69 @@ void RoutineScheduler::Start(Handle owner, Routine routine) {
     if (kept) (stepping_ ? started_ : entries_).push_back({owner, coroutine});
 }
 
+std::uint64_t RoutineScheduler::WaitForEvent(Routine::Handle h) {
+    const std::uint64_t token = NewEventToken();
+    h.promise().wait = {WaitKind::Event, 0.0, Time::frameCount(), token};
+    return token;
+}
+
+void Signal::Awaiter::await_suspend(Routine::Handle h) {
+    signal.waiting_.push_back(Engine::Current().routines().WaitForEvent(h));
+}
+
+void Signal::Fire() {
+    if (waiting_.empty()) return;
+    // A routine resumed here may wait on this signal again: that is the next Fire.
+    std::vector<std::uint64_t> woken;
+    woken.swap(waiting_);
+    RoutineScheduler& routines = Engine::Current().routines();
+    for (std::uint64_t token : woken) routines.Wake(token);
+}
+
+bool Routine::Awaiter::await_suspend(Handle awaiting) noexcept {
+    RoutineScheduler& routines = Engine::Current().routines();
+    const std::uint64_t token = routines.WaitForEvent(awaiting);
+    if (routines.StartChild(child, token)) return true;
+    awaiting.promise().wait = {};
+    return false;  // it ended without waiting: carry straight on
+}
+
+bool RoutineScheduler::StartChild(Routine::Handle child, std::uint64_t token) {
+    const Handle owner = running_.empty() ? Handle{} : running_.back().owner;
+    if (!Resume(owner, child)) return false;
+    child.promise().wakeWhenDone = token;
+    (stepping_ ? started_ : entries_).push_back({owner, child});
+    return true;
+}
+
+bool RoutineScheduler::Wake(std::uint64_t token) {
+    for (auto* list : {&entries_, &started_}) {
+        for (const Entry& e : *list) {
+            if (!e.coroutine) continue;
+            WaitState& wait = e.coroutine.promise().wait;
+            if (wait.kind != WaitKind::Event || wait.event != token) continue;
+            if (Object::Resolve(e.owner) == nullptr) return false;  // its owner is gone; Step drops it
+            wait = {};
+            const Handle owner = e.owner;
+            const Routine::Handle coroutine = e.coroutine;
+            if (!Resume(owner, coroutine) && !stepping_) {
+                std::erase_if(entries_, [](const Entry& x) { return !x.coroutine; });
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void RoutineScheduler::Unlist(Routine::Handle coroutine) {
+    // By value: the lists may have grown while it ran.
+    for (auto* list : {&entries_, &started_}) {
+        for (Entry& e : *list) {
+            if (e.coroutine == coroutine) e.coroutine = {};
+        }
+    }
+}
+
 bool RoutineScheduler::Resume(Handle owner, Routine::Handle coroutine) {
     // Routines started from a routine run inside it: every one on this
     // stack is executing and may only be marked, never destroyed, until it
@@ -53,7 +118,10 @@ bool RoutineScheduler::Resume(Handle owner, Routine::Handle coroutine) {
     const bool stopped = running_.back().stopped;
     running_.pop_back();
     if (stopped || coroutine.done()) {
+        const std::uint64_t awaiting = stopped ? 0 : coroutine.promise().wakeWhenDone;
         coroutine.destroy();
+        Unlist(coroutine);
+        if (awaiting != 0) Wake(awaiting);  // the routine that awaited this one carries on
         return false;
     }
     return true;
@@ -76,9 +144,9 @@ void RoutineScheduler::Step() {
         if (!Resume(entries_[i].owner, coroutine)) entries_[i].coroutine = {};
     }
     stepping_ = false;
-    std::erase_if(entries_, [](const Entry& e) { return !e.coroutine; });
     entries_.insert(entries_.end(), started_.begin(), started_.end());
     started_.clear();
+    std::erase_if(entries_, [](const Entry& e) { return !e.coroutine; });
 }
 
 void RoutineScheduler::StopOwnedBy(Handle owner) {

@@ -83,6 +83,19 @@ void TweenRef::Cancel() {
 }
 bool TweenRef::alive() const { return system_ != nullptr && system_->Get(id_) != nullptr; }
 
+bool TweenRef::Awaiter::await_ready() const noexcept { return system == nullptr || system->Get(id) == nullptr; }
+
+void TweenRef::Awaiter::await_suspend(Routine::Handle h) const {
+    TweenSystem::Data* t = system->Get(id);
+    RoutineScheduler& routines = Engine::Current().routines();
+    const std::uint64_t token = routines.WaitForEvent(h);
+    // After the tween's own completion step, if it has one.
+    t->onComplete = [step = std::move(t->onComplete), token] {
+        if (step) step();
+        Engine::Current().routines().Wake(token);
+    };
+}
+
 // --- Tween (creation) ---
 
 namespace {

@@ -12,12 +12,19 @@
 // created last writes last. Completion steps of tweens finishing in the same
 // frame run in creation order, after every tween has advanced.
 //
+// A routine may await a tween: it resumes right after the tween's own
+// completion step, in the frame's tween step; a tween that dies without
+// completing leaves it waiting (as a completion step would never run).
+//
+//   co_await Tween::Rotate(jack, -2.0f, 1.0f).SetOwner(this);
+//
 // Default ease: Ease::OutQuad (a gentle slow-down), used wherever no ease
 // is given.
 #pragma once
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 
 #include <cstdint>
 #include <functional>
@@ -76,6 +83,15 @@ public:
     bool alive() const;
     TweenId id() const { return id_; }
 
+    struct Awaiter {
+        TweenSystem* system;
+        TweenId id;
+        bool await_ready() const noexcept;
+        void await_suspend(Routine::Handle h) const;
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() const noexcept { return {system_, id_}; }
+
 private:
     TweenSystem* system_ = nullptr;
     TweenId id_;
@@ -116,6 +132,7 @@ public:
 
 private:
     friend class TweenRef;
+    friend struct TweenRef::Awaiter;
     friend class Tween;
 
     struct Data {

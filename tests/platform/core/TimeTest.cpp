@@ -252,3 +252,135 @@ TEST_F(TimeTest, ARoutineStoppedFromARoutineItStartedEndsSafely) {
     EXPECT_TRUE(innerRan);
     EXPECT_EQ(log, (std::vector<std::string>{"after inner 7"}));
 }
+
+// --- routines that wait for what happens: tweens, signals, other routines ---
+
+namespace {
+engine::Routine AwaitsTween(GameObject* object, std::vector<std::string>& log, bool ownStep) {
+    log.push_back("begin");
+    auto move = Tween::Move(object, {6, 0, 0}, 0.5f);
+    if (ownStep) move.OnComplete([&log] { log.push_back("tween's own step"); });
+    co_await move;
+    log.push_back("resumed at " + std::to_string(engine::Time::frameCount()));
+    co_await Tween::Rotate(object, 90.0f, 0.5f);
+    log.push_back("rotated at " + std::to_string(engine::Time::frameCount()));
+}
+
+engine::Routine AwaitsSignal(engine::Signal& signal, int& resumes) {
+    for (;;) {
+        co_await signal;
+        ++resumes;
+    }
+}
+
+engine::Routine Child(std::vector<std::string>& log, bool waits) {
+    log.push_back("child");
+    if (waits) co_await engine::WaitSeconds(0.5f);
+    log.push_back("child done at " + std::to_string(engine::Time::frameCount()));
+}
+
+engine::Routine Parent(std::vector<std::string>& log, bool childWaits) {
+    co_await Child(log, childWaits);
+    log.push_back("parent at " + std::to_string(engine::Time::frameCount()));
+    co_await Child(log, false);
+    log.push_back("parent end");
+}
+}  // namespace
+
+TEST_F(TimeTest, ARoutineAwaitingATweenResumesInTheFrameItCompletesAfterItsOwnStep) {
+    for (const bool ownStep : {false, true}) {
+        SCOPED_TRACE(ownStep ? "with its own completion step" : "without one");
+        object->transform().SetPosition({0, 0, 0});
+        std::vector<std::string> log;
+        bool callbackDone = false;
+        // The same tween written as a completion step: the routine must resume in the same frame.
+        std::int64_t callbackFrame = 0;
+        Tween::Move(engine.CreateObject("Twin"), {6, 0, 0}, 0.5f).OnComplete([&] {
+            callbackDone = true;
+            callbackFrame = engine::Time::frameCount();
+        });
+        probe->StartRoutine(AwaitsTween(object, log, ownStep));
+        EXPECT_EQ(log, (std::vector<std::string>{"begin"}));
+        engine.RunFrames(29);
+        EXPECT_EQ(log.size(), 1u);
+        engine.RunFrames(1);
+        ASSERT_TRUE(callbackDone);
+        std::vector<std::string> expected{"begin"};
+        if (ownStep) expected.push_back("tween's own step");
+        expected.push_back("resumed at " + std::to_string(callbackFrame));
+        EXPECT_EQ(log, expected);
+        EXPECT_FLOAT_EQ(object->transform().position().x, 6.0f);
+        engine.RunFrames(30);
+        ASSERT_EQ(log.size(), expected.size() + 1);
+        EXPECT_EQ(log.back(), "rotated at " + std::to_string(callbackFrame + 30));
+    }
+}
+
+TEST_F(TimeTest, ARoutineWaitingForATweenWhoseTargetIsDestroyedWaitsUntilItsOwnerGoes) {
+    GameObject* target = engine.CreateObject("Target");
+    std::vector<std::string> log;
+    probe->StartRoutine(AwaitsTween(target, log, false));
+    engine.RunFrames(5);
+    GameObject::Destroy(target);
+    engine.RunFrames(60);
+    EXPECT_EQ(log, (std::vector<std::string>{"begin"}));
+    GameObject::Destroy(object);
+    engine.RunFrames(2);
+    EXPECT_EQ(engine.routines().size(), 0u);
+}
+
+TEST_F(TimeTest, ASignalResumesTheRoutinesWaitingOnItInsideFireAndOnlyThose) {
+    engine::Signal signal;
+    signal.Fire();  // nobody waits: nothing is kept for later
+    int first = 0;
+    int second = 0;
+    probe->StartRoutine(AwaitsSignal(signal, first));
+    EXPECT_EQ(first, 0);
+    signal.Fire();
+    EXPECT_EQ(first, 1) << "resumed inside Fire, no frame needed";
+    Probe* other = engine.CreateObject("Other")->AddComponent<Probe>();
+    other->StartRoutine(AwaitsSignal(signal, second));
+    signal.Fire();
+    EXPECT_EQ(first, 2) << "once per Fire, waiting again for the next";
+    EXPECT_EQ(second, 1);
+    GameObject::Destroy(other->gameObject());
+    engine.RunFrames(1);
+    signal.Fire();
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(second, 1) << "a routine whose owner is gone stays stopped";
+    probe->StopAllRoutines();
+    signal.Fire();
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(engine.routines().size(), 0u);
+}
+
+TEST_F(TimeTest, ARoutineAwaitingAnotherCarriesOnTheMomentItEnds) {
+    for (const bool childWaits : {false, true}) {
+        SCOPED_TRACE(childWaits ? "the child waits" : "the child ends at once");
+        std::vector<std::string> log;
+        const std::int64_t start = engine::Time::frameCount();
+        probe->StartRoutine(Parent(log, childWaits));
+        if (!childWaits) {
+            EXPECT_EQ(log, (std::vector<std::string>{"child", "child done at " + std::to_string(start), "parent at " +
+                                                     std::to_string(start), "child", "child done at " +
+                                                     std::to_string(start), "parent end"}));
+            continue;
+        }
+        EXPECT_EQ(log, (std::vector<std::string>{"child"}));
+        engine.RunFrames(30);
+        const std::string at = std::to_string(start + 30);
+        EXPECT_EQ(log, (std::vector<std::string>{"child", "child done at " + at, "parent at " + at, "child",
+                                                 "child done at " + at, "parent end"}));
+        EXPECT_EQ(engine.routines().size(), 0u);
+    }
+}
+
+TEST_F(TimeTest, ARoutineAwaitingAnotherEndsWithItsOwnerWithoutResuming) {
+    std::vector<std::string> log;
+    probe->StartRoutine(Parent(log, true));
+    engine.RunFrames(5);
+    GameObject::Destroy(object);
+    engine.RunFrames(60);
+    EXPECT_EQ(log, (std::vector<std::string>{"child"}));
+    EXPECT_EQ(engine.routines().size(), 0u);
+}
