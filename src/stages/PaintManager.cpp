@@ -45,10 +45,13 @@ engine::Routine PaintManager::Booth() {
     co_await engine::Tween::MoveLocal(car.get(), carStop, 2.0f).SetOwner(this);
     if (!grid) co_return;
     co_await engine::Tween::MoveLocal(grid.get(), potsAt, 1.0f).SetOwner(this);
-    game::ShowHintAt(toolHint, grid->transform().position().xy() + engine::Vec2{0.0f, kPotRowTop});
 
-    // A pot chooses the colour; the pots leave and the spray gun comes in.
-    co_await colourPressed_;
+    // A pot chooses the colour (a pot tapped while the pots rose counts);
+    // the pots leave and the spray gun comes in.
+    if (pressedColour_ < 0) {
+        game::ShowHintAt(toolHint, grid->transform().position().xy() + engine::Vec2{0.0f, kPotRowTop});
+        co_await colourPressed_;
+    }
     const auto i = static_cast<std::size_t>(pressedColour_);
     game::HideHint(toolHint);
     SoundRegistry::instance->Play("Click");
@@ -97,7 +100,9 @@ void PaintManager::GridPressed(int index) {
                            std::to_string(std::min(colors.size(), cars.size())) + ")");
         return;
     }
-    // One choice per visit to the pots: a second tap while they leave finds the booth no longer waiting.
+    // One choice per visit to the pots: the first tap, even while they rise;
+    // a second tap while they leave finds the booth no longer waiting.
+    if (pressedColour_ >= 0) return;
     pressedColour_ = index;
     colourPressed_.Fire();
 }

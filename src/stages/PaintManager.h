@@ -94,7 +94,7 @@ private:
     std::vector<engine::Ref<engine::Collider2D>> overlayBoxes_;
     bool gunIsNamedGun_ = false;
     game::ToolHome gunHome_;     // where the gun rests once it has flown in
-    int pressedColour_ = 0;         // the pot pressed, for the play
+    int pressedColour_ = -1;        // the pot pressed, for the play (-1: none yet)
     engine::Signal colourPressed_;  // a pot is pressed
     engine::Signal painted_;        // the chosen colour covers the car
     float paintFrom_ = 0.0f;     // the chosen overlay's opacity when it was chosen

@@ -96,6 +96,21 @@ TEST_F(PaintTest, ATappedPotChoosesItsColourThenThePotsLeaveAndTheGunComes) {
     EXPECT_NE(Object("Thread(Clone)"), nullptr) << "its hose";
 }
 
+TEST_F(PaintTest, APotTappedWhileThePotsRiseChoosesItsColourOnceTheyAreUp) {
+    Launch(5);
+    Seconds(2.5);  // the car has stopped; the pots are half-way up
+    ClearTrace();
+    TapPot(2);
+    TapPot(5);  // a second pot tapped on the way changes nothing
+    Seconds(0.6);
+    EXPECT_EQ(Plays("Click"), 1);
+    EXPECT_EQ(PaintManager::chosenColorIndex, 2);
+    EXPECT_TRUE(Shown(Overlay(2)));
+    EXPECT_FALSE(Shown(Overlay(5)));
+    Seconds(2.05);
+    ExpectAt(Position("Gun"), {3.92f, 1.5f}, "the gun in reach");
+}
+
 TEST_F(PaintTest, TwoQuickPotTapsMakeOneChoiceTheFirst) {
     Arrive();
     ClearTrace();
