@@ -23,6 +23,7 @@ Prefab Prefab::Load(const std::string& contentDir, const std::string& file, std:
         if (error != nullptr) *error = "template " + file + " is not a JSON object";
         return {};
     }
+    data->object.erase(ContentFile::kGeneratedBy);
     return Prefab(std::move(data));
 }
 
