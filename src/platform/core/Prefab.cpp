@@ -34,7 +34,8 @@ void FieldCodec<Prefab>::Read(const nlohmann::json& j, Prefab& v, LoadContext& c
     }
     if (!j.is_string()) return ctx.Error(where + ": expected a template file");
     v = Engine::Current().LoadPrefab(j.get<std::string>());
-    if (!v) ctx.Error(where + ": cannot read template \"" + j.get<std::string>() + "\"");
+    if (!v) return ctx.Error(where + ": cannot read template \"" + j.get<std::string>() + "\"");
+    ctx.NoteTemplate(v);
 }
 
 }  // namespace engine
