@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/AutoplayMove.h"
+#include "flow/SceneTable.h"
 
 #include <memory>
 #include <string_view>
@@ -21,8 +22,8 @@ struct AutoplayPlan {
     bool puzzleDone = false;
 };
 
-inline constexpr std::string_view kFruitScene = "9. Fruit Cutting Scene";
-inline constexpr std::string_view kPuzzleScene = "10. Puzzle Scene";
+inline constexpr std::string_view kFruitScene = scenes::kFruitCutting;
+inline constexpr std::string_view kPuzzleScene = scenes::kPuzzle;
 
 // The menus and pop-ups of every scene; never a link out of the game.
 std::unique_ptr<AutoplayBook> MakeMenusBook();

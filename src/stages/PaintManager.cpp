@@ -2,7 +2,7 @@
 
 #include "audio/SoundRegistry.h"
 #include "audio/SettingsPanel.h"
-#include "flow/LoadingScene.h"
+#include "flow/SceneTable.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -183,8 +183,7 @@ void PaintManager::Completion() {
 void PaintManager::NextBtnPressed() {
     if (SettingsPanel::inputBlocked) return;
     SoundRegistry::instance->Play("Click");
-    LoadingScene::targetScene = 6;
-    engine::SceneManager::LoadScene(1);
+    scenes::HandOffTo(scenes::Stage::Decoration);
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted, "Paint Scene Completed");
 }
 
@@ -205,6 +204,8 @@ void PaintManager::Describe(engine::ClassBuilder<PaintManager>& c) {
         .Field("cars", &PaintManager::cars)
         .Field("FoamParticles", &PaintManager::FoamParticles)
         .Field("burst", &PaintManager::burst)
+        .FindsObject("Thread(Clone)")
+        .CallsOwn("CarSound")
         .Method("CarSound", &PaintManager::CarSound)
         .Method("GridPressed", &PaintManager::GridPressed)
         .Method("NextBtnPressed", &PaintManager::NextBtnPressed);

@@ -2,7 +2,7 @@
 
 #include "audio/SoundRegistry.h"
 #include "audio/SettingsPanel.h"
-#include "flow/LoadingScene.h"
+#include "flow/SceneTable.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -358,8 +358,7 @@ void WashingManager::ShowNextButton() {
 void WashingManager::NextBtnPressed() {
     if (SettingsPanel::inputBlocked) return;
     SoundRegistry::instance->Play("Click");
-    LoadingScene::targetScene = 5;
-    engine::SceneManager::LoadScene(1);
+    scenes::HandOffTo(scenes::Stage::Paint);
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted, "Wash Scene Completed");
 }
 
@@ -395,6 +394,10 @@ void WashingManager::Describe(engine::ClassBuilder<WashingManager>& c) {
         .Field("rinseDoneBurst", &WashingManager::rinseDoneBurst)
         .Field("foamDoneBurst", &WashingManager::foamDoneBurst)
         .Field("brushDoneBurst", &WashingManager::brushDoneBurst)
+        .FindsObject("Thread(Clone)")
+        .FindsObject("Shower Thread(Clone)")
+        .CallsOwn("DelayJackSound")
+        .CallsOwn("ShowNextButton")
         .Method("DelayJackSound", &WashingManager::DelayJackSound)
         .Method("ShowNextButton", &WashingManager::ShowNextButton)
         .Method("NextBtnPressed", &WashingManager::NextBtnPressed);

@@ -2,7 +2,7 @@
 
 #include "audio/SoundRegistry.h"
 #include "audio/SettingsPanel.h"
-#include "flow/LoadingScene.h"
+#include "flow/SceneTable.h"
 #include "platform/core/Animator.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
@@ -201,8 +201,7 @@ void WorkshopManager::NextButtonPressed() {
     Play("Click");
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted,
                                    "WorkShop Scene Completed");
-    LoadingScene::targetScene = 4;
-    engine::SceneManager::LoadScene(1);
+    scenes::HandOffTo(scenes::Stage::Wash);
 }
 
 // --- the drags --------------------------------------------------------------
@@ -496,18 +495,23 @@ void WorkshopManager::Describe(engine::ClassBuilder<WorkshopManager>& c) {
         .Field("toolHint", &WorkshopManager::toolHint)
         .Field("damageTyre", &WorkshopManager::damageTyre)
         .Field("grinder", &WorkshopManager::grinder)
+        .Named("Grinder")
         .Field("grinderColl", &WorkshopManager::grinderColl)
         .Field("cutArea", &WorkshopManager::cutArea)
         .Field("damagedFront", &WorkshopManager::damagedFront)
         .Field("newFront", &WorkshopManager::newFront)
+        .Named("front new")
         .Field("newFrontColl", &WorkshopManager::newFrontColl)
         .Field("newTyre", &WorkshopManager::newTyre)
+        .Named("new tyre")
         .Field("newTyreColl", &WorkshopManager::newTyreColl)
         .Field("welder", &WorkshopManager::welder)
+        .Named("Welder")
         .Field("welderColl", &WorkshopManager::welderColl)
         .Field("weldingArea", &WorkshopManager::weldingArea)
         .Field("damagedDoor", &WorkshopManager::damagedDoor)
         .Field("newDoor", &WorkshopManager::newDoor)
+        .Named("New Door")
         .Field("newDoorColl", &WorkshopManager::newDoorColl)
         .Field("secondHandle", &WorkshopManager::secondHandle)
         .Field("jackCarrier", &WorkshopManager::jackCarrier)
@@ -523,6 +527,10 @@ void WorkshopManager::Describe(engine::ClassBuilder<WorkshopManager>& c) {
         .Field("fire", &WorkshopManager::fire)
         .Field("stepBurst", &WorkshopManager::stepBurst)
         .Field("weldSpot", &WorkshopManager::weldSpot)
+        .FindsObject("Thread 1(Clone)")
+        .CallsOwn("OfferGrinder")
+        .CallsOwn("TakeJackAway")
+        .CallsOwn("OfferSecondHandle")
         .Method("HandlePressed", &WorkshopManager::HandlePressed)
         .Method("TyrePressed", &WorkshopManager::TyrePressed)
         .Method("OfferGrinder", &WorkshopManager::OfferGrinder)
