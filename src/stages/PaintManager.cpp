@@ -190,6 +190,7 @@ void PaintManager::NextBtnPressed() {
 void PaintManager::Describe(engine::ClassBuilder<PaintManager>& c) {
     c.Field("car", &PaintManager::car)
         .Field("Gun", &PaintManager::Gun)
+        .Named("Gun")
         .Field("indicator", &PaintManager::indicator)
         .Field("toolHint", &PaintManager::toolHint)
         .Field("GunColl", &PaintManager::GunColl)

@@ -1,10 +1,10 @@
 """The workshop (scene index 3): the damaged car on a jack, the wheel, the
 hand tools and the new parts, laid out for WorkshopManager.
 
-The manager's moves fix where things end up (world units): the jack rolls
-to (0.19, -4.19) and turns the car -2 degrees about that point to lift it;
-the new tyre goes onto the hub at (-5.23, -2.61), the new front to
-(-5.31, -1.9), the new door to (-2.379, -1.6), all while the car is lifted.
+The manager's moves fix where things end up (world units, the constants
+below): the jack rolls to PIVOT and turns the car by TILT degrees about that
+point to lift it; the new tyre goes onto the hub at HUB, the new front to
+FRONT_AT, the new door to DOOR_AT, all while the car is lifted.
 So the car is laid out here in its lifted pose and turned back to find where
 it rests; every part's picture is offset from its object so that it lines
 up with the body at the spot the stage moves it to.
