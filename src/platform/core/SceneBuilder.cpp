@@ -258,8 +258,12 @@ void SceneBuilder::CheckLookups(const ClassInfo& info, const Component* componen
         case NameLookup::Kind::FieldObject: {
             if (component == nullptr) break;  // a template's component: checked where it is copied
             const FieldInfo* field = info.FindField(lookup.field);
-            const GameObject* object = field != nullptr && field->objectAt ? field->objectAt(component, std::nullopt)
-                                                                          : nullptr;
+            if (field == nullptr || !field->objectAt) {
+                Error(where + ": " + info.name + " tells an object apart as \"" + lookup.name +
+                      "\" but declares no object field for it");
+                break;
+            }
+            const GameObject* object = field->objectAt(component, std::nullopt);
             if (object != nullptr && object->name() != lookup.name) {
                 Error(where + "." + lookup.field + ": the scene names the object \"" + object->name() + "\", " +
                       info.name + " tells it apart as \"" + lookup.name + "\"");
