@@ -12,6 +12,7 @@
 #include "platform/ads/AdsSystem.h"
 #include "app/GameComponents.h"
 #include "menus/GrownUpsCorner.h"
+#include "flow/SceneTable.h"
 #include "platform/core/Device.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineComponents.h"
@@ -188,6 +189,11 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
     }
 
     if (!engine.LoadBuild()) {
+        engine::Trace::Close();
+        return 1;
+    }
+    if (const std::string mismatch = scenes::CheckBuild(engine); !mismatch.empty()) {
+        engine::Log::Error(mismatch);
         engine::Trace::Close();
         return 1;
     }

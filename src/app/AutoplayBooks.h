@@ -7,6 +7,7 @@
 
 #include "app/AutoplayMove.h"
 #include "platform/core/Math.h"
+#include "flow/SceneTable.h"
 
 #include <memory>
 #include <string_view>
@@ -26,8 +27,8 @@ struct AutoplayPlan {
     const engine::Vec2* finger = nullptr;
 };
 
-inline constexpr std::string_view kFruitScene = "9. Fruit Cutting Scene";
-inline constexpr std::string_view kPuzzleScene = "10. Puzzle Scene";
+inline constexpr std::string_view kFruitScene = scenes::kFruitCutting;
+inline constexpr std::string_view kPuzzleScene = scenes::kPuzzle;
 
 // The menus and pop-ups of every scene; never a link out of the game.
 std::unique_ptr<AutoplayBook> MakeMenusBook();

@@ -2,7 +2,7 @@
 
 #include "audio/SoundRegistry.h"
 #include "flow/GameManager.h"
-#include "flow/LoadingScene.h"
+#include "flow/SceneTable.h"
 #include "platform/core/AudioListener.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
@@ -88,8 +88,7 @@ void SettingsPanel::HomeButton() {
     inputBlocked = false;
     engine::Time::SetTimeScale(1.0f);
     engine::AudioListener::SetVolume(1.0f);
-    LoadingScene::targetScene = 0;
-    engine::SceneManager::LoadScene(1);
+    scenes::HandOffTo(scenes::Stage::MainMenu);
     SoundRegistry::instance->Play("Click");
 }
 

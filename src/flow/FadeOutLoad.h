@@ -2,7 +2,7 @@
 // mini-game and out of it again), which skips the loading screen: wait some
 // game time, darken the screen with the scene's ScreenFader, give the fade
 // the fader's FadingSpeed in seconds of real time, then load.
-//   StartRoutine(FadeOutThenLoad(0.8f, [] { engine::SceneManager::LoadScene("9. Fruit Cutting Scene"); }));
+//   StartRoutine(FadeOutThenLoad(0.8f, [] { engine::SceneManager::LoadScene(scenes::kFruitCutting); }));
 #pragma once
 
 #include "platform/core/Routine.h"

@@ -3,6 +3,7 @@
 #include "audio/SoundRegistry.h"
 #include "audio/SettingsPanel.h"
 #include "flow/GameManager.h"
+#include "flow/SceneTable.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -129,7 +130,7 @@ void GrownUpsCorner::ConfirmStartAgain() {
     // first-run event come back with the menu.
     SettingsPanel::inputBlocked = false;
     engine::Time::SetTimeScale(1.0f);
-    engine::SceneManager::LoadScene(0);
+    scenes::LoadDirectly(scenes::Stage::MainMenu);
 }
 
 void GrownUpsCorner::CloseFrontCard() {

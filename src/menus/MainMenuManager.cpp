@@ -3,7 +3,7 @@
 #include "audio/SoundRegistry.h"
 #include "audio/SettingsPanel.h"
 #include "flow/GameManager.h"
-#include "flow/LoadingScene.h"
+#include "flow/SceneTable.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Button.h"
 #include "platform/core/ClassInfo.h"
@@ -75,8 +75,7 @@ void MainMenuManager::Playbtn() {
     if (SettingsPanel::inputBlocked) return;
     SetActive(settingsBtn, false);
     SetActive(exitBtn, false);
-    LoadingScene::targetScene = 2;
-    engine::SceneManager::LoadScene(1);
+    scenes::HandOffTo(scenes::Stage::Accident);
     engine::Log::Info("play pressed");
     SoundRegistry::instance->Play("Playbtn");
     AnalyticsReporter::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::PlayButtonClicked, "MainMenuPlayButton");

@@ -21,7 +21,7 @@ void SetInteractable(engine::GameObject* object, bool on) {
 
 void MiniGameMenu::Start() {
     isOptionShown = false;
-    // The animation grows children 0 and 1 and shows pictures 0 and 1; without them the menu cannot open.
+    // The animation grows the options one after the other and shows pictures 0 and 1.
     if (!content || content->transform().childCount() < 2 || minigameSprite.size() < 2) {
         engine::Log::Error("MiniGameMenu: the menu needs two option children and two button pictures");
     }
@@ -44,14 +44,22 @@ void MiniGameMenu::MinigameButtonPressed() {
     }
 }
 
+std::size_t MiniGameMenu::OptionCount() const { return content ? content->transform().childCount() : 0; }
+
 void MiniGameMenu::ShowOptions() {
     SetMenuButtonInteractable(false);
-    engine::Tween::Scale(Option(0), {1.0f, 1.0f, 1.0f}, dropDownTime).SetOwner(this).OnComplete([this] {
-        engine::Tween::Scale(Option(1), {1.0f, 1.0f, 1.0f}, dropDownTime).SetOwner(this).OnComplete([this] {
-            ShowMenuButtonPicture(0);
-            ActivateButtons();
-            backKey_ = engine::BackKey::Push([this] { return isOptionShown; }, [this] { MinigameButtonPressed(); });
-        });
+    GrowFrom(0);
+}
+
+void MiniGameMenu::GrowFrom(std::size_t index) {
+    if (index >= OptionCount()) {
+        ShowMenuButtonPicture(0);
+        ActivateButtons();
+        backKey_ = engine::BackKey::Push([this] { return isOptionShown; }, [this] { MinigameButtonPressed(); });
+        return;
+    }
+    engine::Tween::Scale(Option(index), {1.0f, 1.0f, 1.0f}, dropDownTime).SetOwner(this).OnComplete([this, index] {
+        GrowFrom(index + 1);
     });
 }
 
@@ -59,11 +67,17 @@ void MiniGameMenu::HideOptions() {
     backKey_ = {};
     DeactivateButtons();
     SetMenuButtonInteractable(false);
-    engine::Tween::Scale(Option(1), {0.0f, 0.0f, 0.0f}, dropDownTime).SetOwner(this).OnComplete([this] {
-        engine::Tween::Scale(Option(0), {0.0f, 0.0f, 0.0f}, dropDownTime).SetOwner(this).OnComplete([this] {
-            ShowMenuButtonPicture(1);
-            SetMenuButtonInteractable(true);
-        });
+    ShrinkFrom(OptionCount());
+}
+
+void MiniGameMenu::ShrinkFrom(std::size_t count) {
+    if (count == 0) {
+        ShowMenuButtonPicture(1);
+        SetMenuButtonInteractable(true);
+        return;
+    }
+    engine::Tween::Scale(Option(count - 1), {0.0f, 0.0f, 0.0f}, dropDownTime).SetOwner(this).OnComplete([this, count] {
+        ShrinkFrom(count - 1);
     });
 }
 
@@ -127,5 +141,20 @@ void MiniGameMenu::Describe(engine::ClassBuilder<MiniGameMenu>& c) {
         .Method("HideOptions", &MiniGameMenu::HideOptions)
         .Method("OptionButtonPressed", &MiniGameMenu::OptionButtonPressed)
         .Method("ActivateButtons", &MiniGameMenu::ActivateButtons)
-        .Method("DeactivateButtons", &MiniGameMenu::DeactivateButtons);
+        .Method("DeactivateButtons", &MiniGameMenu::DeactivateButtons)
+        // Every option opens a scene of the build.
+        .Check([](const MiniGameMenu& menu, engine::LoadContext& ctx, const std::string& where) {
+            if (!menu.content) return;
+            for (const engine::Transform* child : menu.content->transform().children()) {
+                const auto* button = child->gameObject().GetComponent<engine::Button>();
+                if (button == nullptr) continue;
+                for (const engine::ButtonBinding& b : button->onClick) {
+                    const auto* scene = std::get_if<std::string>(&b.arg);
+                    if (b.method != "OptionButtonPressed" || scene == nullptr) continue;
+                    if (engine::Engine::Current().IndexOfScene(*scene)) continue;
+                    return ctx.Error(where + ".content: the option \"" + child->gameObject().name() +
+                                     "\" opens the scene \"" + *scene + "\"; the build has no scene of that name");
+                }
+            }
+        });
 }

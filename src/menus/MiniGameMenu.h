@@ -1,6 +1,6 @@
 // MiniGameMenu: the mini-game button of a stage and the little menu
 // of option buttons it drops down, one per mini-game. The button opens and
-// closes the menu (two scale tweens of `dropDownTime` each, the button dead
+// closes the menu (one scale tween of `dropDownTime` per option, the button dead
 // meanwhile); an option records the stage's scene as the place to come back
 // to, fades the screen out and loads its mini-game by name, with no loading
 // screen, no analytics event and nothing counted for the interstitials. The
@@ -20,8 +20,9 @@
 
 class MiniGameMenu : public engine::Component {
 public:
-    // The menu: each child carries an option button; children 0 and 1 grow
-    // in and out (they start at scale 0, their buttons not interactable).
+    // The menu: each child carries an option button; they grow in one after
+    // the other, first to last, and shrink back last to first (they start at
+    // scale 0, their buttons not interactable).
     engine::Ref<engine::GameObject> content;
     engine::Ref<engine::GameObject> minigameButton;  // a button with an image
     // Entry 0: the button's picture while the menu is open; entry 1: while it is closed.
@@ -53,6 +54,11 @@ private:
     void ShowMenuButtonPicture(std::size_t entry);
     void SetMenuButtonInteractable(bool on);
     engine::GameObject* Option(std::size_t index) const;
+    std::size_t OptionCount() const;
+    // The opening from option `index` on; then the menu is usable.
+    void GrowFrom(std::size_t index);
+    // The closing of the first `count` options, the last first; then the button comes back.
+    void ShrinkFrom(std::size_t count);
 
     std::string sceneName;
     // Whether the settings and further buttons showed when an option was chosen.

@@ -77,6 +77,7 @@ void RateUsPopUp::Describe(engine::ClassBuilder<RateUsPopUp>& c) {
         .Field("startsBetweenAsks", &RateUsPopUp::startsBetweenAsks)
         .Field("showDelay", &RateUsPopUp::showDelay)
         .Field("storePageUrl", &RateUsPopUp::storePageUrl)
+        .CallsOwn("ShowRateUsPopUp")
         .Method("ShowRateUsPopUp", &RateUsPopUp::ShowRateUsPopUp)
         .Method("RateButtonPressed", &RateUsPopUp::RateButtonPressed)
         .Method("LaterButtonPressed", &RateUsPopUp::LaterButtonPressed);

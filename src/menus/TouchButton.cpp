@@ -29,5 +29,11 @@ void TouchButton::Describe(engine::ClassBuilder<TouchButton>& c) {
     c.Field("targetObject", &TouchButton::targetObject)
         .Field("methodName", &TouchButton::methodName)
         .Field("parameterInt", &TouchButton::parameterInt)
-        .Method("ScaleAnim", &TouchButton::ScaleAnim);
+        .Method("ScaleAnim", &TouchButton::ScaleAnim)
+        .Check([](const TouchButton& button, engine::LoadContext& ctx, const std::string& where) {
+            const engine::GameObject* target = button.targetObject.get();
+            if (target == nullptr || target->Answers(button.methodName)) return;
+            ctx.Error(where + ".methodName: the button calls \"" + button.methodName + "\"; no component of \"" +
+                      target->name() + "\" has that operation");
+        });
 }

@@ -51,4 +51,5 @@ void Fruit::OnTriggerEnter2D(engine::Collider2D* other) {
 
 void Fruit::Describe(engine::ClassBuilder<Fruit>& c) {
     c.Field("splash", &Fruit::splash).Field("cutHalves", &Fruit::cutHalves).Field("startForce", &Fruit::startForce);
+    c.FindsObject("Cutting", "FruitCuttingGame");
 }

@@ -3,6 +3,7 @@
 #include "audio/SoundRegistry.h"
 #include "flow/FadeOutLoad.h"
 #include "flow/GameManager.h"
+#include "flow/SceneTable.h"
 #include "minigames/Blade.h"
 #include "minigames/ReturnFromMiniGame.h"
 #include "minigames/FruitThrower.h"
@@ -17,8 +18,6 @@
 #include "services/AnalyticsReporter.h"
 
 namespace {
-
-constexpr const char* kSceneName = "9. Fruit Cutting Scene";
 
 void Play(const char* sound) { SoundRegistry::instance->Play(sound); }
 
@@ -199,7 +198,7 @@ void FruitCuttingGame::ReopenScene() { StartRoutine(Reopen()); }
 
 engine::Routine FruitCuttingGame::Reopen() {
     co_await engine::WaitSeconds(0.8f);
-    engine::SceneManager::LoadScene(kSceneName);
+    engine::SceneManager::LoadScene(scenes::kFruitCutting);
 }
 
 void FruitCuttingGame::Describe(engine::ClassBuilder<FruitCuttingGame>& c) {
@@ -223,6 +222,7 @@ void FruitCuttingGame::Describe(engine::ClassBuilder<FruitCuttingGame>& c) {
         .Field("gameoverPopUp", &FruitCuttingGame::gameoverPopUp)
         .Method("OnFruitCut", &FruitCuttingGame::OnFruitCut)
         .Method("OnBombCut", &FruitCuttingGame::OnBombCut)
+        .CallsOwn("Gameover")
         .Method("Gameover", &FruitCuttingGame::Gameover)
         .Method("GameoverPopUpButtonPressed", &FruitCuttingGame::GameoverPopUpButtonPressed)
         .Method("BackButtonPressed", &FruitCuttingGame::BackButtonPressed)

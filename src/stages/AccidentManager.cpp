@@ -2,7 +2,7 @@
 
 #include "audio/SoundRegistry.h"
 #include "audio/SettingsPanel.h"
-#include "flow/LoadingScene.h"
+#include "flow/SceneTable.h"
 #include "menus/MiniGameMenu.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
@@ -27,11 +27,10 @@ void AccidentManager::DelayScene() {
         return;
     }
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted, "Accident Scene Completed");
-    LoadingScene::targetScene = 3;
-    engine::SceneManager::LoadScene(1);
+    scenes::HandOffTo(scenes::Stage::Workshop);
     engine::Log::Info("play pressed");
 }
 
 void AccidentManager::Describe(engine::ClassBuilder<AccidentManager>& c) {
-    c.Method("LoadScene", &AccidentManager::LoadScene).Method("DelayScene", &AccidentManager::DelayScene);
+    c.Method("LoadScene", &AccidentManager::LoadScene).Method("DelayScene", &AccidentManager::DelayScene).CallsOwn("DelayScene");
 }

@@ -2,7 +2,7 @@
 
 #include "audio/SoundRegistry.h"
 #include "audio/SettingsPanel.h"
-#include "flow/LoadingScene.h"
+#include "flow/SceneTable.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -115,8 +115,7 @@ void DecorationManager::GlowWhereTheHeldStickerGoes() {
 void DecorationManager::NextBtnPressed() {
     if (SettingsPanel::inputBlocked) return;
     SoundRegistry::instance->Play("Click");
-    LoadingScene::targetScene = 0;
-    engine::SceneManager::LoadScene(1);
+    scenes::HandOffTo(scenes::Stage::MainMenu);
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted,
                                    "Decoration Manager Completed");
 }

@@ -2,7 +2,7 @@
 
 #include "audio/SoundRegistry.h"
 #include "audio/SettingsPanel.h"
-#include "flow/LoadingScene.h"
+#include "flow/SceneTable.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -197,14 +197,14 @@ void PaintManager::Completion() {
 void PaintManager::NextBtnPressed() {
     if (SettingsPanel::inputBlocked) return;
     SoundRegistry::instance->Play("Click");
-    LoadingScene::targetScene = 6;
-    engine::SceneManager::LoadScene(1);
+    scenes::HandOffTo(scenes::Stage::Decoration);
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted, "Paint Scene Completed");
 }
 
 void PaintManager::Describe(engine::ClassBuilder<PaintManager>& c) {
     c.Field("car", &PaintManager::car)
         .Field("Gun", &PaintManager::Gun)
+        .Named("Gun")
         .Field("indicator", &PaintManager::indicator)
         .Field("toolHint", &PaintManager::toolHint)
         .Field("GunColl", &PaintManager::GunColl)
@@ -221,6 +221,7 @@ void PaintManager::Describe(engine::ClassBuilder<PaintManager>& c) {
         .Field("burst", &PaintManager::burst)
         .Field("carStop", &PaintManager::carStop)
         .Field("potsAt", &PaintManager::potsAt)
+        .FindsObject("Thread(Clone)")
         .Method("GridPressed", &PaintManager::GridPressed)
         .Method("NextBtnPressed", &PaintManager::NextBtnPressed);
 }

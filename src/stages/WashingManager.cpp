@@ -2,7 +2,7 @@
 
 #include "audio/SoundRegistry.h"
 #include "audio/SettingsPanel.h"
-#include "flow/LoadingScene.h"
+#include "flow/SceneTable.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -379,19 +379,21 @@ void WashingManager::ShowerPutAway() {
 void WashingManager::NextBtnPressed() {
     if (SettingsPanel::inputBlocked) return;
     SoundRegistry::instance->Play("Click");
-    LoadingScene::targetScene = 5;
-    engine::SceneManager::LoadScene(1);
+    scenes::HandOffTo(scenes::Stage::Paint);
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted, "Wash Scene Completed");
 }
 
 void WashingManager::Describe(engine::ClassBuilder<WashingManager>& c) {
     c.Field("jack", &WashingManager::jack)
         .Field("Gun", &WashingManager::Gun)
+        .Named("Gun")
         .Field("shower", &WashingManager::shower)
+        .Named("Shower")
         .Field("GunColl", &WashingManager::GunColl)
         .Field("showerColl", &WashingManager::showerColl)
         .Field("carPoly", &WashingManager::carPoly)
         .Field("roller", &WashingManager::roller)
+        .Named("Roller")
         .Field("rollerColl", &WashingManager::rollerColl)
         .Field("next", &WashingManager::next)
         .Field("setBtn", &WashingManager::setBtn)
@@ -418,5 +420,7 @@ void WashingManager::Describe(engine::ClassBuilder<WashingManager>& c) {
         .Field("brushDoneBurst", &WashingManager::brushDoneBurst)
         .Field("jackTop", &WashingManager::jackTop)
         .Field("jackBottom", &WashingManager::jackBottom)
+        .FindsObject("Thread(Clone)")
+        .FindsObject("Shower Thread(Clone)")
         .Method("NextBtnPressed", &WashingManager::NextBtnPressed);
 }

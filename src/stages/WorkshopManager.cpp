@@ -2,7 +2,7 @@
 
 #include "audio/SoundRegistry.h"
 #include "audio/SettingsPanel.h"
-#include "flow/LoadingScene.h"
+#include "flow/SceneTable.h"
 #include "platform/core/Animator.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
@@ -295,8 +295,7 @@ void WorkshopManager::NextButtonPressed() {
     Play("Click");
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted,
                                    "WorkShop Scene Completed");
-    LoadingScene::targetScene = 4;
-    engine::SceneManager::LoadScene(1);
+    scenes::HandOffTo(scenes::Stage::Wash);
 }
 
 // --- the drags --------------------------------------------------------------
@@ -439,18 +438,23 @@ void WorkshopManager::Describe(engine::ClassBuilder<WorkshopManager>& c) {
         .Field("toolHint", &WorkshopManager::toolHint)
         .Field("damageTyre", &WorkshopManager::damageTyre)
         .Field("grinder", &WorkshopManager::grinder)
+        .Named("Grinder")
         .Field("grinderColl", &WorkshopManager::grinderColl)
         .Field("cutArea", &WorkshopManager::cutArea)
         .Field("damagedFront", &WorkshopManager::damagedFront)
         .Field("newFront", &WorkshopManager::newFront)
+        .Named("front new")
         .Field("newFrontColl", &WorkshopManager::newFrontColl)
         .Field("newTyre", &WorkshopManager::newTyre)
+        .Named("new tyre")
         .Field("newTyreColl", &WorkshopManager::newTyreColl)
         .Field("welder", &WorkshopManager::welder)
+        .Named("Welder")
         .Field("welderColl", &WorkshopManager::welderColl)
         .Field("weldingArea", &WorkshopManager::weldingArea)
         .Field("damagedDoor", &WorkshopManager::damagedDoor)
         .Field("newDoor", &WorkshopManager::newDoor)
+        .Named("New Door")
         .Field("newDoorColl", &WorkshopManager::newDoorColl)
         .Field("secondHandle", &WorkshopManager::secondHandle)
         .Field("jackCarrier", &WorkshopManager::jackCarrier)
@@ -471,6 +475,7 @@ void WorkshopManager::Describe(engine::ClassBuilder<WorkshopManager>& c) {
         .Field("newFrontAt", &WorkshopManager::newFrontAt)
         .Field("newTyreAt", &WorkshopManager::newTyreAt)
         .Field("newDoorAt", &WorkshopManager::newDoorAt)
+        .FindsObject("Thread 1(Clone)")
         .Method("HandlePressed", &WorkshopManager::HandlePressed)
         .Method("TyrePressed", &WorkshopManager::TyrePressed)
         .Method("SecondHandlePressed", &WorkshopManager::SecondHandlePressed)

@@ -122,3 +122,48 @@ TEST_F(CommandLineTest, ContentMissingWhatTheGameNeedsSaysWhatInOneLine) {
               std::string::npos)
         << accident.lines.back();
 }
+
+TEST_F(CommandLineTest, NamesTheCodeAndTheContentDisagreeOnStopTheStartWithOneLineNamingBoth) {
+    struct Case {
+        const char* what;
+        const char* file;     // in the content folder
+        std::string from, to;  // every occurrence replaced
+        const char* scene;    // started with --scene
+        std::string line;     // part of the last error line
+    };
+    const Case cases[] = {
+        {"a stage renamed in the build", "build.json", "\"Wash Scene\"", "\"Washing\"", "0",
+         "content/build.json: the game plays \"Wash Scene\" as scene 4; the build's scene 4 is \"Washing\""},
+        {"a mini-game missing from the build", "build.json", "\"10. Puzzle Scene\"", "\"10. Jigsaw\"", "0",
+         "the game opens the mini-game \"10. Puzzle Scene\" by name"},
+        {"the new door renamed", "scenes/workshop.json", "New Door", "Door 2", "3",
+         "WorkshopManager.newDoor: the scene names the object \"Door 2\", WorkshopManager tells it apart as \"New "
+         "Door\""},
+        {"the fruit game's manager renamed", "scenes/fruit_cutting.json", "\"Cutting\"", "\"Cutter\"",
+         "'9. Fruit Cutting Scene'", "Fruit finds the object \"Cutting\" (carrying FruitCuttingGame) by name"},
+        {"a menu option opening a scene the build lacks", "scenes/washing.json", "\"9. Fruit Cutting Scene\"",
+         "\"9. Fruit Game\"", "4", "opens the scene \"9. Fruit Game\"; the build has no scene of that name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path content = dir / "content";
+        fs::remove_all(content);
+        fs::copy(GAME_CONTENT_DIR, content, fs::copy_options::recursive);
+        std::stringstream text;
+        text << std::ifstream(content / c.file).rdbuf();
+        std::string changed = text.str();
+        std::size_t replaced = 0;
+        for (std::size_t at = changed.find(c.from); at != std::string::npos; at = changed.find(c.from, at + c.to.size())) {
+            changed.replace(at, c.from.size(), c.to);
+            ++replaced;
+        }
+        ASSERT_GT(replaced, 0u) << c.from << " is in " << c.file;
+        std::ofstream(content / c.file) << changed;
+
+        const Exit run = Run("--scene " + std::string(c.scene) + " --script " + (dir / "quit.txt").string(),
+                             content.string());
+        EXPECT_EQ(run.code, 1);
+        ASSERT_FALSE(run.lines.empty());
+        EXPECT_NE(run.lines.back().find(c.line), std::string::npos) << run.lines.back();
+    }
+}

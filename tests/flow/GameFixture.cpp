@@ -9,6 +9,7 @@
 #include "platform/core/AudioListener.h"
 #include "platform/core/Button.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/Time.h"
 #include "platform/core/Device.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Trace.h"
@@ -82,6 +83,15 @@ void GameTest::AnswerTheFirstRun() {
 void GameTest::Frames(int count) { engine->RunFrames(count); }
 
 void GameTest::Seconds(double seconds) { engine->RunSeconds(seconds); }
+
+bool GameTest::Until(const std::function<bool()>& seen, double most) {
+    const double end = engine::Time::time() + most;
+    while (!seen()) {
+        if (engine::Time::time() >= end) return false;
+        Frames(1);
+    }
+    return true;
+}
 
 engine::GameObject* GameTest::Object(const std::string& name) const {
     for (const auto& o : engine->objects()) {

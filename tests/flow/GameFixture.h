@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ protected:
     void AnswerTheFirstRun();
     void Frames(int count);
     void Seconds(double seconds);
+    // Runs frames until `seen` holds (what the child would see), for at most
+    // `most` seconds of game time; false when it never came.
+    bool Until(const std::function<bool()>& seen, double most = 60.0);
     // A finger tap on the button of that object, wherever it is; a tap that
     // something in front takes, or on a dead button, does nothing.
     void Click(const std::string& name);

@@ -1,4 +1,4 @@
-// The stages' mini-game menu: its two-step animation, its buttons' states,
+// The stages' mini-game menu: its animation, one step an option, its buttons' states,
 // and an option's direct trip into its mini-game.
 #include "flow/GameFixture.h"
 #include "flow/GameManager.h"
@@ -83,6 +83,33 @@ TEST_F(MiniGameMenuTest, OpeningTakesTwoTweensAndWakesTheOptionsOnlyAtItsEnd) {
     EXPECT_EQ(Scale("FruitOption"), 0.0f);
     EXPECT_TRUE(Interactable("MiniGameButton"));
     EXPECT_EQ(MenuPicture(), "btn_games_closed");
+}
+
+TEST_F(MiniGameMenuTest, AThirdOptionGrowsInAfterTheOthersAndShrinksFirst) {
+    OpenWashingStage();
+    engine::GameObject* third = engine->CreateObject("ThirdOption");
+    third->AddComponent<engine::Button>()->interactable = false;
+    third->transform().SetParent(Object("FruitOption")->transform().parent(), false);
+    third->transform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    const double tween = Object("MiniGameMenu")->GetComponent<MiniGameMenu>()->dropDownTime;
+
+    Click("MiniGameButton");
+    Seconds(2.0 * tween + 0.05);
+    EXPECT_EQ(Scale("PuzzleOption"), 1.0f);
+    EXPECT_LT(Scale("ThirdOption"), 1.0f) << "the third grows after the second";
+    EXPECT_FALSE(Interactable("MiniGameButton"));
+    Seconds(tween);
+    EXPECT_EQ(Scale("ThirdOption"), 1.0f);
+    EXPECT_TRUE(Interactable("ThirdOption"));
+    EXPECT_TRUE(Interactable("MiniGameButton"));
+
+    Click("MiniGameButton");
+    Seconds(tween);
+    EXPECT_EQ(Scale("ThirdOption"), 0.0f) << "the last shrinks first";
+    EXPECT_GT(Scale("PuzzleOption"), 0.0f);
+    Seconds(2.0 * tween);
+    EXPECT_EQ(Scale("FruitOption"), 0.0f);
+    EXPECT_TRUE(Interactable("MiniGameButton"));
 }
 
 TEST_F(MiniGameMenuTest, AnOptionLeavesForItsGameByNameAndRemembersTheStage) {

@@ -3,6 +3,7 @@
 #include "audio/SettingsPanel.h"
 #include "flow/GameFixture.h"
 #include "flow/LoadingScene.h"
+#include "flow/SceneTable.h"
 #include "platform/core/Animator.h"
 #include "stages/AccidentManager.h"
 
@@ -34,7 +35,7 @@ TEST_F(AccidentTest, TheCrashEndsInAHandOffToTheWorkshop) {
     EXPECT_EQ(engine->activeSceneIndex(), 2);
     Seconds(0.2);
     EXPECT_EQ(engine->activeSceneIndex(), 1);
-    EXPECT_EQ(LoadingScene::targetScene, 3);
+    EXPECT_EQ(LoadingScene::targetScene, scenes::IndexOf(scenes::Stage::Workshop));
     // The completion is reported before the hand-off's log line.
     int completed = -1, pressed = -1;
     for (int i = 0; i < static_cast<int>(trace().size()); ++i) {

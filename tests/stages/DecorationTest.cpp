@@ -3,6 +3,7 @@
 #include "audio/SettingsPanel.h"
 #include "flow/GameFixture.h"
 #include "flow/LoadingScene.h"
+#include "flow/SceneTable.h"
 #include "platform/core/Collider2D.h"
 #include "platform/core/Screen.h"
 #include "stages/StickerPlace.h"
@@ -220,7 +221,7 @@ TEST_F(DecorationTest, NextWaitsForTheSettingsPanelAndReportsWithTheHandOff) {
     LoadingScene::targetScene = 4;
     ClearTrace();
     Manager()->NextBtnPressed();
-    EXPECT_EQ(LoadingScene::targetScene, 0);
+    EXPECT_EQ(LoadingScene::targetScene, scenes::IndexOf(scenes::Stage::MainMenu));
     EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Click"}));
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"GamePlay/LevelCompleted/Decoration Manager Completed"}));
     Frames(1);

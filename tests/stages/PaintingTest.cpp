@@ -5,6 +5,7 @@
 // hand-off to the decoration stage.
 #include "audio/SettingsPanel.h"
 #include "flow/LoadingScene.h"
+#include "flow/SceneTable.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Collider2D.h"
 #include "platform/core/ParticleSystem.h"
@@ -337,7 +338,7 @@ TEST_F(PaintTest, NextWaitsForTheInputBlockThenHandsOffWithTheColourKept) {
     SettingsPanel::inputBlocked = false;
     Click("NextButton");
     EXPECT_EQ(engine->activeSceneIndex(), 1);
-    EXPECT_EQ(LoadingScene::targetScene, 6);
+    EXPECT_EQ(LoadingScene::targetScene, scenes::IndexOf(scenes::Stage::Decoration));
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"GamePlay/LevelCompleted/Paint Scene Completed"}));
     EXPECT_EQ(PaintManager::chosenColorIndex, 2) << "the decoration stage reads it";
 }

@@ -4,6 +4,7 @@
 // stopping off the car, the brush hint and the hand-off to the paint booth.
 #include "audio/SettingsPanel.h"
 #include "flow/LoadingScene.h"
+#include "flow/SceneTable.h"
 #include "stages/ToolStageTest.h"
 #include "stages/WashingManager.h"
 #include "platform/core/SpriteRenderer.h"
@@ -470,7 +471,7 @@ TEST_F(WashTest, NextWaitsForTheInputBlockThenHandsOffToThePaintBooth) {
     SettingsPanel::inputBlocked = false;
     Click("NextButton");
     EXPECT_EQ(engine->activeSceneIndex(), 1);
-    EXPECT_EQ(LoadingScene::targetScene, 5);
+    EXPECT_EQ(LoadingScene::targetScene, scenes::IndexOf(scenes::Stage::Paint));
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"GamePlay/LevelCompleted/Wash Scene Completed"}));
 }
 

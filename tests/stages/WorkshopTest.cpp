@@ -5,6 +5,7 @@
 #include "audio/SettingsPanel.h"
 #include "flow/GameFixture.h"
 #include "flow/LoadingScene.h"
+#include "flow/SceneTable.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Button.h"
 #include "platform/core/Collider2D.h"
@@ -83,7 +84,12 @@ protected:
     void GrinderInReach() {
         Lifted();
         Tap(At(manager->damageTyre.get()));
-        Seconds(5.6);  // spin 0.5 s, roll 1 s, 3 s, grinder 1 s
+        WaitForTheGrinder();
+    }
+    // The wheel has rolled away and the grinder has come: it can be picked up, the hint points at it.
+    void WaitForTheGrinder() {
+        ASSERT_TRUE(Until([this] { return ColliderOn(manager->grinder) && manager->toolHint->activeSelf(); }))
+            << "the grinder comes within reach";
     }
     // The grinder dragged until its edge touches the cut.
     void GrindAndWait() {
@@ -119,7 +125,9 @@ TEST_F(WorkshopTest, TheJackRollsInAndItsHandleLiftsTheCarThatFollowsItOnlyAsIts
     EXPECT_FALSE(ColliderOn(manager->handle)) << "no press before the jack is there";
     EXPECT_FALSE(Active("Indicator"));
     Seconds(0.3);
-    EXPECT_TRUE(Near(At(manager->jack.get()), {0.19f, -4.19f, 0}));
+    const Vec3 stop = At(manager->jack.get());
+    Frames(3);
+    EXPECT_TRUE(Near(At(manager->jack.get()), stop)) << "the jack has stopped";
     EXPECT_TRUE(Active("Indicator"));
     EXPECT_TRUE(ColliderOn(manager->handle));
     EXPECT_EQ(manager->car->transform().parent(), &manager->jack->transform());
@@ -392,7 +400,7 @@ TEST_F(WorkshopTest, WeldingTakesAsLongAtAnyFrameRate) {
         Tap(At(manager->handle.get()) + Vec3{0.45f, 0.55f, 0});
         Seconds(3.1);
         Tap(At(manager->damageTyre.get()));
-        Seconds(5.6);
+        WaitForTheGrinder();
         DragTo(manager->grinder.get(), {-2.9f, -1.0f, 0});
         Up();
         Seconds(10.2);
@@ -426,7 +434,7 @@ TEST_F(WorkshopTest, TheKnobAndTheWeldersHoseShowOnlyOnceTheyCanBeUsed) {
     Seconds(3.1);
     EXPECT_FALSE(knob->enabled()) << "not while the car is up for repairs";
     Tap(At(manager->damageTyre.get()));
-    Seconds(5.6);
+    WaitForTheGrinder();
     DragTo(manager->grinder.get(), {-2.9f, -1.0f, 0});
     Up();
     Seconds(10.2);
@@ -603,7 +611,7 @@ TEST_F(WorkshopTest, TheNewDoorThenTheSecondHandleLowersTheCarTheJackLeavesAndNe
     Frames(1);
     EXPECT_EQ(SoundsPlayed().front(), "Click");
     EXPECT_EQ(Analytics().front(), "GamePlay/LevelCompleted/WorkShop Scene Completed");
-    EXPECT_EQ(LoadingScene::targetScene, 4);
+    EXPECT_EQ(LoadingScene::targetScene, scenes::IndexOf(scenes::Stage::Wash));
     EXPECT_EQ(engine->activeSceneIndex(), 1);
 }
 

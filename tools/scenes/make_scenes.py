@@ -3,8 +3,6 @@
 content/build.json), and the templates (content/prefabs/*.json). The
 mini-games' scenes, loaded by name, and their templates are in minigames.py.
 
-It also writes the templates (content/prefabs/*.json, prefabs.py).
-
 The scenes share pieces (the settings panel, the rate-us pop-up, the sound
 registry): they live in pieces.py, and each stage that has grown past a few
 lines has a module of its own here. Edit these files and run this one again
@@ -18,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pieces import *  # noqa: F401,F403  (the shared builders and pieces)
-from prefabs import PREFABS
+import prefabs  # noqa: E402
 import painting  # noqa: E402
 import washing  # noqa: E402
 from workshop import workshop_scene  # noqa: E402
@@ -251,14 +249,40 @@ SCENES = [
 
 # Scenes loaded by name only (the mini-games), and the templates.
 NAMED_SCENES = minigames.SCENES
-PREFABS = minigames.PREFABS
+PREFABS = prefabs.PREFABS + minigames.PREFABS
+
+
+# The first field of every file written: the loaders ignore it.
+GENERATED_BY = {"_generatedBy": "tools/scenes/make_scenes.py (edit the generator and run it again, not this file)"}
+SHORT_LINE = 100  # a list of plain values up to this many characters stays on one line
+
+
+def to_text(value, indent=0):
+    """JSON with one field a line, but short lists of plain values (a
+    position, a colour, a size) on one line."""
+    pad = " " * indent
+    inner = " " * (indent + 1)
+    if isinstance(value, dict):
+        if not value:
+            return "{}"
+        fields = [inner + json.dumps(k) + ": " + to_text(v, indent + 1) for k, v in value.items()]
+        return "{\n" + ",\n".join(fields) + "\n" + pad + "}"
+    if isinstance(value, list):
+        if not value:
+            return "[]"
+        if all(not isinstance(v, (dict, list)) for v in value):
+            line = "[" + ", ".join(json.dumps(v) for v in value) + "]"
+            if len(line) + indent <= SHORT_LINE:
+                return line
+        return "[\n" + ",\n".join(inner + to_text(v, indent + 1) for v in value) + "\n" + pad + "]"
+    return json.dumps(value)
 
 
 def write_json(file, data):
     path = os.path.join(CONTENT, file)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
-        json.dump(data, f, indent=1)
+        f.write(to_text({**GENERATED_BY, **data}))
         f.write("\n")
 
 
@@ -267,10 +291,8 @@ def main():
         write_json(file, build())
     for _, file, build in SCENES + NAMED_SCENES:
         write_json(file, build())
-    with open(os.path.join(CONTENT, "build.json"), "w") as f:
-        json.dump({"scenes": [{"name": n, "file": file} for n, file, _ in SCENES],
-                   "named": [{"name": n, "file": file} for n, file, _ in NAMED_SCENES]}, f, indent=2)
-        f.write("\n")
+    write_json("build.json", {"scenes": [{"name": n, "file": file} for n, file, _ in SCENES],
+                              "named": [{"name": n, "file": file} for n, file, _ in NAMED_SCENES]})
 
 
 if __name__ == "__main__":

@@ -136,6 +136,17 @@ void Animator::RestorePose() {
 void Animator::Describe(ClassBuilder<Animator>& c) {
     c.Field("clip", &Animator::clip).Field("playOnStart", &Animator::playOnStart).Field("speed", &Animator::speed);
     c.Method("Play", &Animator::Play).Method("Stop", &Animator::Stop);
+    // The clip's events call operations of this object's components.
+    c.Check([](const Animator& animator, LoadContext& ctx, const std::string& where) {
+        if (animator.clip.empty()) return;
+        const auto clip = AnimationClip::Load(ctx.contentDir(), animator.clip);
+        if (clip == nullptr) return;  // reported by the load, and when it is played
+        for (const AnimationEvent& e : clip->events) {
+            if (animator.gameObject()->Answers(e.method)) continue;
+            return ctx.Error(where + ".clip: the animation \"" + animator.clip + "\" calls \"" + e.method +
+                             "\"; no component of \"" + animator.gameObject()->name() + "\" has that operation");
+        }
+    });
 }
 
 }  // namespace engine

@@ -95,7 +95,29 @@ void Button::Describe(ClassBuilder<Button>& c) {
         .Field("disabledTint", &Button::disabledTint)
         .Field("pressedTint", &Button::pressedTint)
         .Method("SetInteractable", &Button::SetInteractable)
-        .Method("Click", &Button::Click);
+        .Method("Click", &Button::Click)
+        // Each binding's target answers its operation.
+        .Check([](const Button& button, LoadContext& ctx, const std::string& where) {
+            for (std::size_t i = 0; i < button.onClick.size(); ++i) {
+                const ButtonBinding& b = button.onClick[i];
+                const GameObject* target = b.target.get();
+                if (target == nullptr) continue;
+                const std::string item = where + ".onClick[" + std::to_string(i) + "]: ";
+                if (b.component.empty()) {
+                    if (!target->Answers(b.method)) {
+                        ctx.Error(item + "the binding calls \"" + b.method + "\"; no component of \"" +
+                                  target->name() + "\" has that operation");
+                    }
+                    continue;
+                }
+                bool carried = false;
+                for (const auto& component : target->components()) carried = carried || component->className() == b.component;
+                if (!carried) {
+                    ctx.Error(item + "the binding calls " + b.component + "." + b.method + "; \"" + target->name() +
+                              "\" carries no " + b.component);
+                }
+            }
+        });
 }
 
 }  // namespace engine

@@ -7,6 +7,12 @@
 //       c.Field("fillBar", &LoadingScene::fillBar);
 //       c.Method("FillFirstHalf", &LoadingScene::FillFirstHalf);
 //   }
+// and, next to its fields, the names its code finds things by, which every
+// scene holding the class is checked against when it loads:
+//   c.Field("newDoor", &Workshop::newDoor).Named("New Door");  // told apart by name
+//   c.FindsObject("Cutting", "FruitCuttingGame");              // GameObject::Find("Cutting")
+//   c.CallsOwn("OfferGrinder");                                // Invoke("OfferGrinder", 3)
+//   c.Check([](const Workshop& w, LoadContext& ctx, const std::string& where) { ... });
 // and is registered once at start-up: ClassRegistry::Register<LoadingScene>("LoadingScene").
 // Plain records used in array fields (a sound entry) declare a Describe too.
 #pragma once
@@ -55,11 +61,30 @@ struct FieldInfo {
     std::function<GameObject*(const void* owner, std::optional<std::size_t> index)> objectAt;
 };
 
+// A name a class's code finds something by at run time.
+struct NameLookup {
+    enum class Kind {
+        FieldObject,  // the object the field `field` refers to bears the name
+        SceneObject,  // the scene holds an object of that name (with `component`, when given)
+        OwnMethod,    // the class calls its own operation of that name by name
+    };
+    Kind kind = Kind::SceneObject;
+    std::string name;
+    std::string field;      // FieldObject
+    std::string component;  // SceneObject: a class the object must carry, or empty
+};
+
+// A check of one loaded component against its scene, run once every
+// reference is resolved; it reports a mismatch with ctx.Error(where + ...).
+using LoadCheck = std::function<void(const Component&, LoadContext& ctx, const std::string& where)>;
+
 class ClassInfo {
 public:
     std::string name;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    std::vector<NameLookup> lookups;
+    std::vector<LoadCheck> checks;
     std::function<std::unique_ptr<Component>()> create;  // empty for plain records
     // The engine interfaces the class implements, set by Register: the
     // component's default accessors (Component::colorTarget() ...) use them,
@@ -193,6 +218,38 @@ public:
                                      (static_cast<T&>(c).*method)(*value);
                                      return true;
                                  }});
+        return *this;
+    }
+
+    // The object of the field declared last is told apart by this name in
+    // the code: a scene whose object has another name is refused.
+    ClassBuilder& Named(std::string objectName) {
+        info_.lookups.push_back({NameLookup::Kind::FieldObject, std::move(objectName),
+                                 info_.fields.empty() ? std::string() : info_.fields.back().name, {}});
+        return *this;
+    }
+
+    // The code finds an object by this name (GameObject::Find), carrying a
+    // component of the class `component` when one is given. A copy of a
+    // template the scene names counts ("Thread(Clone)").
+    ClassBuilder& FindsObject(std::string objectName, std::string component = {}) {
+        info_.lookups.push_back({NameLookup::Kind::SceneObject, std::move(objectName), {}, std::move(component)});
+        return *this;
+    }
+
+    // The code calls its own operation of this name by name (a delayed call).
+    ClassBuilder& CallsOwn(std::string method) {
+        info_.lookups.push_back({NameLookup::Kind::OwnMethod, std::move(method), {}, {}});
+        return *this;
+    }
+
+    // Any other check of a loaded component against its scene (an operation
+    // named in content that some component must answer).
+    template <class F>
+    ClassBuilder& Check(F check) {
+        info_.checks.push_back([check](const Component& c, LoadContext& ctx, const std::string& where) {
+            check(static_cast<const T&>(c), ctx, where);
+        });
         return *this;
     }
 

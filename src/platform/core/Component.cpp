@@ -8,7 +8,11 @@
 namespace engine {
 namespace {
 const ClassInfo& Unregistered() {
-    static const ClassInfo info{"(unregistered component)", {}, {}, {}};
+    static const ClassInfo info = [] {
+        ClassInfo i;
+        i.name = "(unregistered component)";
+        return i;
+    }();
     return info;
 }
 }  // namespace

@@ -26,6 +26,9 @@ public:
     static constexpr std::uintmax_t kMaxBytes = 4u * 1024u * 1024u;
     // The deepest nesting of JSON brackets ([ and {) accepted in a file.
     static constexpr int kMaxDepth = 256;
+    // A field at the top of a generated file naming what writes it; every
+    // loader ignores it.
+    static constexpr const char* kGeneratedBy = "_generatedBy";
 
     // Reads and parses a file; false with the reason in `error` (no file name).
     static bool Read(const std::filesystem::path& path, nlohmann::json& out, std::string& error);

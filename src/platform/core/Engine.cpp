@@ -728,6 +728,7 @@ bool Engine::ReplaceSceneWith(const nlohmann::json& json, const SceneEntry& entr
         }
         builder.Finish();
         RequireObjects(json, builder);
+        builder.CheckNames();
     } catch (const std::exception& e) {
         // A last guard: whatever a broken file provokes ends as one line, not an abort.
         builder.Error(std::string("cannot be built (") + e.what() + ")");

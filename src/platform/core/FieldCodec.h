@@ -22,6 +22,7 @@
 namespace engine {
 
 class GameObject;
+class Prefab;
 
 class LoadContext {
 public:
@@ -34,6 +35,9 @@ public:
     virtual GameObject* FindPath(std::string_view path) = 0;
     // The content folder (pictures, sounds, templates live below it).
     virtual const std::string& contentDir() const = 0;
+    // A template a field of the file names: its copies are objects the
+    // scene's code may look up by name.
+    virtual void NoteTemplate(const Prefab& /*prefab*/) {}
 };
 
 template <class T, class Enable = void>

@@ -45,6 +45,13 @@ void GameObject::SendMessage(std::string_view method, const Arg& arg) {
     if (!found) Log::Error("SendMessage " + std::string(method) + " has no receiver on " + name_);
 }
 
+bool GameObject::Answers(std::string_view method) const {
+    for (const auto& c : components_) {
+        if (c->classInfo().FindMethod(method) != nullptr) return true;
+    }
+    return false;
+}
+
 GameObject* GameObject::Find(std::string_view name) { return Engine::Current().Find(name); }
 GameObject* GameObject::FindWithTag(std::string_view tag) { return Engine::Current().FindWithTag(tag); }
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {

@@ -55,6 +55,8 @@ public:
     // Calls every method of that name on all components of this object,
     // with or without one argument; an error line when none has it.
     void SendMessage(std::string_view method, const Arg& arg = {});
+    // Whether a component of this object has an operation of that name.
+    bool Answers(std::string_view method) const;
 
     bool destroyRequested() const { return destroyRequested_; }
     bool survivesLoads() const { return survivesLoads_; }

@@ -23,6 +23,7 @@ Prefab Prefab::Load(const std::string& contentDir, const std::string& file, std:
         if (error != nullptr) *error = "template " + file + " is not a JSON object";
         return {};
     }
+    data->object.erase(ContentFile::kGeneratedBy);
     return Prefab(std::move(data));
 }
 
@@ -33,7 +34,8 @@ void FieldCodec<Prefab>::Read(const nlohmann::json& j, Prefab& v, LoadContext& c
     }
     if (!j.is_string()) return ctx.Error(where + ": expected a template file");
     v = Engine::Current().LoadPrefab(j.get<std::string>());
-    if (!v) ctx.Error(where + ": cannot read template \"" + j.get<std::string>() + "\"");
+    if (!v) return ctx.Error(where + ": cannot read template \"" + j.get<std::string>() + "\"");
+    ctx.NoteTemplate(v);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
@@ -188,6 +189,130 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& json, GameObject* pa
         }
     }
     return failed() ? nullptr : object;
+}
+
+void SceneBuilder::NoteTemplate(const Prefab& prefab) {
+    for (const Prefab& p : notedTemplates_) {
+        if (p.data() == prefab.data()) return;
+    }
+    notedTemplates_.push_back(prefab);
+}
+
+namespace {
+
+// "Canvas/Panel/Ok": the object's path from its root.
+std::string PathOf(const GameObject& object) {
+    std::string path = object.name();
+    for (const Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
+        path = t->gameObject().name() + "/" + path;
+    }
+    return path;
+}
+
+// The objects of a template as its copies will be: the root named
+// "NAME(Clone)", its children under their own names.
+void CollectTemplateObjects(const nlohmann::json& object, bool root, std::vector<std::string>& names,
+                            std::vector<std::vector<std::string>>& classes, int depth) {
+    if (!object.is_object() || depth > SceneBuilder::kMaxObjectDepth) return;
+    const auto name = object.find("name");
+    std::string shown = name != object.end() && name->is_string() ? name->get<std::string>() : "GameObject";
+    names.push_back(root ? shown + "(Clone)" : shown);
+    classes.emplace_back();
+    if (const auto comps = object.find("components"); comps != object.end() && comps->is_array()) {
+        for (const auto& c : *comps) {
+            if (c.is_object() && c.contains("type") && c["type"].is_string()) classes.back().push_back(c["type"]);
+        }
+    }
+    if (const auto kids = object.find("children"); kids != object.end() && kids->is_array()) {
+        for (const auto& child : *kids) CollectTemplateObjects(child, false, names, classes, depth + 1);
+    }
+}
+
+}  // namespace
+
+bool SceneBuilder::HasObjectNamed(std::string_view name, std::string_view component) const {
+    for (const auto& o : objects_) {
+        if (o->name() != name) continue;
+        if (component.empty()) return true;
+        for (const auto& c : o->components()) {
+            if (c->className() == component) return true;
+        }
+    }
+    for (const Prefab& p : notedTemplates_) {
+        std::vector<std::string> names;
+        std::vector<std::vector<std::string>> classes;
+        CollectTemplateObjects(p.data()->object, true, names, classes, 0);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i] != name) continue;
+            if (component.empty() || std::find(classes[i].begin(), classes[i].end(), component) != classes[i].end()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void SceneBuilder::CheckLookups(const ClassInfo& info, const Component* component, const std::string& where) {
+    for (const NameLookup& lookup : info.lookups) {
+        switch (lookup.kind) {
+        case NameLookup::Kind::FieldObject: {
+            if (component == nullptr) break;  // a template's component: checked where it is copied
+            const FieldInfo* field = info.FindField(lookup.field);
+            if (field == nullptr || !field->objectAt) {
+                Error(where + ": " + info.name + " tells an object apart as \"" + lookup.name +
+                      "\" but declares no object field for it");
+                break;
+            }
+            const GameObject* object = field->objectAt(component, std::nullopt);
+            if (object != nullptr && object->name() != lookup.name) {
+                Error(where + "." + lookup.field + ": the scene names the object \"" + object->name() + "\", " +
+                      info.name + " tells it apart as \"" + lookup.name + "\"");
+            }
+            break;
+        }
+        case NameLookup::Kind::SceneObject:
+            if (!HasObjectNamed(lookup.name, lookup.component)) {
+                Error(where + ": " + info.name + " finds the object \"" + lookup.name + "\"" +
+                      (lookup.component.empty() ? std::string() : " (carrying " + lookup.component + ")") +
+                      " by name; the scene and its templates have none");
+            }
+            break;
+        case NameLookup::Kind::OwnMethod:
+            if (info.FindMethod(lookup.name) == nullptr) {
+                Error(where + ": " + info.name + " calls its operation \"" + lookup.name +
+                      "\" by name; the class declares no such operation");
+            }
+            break;
+        }
+    }
+}
+
+void SceneBuilder::CheckNames() {
+    if (failed()) return;
+    for (const auto& o : objects_) {
+        for (const auto& c : o->components()) {
+            const ClassInfo& info = c->classInfo();
+            const std::string where = PathOf(*o) + "." + info.name;
+            CheckLookups(info, c.get(), where);
+            for (const LoadCheck& check : info.checks) check(*c, *this, where);
+            if (failed()) return;
+        }
+    }
+    // The classes a template's copies will carry look up their names in this scene.
+    for (std::size_t t = 0; t < notedTemplates_.size(); ++t) {
+        const Prefab p = notedTemplates_[t];
+        std::vector<std::string> names;
+        std::vector<std::vector<std::string>> classes;
+        CollectTemplateObjects(p.data()->object, true, names, classes, 0);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            for (const std::string& type : classes[i]) {
+                if (const ClassInfo* info = ClassRegistry::Find(type)) {
+                    CheckLookups(*info, nullptr, p.file() + ":" + names[i] + "." + type);
+                }
+                if (failed()) return;
+            }
+        }
+    }
 }
 
 bool SceneBuilder::Finish() {

@@ -12,6 +12,11 @@
 // or {"prefab": "prefabs/x.json", "name": ..., "position": ...} for a copy of
 // a template with those values replaced.
 //
+// Names: once a scene is built, CheckNames holds it against the names its
+// classes' code finds things by (ClassInfo::lookups and checks), for the
+// components of its objects and of the templates its fields name; the first
+// mismatch is an error naming both sides.
+//
 // Limits (each an error naming the item, checked before going deeper):
 // objects nested at most kMaxObjectDepth levels (templates count), at most
 // kMaxObjects objects in one file, templates inside templates at most 8
@@ -19,6 +24,7 @@
 #pragma once
 
 #include "platform/core/FieldCodec.h"
+#include "platform/core/Prefab.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +35,8 @@
 
 namespace engine {
 
+class ClassInfo;
+class Component;
 class Engine;
 class GameObject;
 
@@ -45,6 +53,8 @@ public:
     void EnterTemplate(const std::string& file) { templates_.push_back(file); }
     // Runs the deferred steps; true when no error was recorded.
     bool Finish();
+    // After Finish, for a whole scene: checks the names its code looks up.
+    void CheckNames();
 
     bool failed() const { return !firstError_.empty(); }
     // "FILE: item: problem" for the first error.
@@ -57,8 +67,12 @@ public:
     void Defer(std::function<void()> step) override;
     GameObject* FindPath(std::string_view path) override;
     const std::string& contentDir() const override;
+    void NoteTemplate(const Prefab& prefab) override;
 
 private:
+    void CheckLookups(const ClassInfo& info, const Component* component, const std::string& where);
+    bool HasObjectNamed(std::string_view name, std::string_view component) const;
+
     Engine& engine_;
     std::string file_;
     std::string firstError_;
@@ -68,6 +82,7 @@ private:
     std::vector<std::function<void()>> deferred_;
     int depth_ = 0;                       // objects being built, one inside the other
     std::vector<std::string> templates_;  // template files being built, outermost first
+    std::vector<Prefab> notedTemplates_;  // named by the file's fields
 };
 
 }  // namespace engine
