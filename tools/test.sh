@@ -2,7 +2,8 @@
 # Builds the game and runs every test: the default (Debug, warnings as
 # errors) preset and the sanitizer (ASan + UBSan) preset, through CTest, then
 # a short run (seconds) of each libFuzzer target (the fuzz preset, clang),
-# and last every command README.md and docs/ show (tools/check_docs.sh).
+# then every command README.md and docs/ show (tools/check_docs.sh), and,
+# beside all of them, the web build played in a browser (tools/web_test.sh).
 # Each part runs even when an earlier one failed; one summary line each at
 # the end, and the exit status is non-zero when any part failed.
 set -uo pipefail
@@ -39,10 +40,26 @@ run_preset() {
 }
 documented_commands() { CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs) bash tools/check_docs.sh; }
 
+# The browser test runs beside the other parts, from the start: it builds
+# in its own folder (build/web) and then mostly waits on the browser.
+browser_log=$(mktemp)
+trap 'rm -f "$browser_log"' EXIT
+browser_start=$SECONDS
+bash tools/web_test.sh >"$browser_log" 2>&1 &
+browser_pid=$!
+browser_part() {  # waits for the browser test and shows what it printed
+  local status=0
+  wait "$browser_pid" || status=$?
+  cat "$browser_log"
+  echo "(the browser test ran $((SECONDS - browser_start)) s, beside the other parts)"
+  return "$status"
+}
+
 for preset in default asan fuzz; do
   run_part "preset $preset" run_preset "$preset"
 done
 run_part "documented commands" documented_commands
+run_part "browser" browser_part
 
 echo
 printf '%s\n' "${summary[@]}"
