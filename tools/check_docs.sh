@@ -43,6 +43,7 @@ declare -A checks=(
   ["./build/release/tests/autoplay_soak --rounds 50"]=check_soak
   ["./build/release/carmakeover --headless --scene 4 --seed 7 --child-play 20 --autoplay --data-dir /tmp/carmakeover-child/data"]=check_child_play
   ["bash tools/fuzz.sh all 600"]=check_fuzz_briefly
+  ["bash tools/web.sh"]=check_browser_part
 )
 
 # Every command-like line the docs show, one a line.
@@ -193,6 +194,13 @@ check_sounds() {  # the sound recipe rebuilds the committed sounds, and they pas
 check_fuzz_briefly() {  # the long fuzzing run, for a few seconds a target
   bash -c "${1% *} 3" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }
   [ "$(grep -c '^Done [0-9]* runs' "$work/out.log")" -eq 3 ] || fail "'$1' did not fuzz all three targets"
+}
+
+# The web page is served until stopped: the test command's browser part
+# builds it with this script and plays it.
+check_browser_part() {
+  grep -q 'tools/web.sh --build-only' tools/web_test.sh || fail "tools/web_test.sh no longer builds with tools/web.sh"
+  grep -q 'run_part "browser"' tools/test.sh || fail "the test command no longer runs the browser test"
 }
 
 check_ctest_runs_it() { grep -q 'window_click_check' tests/CMakeLists.txt || fail "CTest no longer runs window_click_check"; }

@@ -114,8 +114,10 @@ async function main() {
     await waitForLine(/"index":2,"kind":"scene","name":"Accident Scene"/, 'accident scene');
     await waitFrames(90);
     if (errors.length > 0) throw new Failure(`an error in the page's console: ${errors[0]}`);
-    const frames = await page.evaluate(() => Module.frameMilliseconds.slice().sort((a, b) => a - b));
-    const median = frames[Math.floor(frames.length / 2)];
+    const median = await page.evaluate(() => {
+      const middle = (list) => list.slice().sort((a, b) => a - b)[Math.floor(list.length / 2)];
+      return { game: middle(Module.frameMilliseconds), interval: middle(Module.frameIntervals) };
+    });
     await page.screenshot({ path: screenshotFile });
 
     // A reload starts the game afresh from the browser's storage: the answer is there.
@@ -142,7 +144,8 @@ async function main() {
 main().then(
   ({ firstFrame, median }) => {
     console.log(`browser: passed (first run to the accident by touches, consent kept over a reload; ` +
-                `first frame ${Math.round(firstFrame)} ms after load, median frame ${median.toFixed(1)} ms)`);
+                `first frame ${Math.round(firstFrame)} ms after the page's start; the last 600 frames: ` +
+                `median ${median.game.toFixed(1)} ms in the game, ${median.interval.toFixed(1)} ms apart)`);
   },
   (error) => {
     console.log(`browser: FAILED (${error instanceof Failure ? error.message : error.stack})`);

@@ -67,17 +67,26 @@ Module.postRun.push(function () {
 Module.preRun.push(function () { ENV.SDL_RENDER_DRIVER = 'opengles2'; });
 
 // Times for the page and its tests: when the first frame was drawn (from
-// the page's start), how many frames ran, and how long each of the last
-// frames took to run.
+// the page's start), how many frames ran, and for each of the last frames
+// how long the game took to run it and how long it was from the frame
+// before (the browser's drawing included).
 Module.frameMilliseconds = [];
+Module.frameIntervals = [];
 Module.framesRun = 0;
 (function () {
   var started = 0;
-  Module.preMainLoop = function () { started = performance.now(); };
+  var last = 0;
+  var keep = function (list, value) {
+    if (list.length >= 600) list.shift();
+    list.push(value);
+  };
+  Module.preMainLoop = function () {
+    started = performance.now();
+    if (last > 0) keep(Module.frameIntervals, started - last);
+    last = started;
+  };
   Module.postMainLoop = function () {
-    var times = Module.frameMilliseconds;
-    if (times.length >= 600) times.shift();
-    times.push(performance.now() - started);
+    keep(Module.frameMilliseconds, performance.now() - started);
     Module.framesRun++;
     if (Module.firstFrameAt === undefined) Module.firstFrameAt = performance.now();
   };
