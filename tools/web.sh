@@ -55,7 +55,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/carmakeover-web"
 apt_dir="$cache/apt"
 apt_options=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
-             -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -o Debug::NoLocking=1)
+             -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
 sources=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype)
 
 source_versions() {
@@ -66,6 +66,9 @@ source_versions() {
 }
 
 mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+# Two clones at once take turns here: the second finds the libraries built.
+exec 8>"$cache/libs.lock"
+flock 8
 # The system's package sources, as source-package sources.
 sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/*.sources >"$apt_dir/sources.list.d/debian-src.sources"
 if [ -z "$(find "$apt_dir/lists" -name '*Sources*' -mtime -7 2>/dev/null | head -1)" ]; then
@@ -121,6 +124,7 @@ if [ ! -d "$prefix" ]; then
   build_libraries
   echo "web: the libraries took $((SECONDS - start)) s"
 fi
+exec 8>&-
 
 # --- the game ----------------------------------------------------------------
 
