@@ -39,6 +39,7 @@ declare -A checks=(
   ["./build/release/tests/autoplay_soak --rounds 50"]=check_soak
   ["./build/release/carmakeover --headless --scene 4 --seed 7 --child-play 20 --autoplay --data-dir /tmp/carmakeover-child/data"]=check_child_play
   ["bash tools/fuzz.sh all 600"]=check_fuzz_briefly
+  ["bash tools/web.sh"]=check_browser_part
 )
 
 # Every command-like line the docs show, one a line.
@@ -189,6 +190,29 @@ check_sounds() {  # the sound recipe rebuilds the committed sounds, and they pas
 check_fuzz_briefly() {  # the long fuzzing run, for a few seconds a target
   bash -c "${1% *} 3" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }
   [ "$(grep -c '^Done [0-9]* runs' "$work/out.log")" -eq 3 ] || fail "'$1' did not fuzz all three targets"
+}
+
+# The web page, built (after the browser part's own build, which may still
+# be running: they take turns) and served until it is stopped; the page
+# must answer from the printed address.
+check_browser_part() {
+  local port=8765
+  bash -c "$1 --port $port" >"$work/web.log" 2>&1 &
+  local server=$!
+  while kill -0 "$server" 2>/dev/null && ! grep -q "serving the game at http://127.0.0.1:$port/" "$work/web.log"; do sleep 0.5; done
+  local answered=0
+  for _ in $(seq 120); do
+    kill -0 "$server" 2>/dev/null || break
+    if python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/index.html', timeout=5).read()" 2>/dev/null; then
+      answered=1
+      break
+    fi
+    sleep 0.5
+  done
+  kill -TERM "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  [ "$answered" -eq 1 ] || { cat "$work/web.log" >&2; fail "'$1' served no page within a minute of building it"; }
+  grep -q 'bash tools/web_test.sh' tools/test.sh || fail "the test command no longer runs the browser test"
 }
 
 check_ctest_runs_it() { grep -q 'window_click_check' tests/CMakeLists.txt || fail "CTest no longer runs window_click_check"; }

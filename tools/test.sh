@@ -2,7 +2,8 @@
 # Builds the game and runs every test: the default (Debug, warnings as
 # errors) preset and the sanitizer (ASan + UBSan) preset, through CTest, then
 # a short run (seconds) of each libFuzzer target (the fuzz preset, clang),
-# and last every command README.md and docs/ show (tools/check_docs.sh).
+# then every command README.md and docs/ show (tools/check_docs.sh), and,
+# beside all of them, the web build played in a browser (tools/web_test.sh).
 # Each part runs even when an earlier one failed; one summary line each at
 # the end, and the exit status is non-zero when any part failed.
 set -uo pipefail
@@ -39,6 +40,17 @@ test_jobs() {
   echo "$cores"
 }
 declare -A build_seconds test_pid
+# The browser test runs beside the other parts, from the start: it builds
+# in its own folder (build/web) and then mostly waits on the browser.
+browser_start=$(date +%s)
+(
+  # Half the compile jobs: the presets build at the same time.
+  CMAKE_BUILD_PARALLEL_LEVEL=$(( $(build_jobs) / 2 > 2 ? $(build_jobs) / 2 : 2 )) bash tools/web_test.sh >"$logs/browser.log" 2>&1
+  status=$?
+  echo $(($(date +%s) - browser_start)) >"$logs/browser.seconds"
+  exit $status
+) &
+browser_pid=$!
 parts=(default asan fuzz)
 for preset in "${parts[@]}"; do
   echo "== preset $preset: build"
@@ -75,6 +87,9 @@ for preset in "${parts[@]}"; do
   summary+=("test: preset $preset $result (build ${build_seconds[$preset]} s, tests $(cat "$logs/$preset.seconds") s)")
 done
 summary+=("$docs_result")
+echo "== browser"
+if wait "$browser_pid"; then result=passed; tail -n 3 "$logs/browser.log"; else result=FAILED; failed=1; cat "$logs/browser.log"; fi
+summary+=("test: browser $result ($(cat "$logs/browser.seconds") s, beside the other parts)")
 
 echo
 printf '%s\n' "${summary[@]}"

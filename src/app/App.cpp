@@ -36,6 +36,10 @@
 #include <optional>
 #include <thread>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace app {
 
 namespace {
@@ -83,6 +87,27 @@ int BadCommandLine(const std::string& message) {
     return 2;
 }
 
+#if defined(__EMSCRIPTEN__)
+// In a web page the browser calls each frame (its frame callback, at the
+// display's rate): events, then one frame. The call does not return, and
+// the stack under it is given back to the page: what the frames use must
+// live on the heap (the engine, the backend, the autoplay), and it lives
+// as long as the page.
+void RunWindow(engine::Engine& engine, engine::Backend& backend, engine::InputSystem& input, int,
+               Autoplay* autoplay) {
+    static std::function<void()> step;
+    step = [game = &engine, shown = &backend, in = &input, autoplay] {
+        if (engine::Device::QuitRequested() || (autoplay != nullptr && autoplay->finished()) ||
+            !shown->PumpEvents(*in)) {
+            emscripten_cancel_main_loop();
+            return;
+        }
+        if (autoplay != nullptr) autoplay->BeforeFrame();
+        game->RunFrame();
+    };
+    emscripten_set_main_loop([] { step(); }, 0, 1);
+}
+#else
 // The player's loop: events, one frame, then wait for the frame's time.
 void RunWindow(engine::Engine& engine, engine::Backend& backend, engine::InputSystem& input, int fps,
                Autoplay* autoplay) {
@@ -99,6 +124,7 @@ void RunWindow(engine::Engine& engine, engine::Backend& backend, engine::InputSy
         else next = now;  // running late: do not try to catch up
     }
 }
+#endif
 
 }  // namespace
 
@@ -142,7 +168,9 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     engine::Log::SetVerbose(options.verbose);
-    const LogFile logFile(dataDir);
+    // The log file and the engine live on the heap: in a web page the frames
+    // run after this call's stack has been given back (RunWindow).
+    const auto logFile = std::make_unique<LogFile>(dataDir);
     // A trace on standard output gets it to itself: log lines reach it as trace events.
     if (options.trace == "-") engine::Log::SetConsole(false);
     if (!options.trace.empty() && !engine::Trace::OpenFile(options.trace)) {
@@ -155,7 +183,8 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
     config.contentDir = options.contentDir;
     config.dataDir = dataDir;
     config.frameSeconds = 1.0 / options.fps;
-    engine::Engine engine(config);
+    const auto theEngine = std::make_unique<engine::Engine>(config);
+    engine::Engine& engine = *theEngine;
     auto* input = engine.FindSystem<engine::InputSystem>();
 
     auto* render = engine.FindSystem<engine::RenderSystem>();

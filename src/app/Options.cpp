@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
-#include <charconv>
+#include "platform/core/CharConv.h"
+
 #include <cstdlib>
 #include <filesystem>
 

@@ -1,8 +1,8 @@
 #include "app/Script.h"
 
+#include "platform/core/CharConv.h"
 #include "platform/core/ShownText.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace app {

@@ -49,7 +49,8 @@ void DraggableItem::Update() {
 }
 
 bool DraggableItem::ShowsTarget() const {
-    return targetPlace && std::ranges::find(rules_.kindsShowingTarget, itemType) != rules_.kindsShowingTarget.end();
+    const auto& kinds = rules_.kindsShowingTarget;
+    return targetPlace && std::find(kinds.begin(), kinds.end(), itemType) != kinds.end();
 }
 
 void DraggableItem::ShowTarget(bool on) const {

@@ -7,6 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -125,6 +129,11 @@ bool AtomicFile::Write(const std::filesystem::path& target, const std::string& t
     const FileDescriptor folder(::open(target.has_parent_path() ? target.parent_path().c_str() : ".",
                                        O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0) ::fsync(folder.get());
+#if defined(__EMSCRIPTEN__)
+    // In a web page the files live in memory: the page copies them to the
+    // browser's storage now (the file is whole there, old or new, never half).
+    EM_ASM(if (Module.storeFiles) Module.storeFiles(););
+#endif
     return true;
 }
 

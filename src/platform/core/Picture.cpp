@@ -1,9 +1,9 @@
 #include "platform/core/Picture.h"
 
+#include "platform/core/CharConv.h"
 #include "platform/core/Log.h"
 
 #include <cstdio>
-#include <charconv>
 #include <fstream>
 #include <map>
 #include <regex>

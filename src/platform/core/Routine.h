@@ -20,12 +20,12 @@
 // destroyed, or with its scene. The scheduler owns the coroutine frames.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
 #include <vector>
 
+#include "platform/core/Coroutine.h"
 #include "platform/core/Object.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "platform/core/Trace.h"
 
+#include "platform/core/CharConv.h"
 #include "platform/core/Time.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>

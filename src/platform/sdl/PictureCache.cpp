@@ -183,7 +183,11 @@ void PictureCache::PrepareDeferred(long long pixels) {
 void PictureCache::RunJobs() {
     if (jobs_.empty()) return;
 
+#if defined(__EMSCRIPTEN__)
+    const std::size_t cores = 1;  // a web page has no threads: one core rasterises
+#else
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+#endif
     tasks_.clear();
     for (std::size_t i = 0; i < jobs_.size(); ++i) PlanBands(jobs_[i], i, cores);
     // The largest pieces first, so that no core is left with a big one at the end.

@@ -4,8 +4,12 @@
 
 #include <SDL.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <SDL_image.h>
+#else
 #include <png.h>
 #include <zlib.h>
+#endif
 
 #include <cerrno>
 #include <chrono>
@@ -16,6 +20,19 @@
 namespace engine {
 namespace {
 
+#if defined(__EMSCRIPTEN__)
+// A web page has no libpng: SDL_image's own encoder writes the PNG. Closes
+// the file. Empty when written, else why not.
+std::string WritePng(SDL_Surface* pixels, std::FILE* out) {
+    SDL_RWops* file = SDL_RWFromFP(out, SDL_TRUE);
+    if (file == nullptr) {
+        std::fclose(out);
+        return SDL_GetError();
+    }
+    if (IMG_SavePNG_RW(pixels, file, 1) != 0) return IMG_GetError();
+    return {};
+}
+#else
 // Writes RGBA pixels as PNG at zlib's fastest level, matching runs only
 // (the game's flat colours repeat along rows): a screenshot is written
 // about four times faster than at the default level, for files about a
@@ -49,6 +66,7 @@ std::string WritePng(SDL_Surface* pixels, std::FILE* out) {
     if (!closed) return std::strerror(errno);
     return {};
 }
+#endif
 
 }  // namespace
 
@@ -69,9 +87,15 @@ bool ScreenshotWriter::Write(SurfacePtr pixels, const std::string& file) {
         Log::Error("screenshot \"" + file + "\" cannot be written: " + std::strerror(errno));
         return false;
     }
-    pending_.push_back({file, std::async(std::launch::async, [pixels = std::move(pixels), out] {
-                            return WritePng(pixels.get(), out);
-                        })});
+    auto write = [pixels = std::move(pixels), out] { return WritePng(pixels.get(), out); };
+#if defined(__EMSCRIPTEN__)
+    // A web page has no threads: the file is written at once.
+    std::promise<std::string> written;
+    written.set_value(write());
+    pending_.push_back({file, written.get_future()});
+#else
+    pending_.push_back({file, std::async(std::launch::async, std::move(write))});
+#endif
     return true;
 }
 

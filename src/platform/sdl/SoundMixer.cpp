@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#if !defined(__EMSCRIPTEN__)
 #include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +17,12 @@ namespace {
 
 int ToMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+#if !defined(__EMSCRIPTEN__)
 // ALSA writes its own lines to standard error for every device it cannot
 // open (nine of them on a machine without a sound card); the game says it
 // once, in its own words, below.
 void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 }  // namespace
 
@@ -27,7 +31,9 @@ SoundMixer::SoundMixer(bool enabled) {
         Log::Info("sound is off: the game runs silent");
         return;
     }
+#if !defined(__EMSCRIPTEN__)
     snd_lib_error_set_handler(QuietAlsa);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Error(std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
         return;

@@ -1,0 +1,93 @@
+// The web page's side of the game, run before the game starts: the stored
+// data in the browser's persistent storage, the browser's back button as
+// the game's back key, and the game's log lines in the browser's console.
+
+// The game keeps its data in /data, a folder the browser stores (IndexedDB).
+// With "?trace" in the address the game's trace (one JSON line an event)
+// goes to the console, for tests.
+Module.arguments = ['--data-dir', '/data'];
+if (/[?&]trace\b/.test(location.search)) Module.arguments.push('--trace', '-');
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  FS.mkdir('/data');
+  FS.mount(IDBFS, {}, '/data');
+  addRunDependency('stored data');
+  FS.syncfs(true, function (error) {
+    if (error) console.error('error: the stored data cannot be read (' + error + '); the game starts afresh');
+    removeRunDependency('stored data');
+  });
+});
+
+// Called after every file the game writes: the folder is copied to the
+// browser's storage, one copy at a time (a write during a copy asks for
+// one more). storedCopies counts the copies made, for the page and tests.
+Module.storedCopies = 0;
+(function () {
+  var copying = false;
+  var again = false;
+  Module.storeFiles = function () {
+    if (copying) {
+      again = true;
+      return;
+    }
+    copying = true;
+    FS.syncfs(false, function (error) {
+      copying = false;
+      if (error) console.error('error: the stored data cannot be saved (' + error + ')');
+      else Module.storedCopies++;
+      if (again) {
+        again = false;
+        Module.storeFiles();
+      }
+    });
+  };
+  Module.storingFiles = function () { return copying || again; };
+})();
+
+// Lines from the game: errors as errors, the rest as information.
+Module.print = function (text) { console.log(text); };
+Module.printErr = function (text) {
+  if (text.indexOf('error: ') === 0) console.error(text);
+  else console.log(text);
+};
+
+// The browser's back button: the page keeps one history entry of its own,
+// and going back from it is the game's back key (the entry comes back).
+Module.postRun = Module.postRun || [];
+Module.postRun.push(function () {
+  history.replaceState({ game: 'base' }, '');
+  history.pushState({ game: 'playing' }, '');
+  window.addEventListener('popstate', function () {
+    history.pushState({ game: 'playing' }, '');
+    Module._carmakeover_press_back();
+  });
+});
+
+// The renderer: WebGL (SDL's OpenGL ES 2 renderer).
+Module.preRun.push(function () { ENV.SDL_RENDER_DRIVER = 'opengles2'; });
+
+// Times for the page and its tests: when the first frame was drawn (from
+// the page's start), how many frames ran, and for each of the last frames
+// how long the game took to run it and how long it was from the frame
+// before (the browser's drawing included).
+Module.frameMilliseconds = [];
+Module.frameIntervals = [];
+Module.framesRun = 0;
+(function () {
+  var started = 0;
+  var last = 0;
+  var keep = function (list, value) {
+    if (list.length >= 600) list.shift();
+    list.push(value);
+  };
+  Module.preMainLoop = function () {
+    started = performance.now();
+    if (last > 0) keep(Module.frameIntervals, started - last);
+    last = started;
+  };
+  Module.postMainLoop = function () {
+    keep(Module.frameMilliseconds, performance.now() - started);
+    Module.framesRun++;
+    if (Module.firstFrameAt === undefined) Module.firstFrameAt = performance.now();
+  };
+})();
