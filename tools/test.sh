@@ -18,27 +18,22 @@ rm -rf "$logs"
 mkdir -p "$logs"
 summary=()
 failed=0
-# Compile jobs: one a core, but no more than the free memory holds (about
-# 1.5 GiB a compiler with the sanitizers), so on a busy machine the build
-# slows down instead of the system killing compilers.
-build_jobs() {
+# Jobs at once: one a core, but no more than the free memory holds at
+# KIB_A_JOB each, and at least LEAST.
+jobs_within() {  # KIB_A_JOB LEAST
   local cores available
   cores=$(nproc)
-  available=$(awk '/MemAvailable/ {print int($2 / 1572864)}' /proc/meminfo)
+  available=$(awk -v each="$1" '/MemAvailable/ {print int($2 / each)}' /proc/meminfo)
   [ "$available" -lt "$cores" ] && cores=$available
-  [ "$cores" -lt 1 ] && cores=1
+  [ "$cores" -lt "$2" ] && cores=$2
   echo "$cores"
 }
-# Tests at once: one a core (a test waits for what it needs, however busy
-# the machine is), within the free memory at about 1 GiB a sanitizer run.
-test_jobs() {
-  local cores available
-  cores=$(nproc)
-  available=$(awk '/MemAvailable/ {print int($2 / 1048576)}' /proc/meminfo)
-  [ "$available" -lt "$cores" ] && cores=$available
-  [ "$cores" -lt 2 ] && cores=2
-  echo "$cores"
-}
+# Compile jobs: about 1.5 GiB a compiler with the sanitizers, so on a busy
+# machine the build slows down instead of the system killing compilers.
+build_jobs() { jobs_within 1572864 1; }
+# Tests at once (a test waits for what it needs, however busy the machine
+# is): about 1 GiB a sanitizer run.
+test_jobs() { jobs_within 1048576 2; }
 declare -A build_seconds test_pid
 # The browser test runs beside the other parts, from the start: it builds
 # in its own folder (build/web) and then mostly waits on the browser.
