@@ -65,6 +65,14 @@ protected:
     }
 
     static Vec3 At(const GameObject* o) { return o->transform().position(); }
+    // The row of the scene's table of tools for that tool or part.
+    const WorkshopManager::Tool& RowOf(const engine::Ref<GameObject>& tool) const {
+        const WorkshopManager::Tool* row = manager->ToolOf(tool.get());
+        EXPECT_NE(row, nullptr) << "the table of tools has a row for " << tool->name();
+        return row != nullptr ? *row : manager->tools().front();
+    }
+    // Where the tool or part goes.
+    const GameObject* TargetOf(const engine::Ref<GameObject>& tool) const { return RowOf(tool).targetObject.get(); }
     static bool Near(Vec3 a, Vec3 b, float within = 1e-3f) {
         return std::fabs(a.x - b.x) <= within && std::fabs(a.y - b.y) <= within;
     }
@@ -100,10 +108,10 @@ protected:
     }
     void WelderInReach() {
         GrindAndWait();
-        DragTo(manager->newFront.get(), At(manager->newFrontColl.get()));
+        DragTo(manager->newFront.get(), At(TargetOf(manager->newFront)));
         Up();
         Seconds(4.1);
-        DragTo(manager->newTyre.get(), At(manager->newTyreColl.get()));
+        DragTo(manager->newTyre.get(), At(TargetOf(manager->newTyre)));
         Up();
         Seconds(6.1);
     }
@@ -111,7 +119,7 @@ protected:
     static constexpr Vec3 kOverSeam{-0.8f, -2.2f, 0};
     // The finger point that the welder, held by its tip, follows.
     Vec3 WelderHeldAt() const {
-        const engine::Vec2 tip = manager->welderColl->GetComponent<engine::Collider2D>()->bounds().center;
+        const engine::Vec2 tip = RowOf(manager->welder).probe->bounds().center;
         return Vec3{tip.x, tip.y, 0} - game::kWorkingPointAboveFinger;
     }
 
@@ -227,7 +235,7 @@ TEST_F(WorkshopTest, TheGrinderSettlesCutsForSevenSecondsAndLeavesWhileTheFrontI
     DragTo(grinder, {-2.9f, -1.0f, 0});
     EXPECT_EQ(manager->dragged(), nullptr) << "placed: the drag is over";
     EXPECT_FALSE(ColliderOn(manager->grinder));
-    EXPECT_FALSE(ColliderOn(manager->cutArea));
+    EXPECT_FALSE(RowOf(manager->grinder).target->enabled());
     EXPECT_FALSE(Active("Indicator"));
     EXPECT_TRUE(Object("Disc")->GetComponent<engine::LoopingAnimation>()->enabled()) << "the disc runs";
     Up();  // a release after the placement leaves the grinder where it goes
@@ -271,7 +279,7 @@ TEST_F(WorkshopTest, TheNewFrontAndTheNewTyreAreFittedAndJoinTheCar) {
     EXPECT_TRUE(front->GetComponent<engine::LoopingAnimation>()->enabled());
     EXPECT_FALSE(Active("Indicator"));
 
-    DragTo(front, At(manager->newFrontColl.get()));
+    DragTo(front, At(TargetOf(manager->newFront)));
     EXPECT_FALSE(ColliderOn(manager->newFront));
     Up();
     Frames(1);
@@ -289,7 +297,7 @@ TEST_F(WorkshopTest, TheNewFrontAndTheNewTyreAreFittedAndJoinTheCar) {
     EXPECT_TRUE(Active("TyreHint"));
     Up();
     EXPECT_FALSE(Active("TyreHint"));
-    DragTo(tyre, At(manager->newTyreColl.get()));
+    DragTo(tyre, At(TargetOf(manager->newTyre)));
     EXPECT_FALSE(ColliderOn(manager->newTyre));
     EXPECT_FALSE(Active("TyreHint"));
     Up();
@@ -374,10 +382,10 @@ TEST_F(WorkshopTest, WeldingFadesOneRandomMarkAFrameOnlyOverTheSeamAndFinishesWi
 
 TEST_F(WorkshopTest, TheWelderCaughtOnItsWayInGoesBackToWhereItComesToRest) {
     GrindAndWait();
-    DragTo(manager->newFront.get(), At(manager->newFrontColl.get()));
+    DragTo(manager->newFront.get(), At(TargetOf(manager->newFront)));
     Up();
     Seconds(4.1);
-    DragTo(manager->newTyre.get(), At(manager->newTyreColl.get()));
+    DragTo(manager->newTyre.get(), At(TargetOf(manager->newTyre)));
     Up();
     Seconds(3.0 + 1.2);  // the tyre is fitted; the welder is on its 3 s way in
     GameObject* welder = manager->welder.get();
@@ -404,10 +412,10 @@ TEST_F(WorkshopTest, WeldingTakesAsLongAtAnyFrameRate) {
         DragTo(manager->grinder.get(), {-2.9f, -1.0f, 0});
         Up();
         Seconds(10.2);
-        DragTo(manager->newFront.get(), At(manager->newFrontColl.get()));
+        DragTo(manager->newFront.get(), At(TargetOf(manager->newFront)));
         Up();
         Seconds(4.1);
-        DragTo(manager->newTyre.get(), At(manager->newTyreColl.get()));
+        DragTo(manager->newTyre.get(), At(TargetOf(manager->newTyre)));
         Up();
         Seconds(6.1);
         DragTo(manager->welder.get(), kOverSeam);
@@ -438,10 +446,10 @@ TEST_F(WorkshopTest, TheKnobAndTheWeldersHoseShowOnlyOnceTheyCanBeUsed) {
     DragTo(manager->grinder.get(), {-2.9f, -1.0f, 0});
     Up();
     Seconds(10.2);
-    DragTo(manager->newFront.get(), At(manager->newFrontColl.get()));
+    DragTo(manager->newFront.get(), At(TargetOf(manager->newFront)));
     Up();
     Seconds(4.1);
-    DragTo(manager->newTyre.get(), At(manager->newTyreColl.get()));
+    DragTo(manager->newTyre.get(), At(TargetOf(manager->newTyre)));
     Up();
     EXPECT_EQ(Object("Thread 1(Clone)"), nullptr);
     Seconds(3.05);
@@ -451,7 +459,7 @@ TEST_F(WorkshopTest, TheKnobAndTheWeldersHoseShowOnlyOnceTheyCanBeUsed) {
     for (int i = 0; i < 2000 && manager->welder->activeSelf(); ++i) Frames(1);
     Up();
     Seconds(1.1);
-    DragTo(manager->newDoor.get(), At(manager->newDoorColl.get()));
+    DragTo(manager->newDoor.get(), At(TargetOf(manager->newDoor)));
     Up();
     Seconds(3.5);
     EXPECT_FALSE(knob->enabled());
@@ -541,11 +549,11 @@ TEST_F(WorkshopTest, TheHintPointsAtEachToolAndPartAsItComesWithinReachAndGoesWh
     EXPECT_FALSE(Active("ToolHint")) << "placed";
     Seconds(10.2);
     EXPECT_TRUE(over(manager->newFront));
-    DragTo(manager->newFront.get(), At(manager->newFrontColl.get()));
+    DragTo(manager->newFront.get(), At(TargetOf(manager->newFront)));
     Up();
     Seconds(4.1);
     EXPECT_TRUE(over(manager->newTyre));
-    DragTo(manager->newTyre.get(), At(manager->newTyreColl.get()));
+    DragTo(manager->newTyre.get(), At(TargetOf(manager->newTyre)));
     Up();
     Seconds(3.05);
     EXPECT_FALSE(Active("ToolHint")) << "the welder is still coming";
@@ -567,7 +575,7 @@ TEST_F(WorkshopTest, TheNewDoorThenTheSecondHandleLowersTheCarTheJackLeavesAndNe
 
     GameObject* door = manager->newDoor.get();
     ClearTrace();
-    DragTo(door, At(manager->newDoorColl.get()));
+    DragTo(door, At(TargetOf(manager->newDoor)));
     EXPECT_EQ(door->transform().parent(), &manager->car->transform()) << "it joins the car at once";
     EXPECT_FALSE(ColliderOn(manager->newDoor));
     Up();
