@@ -18,6 +18,7 @@
 #include "platform/core/SpriteRenderer.h"
 #include "stages/ToolDrag.h"
 #include "stages/WorkshopManager.h"
+#include "support/WorkshopWithAHammer.h"
 
 #include <algorithm>
 #include <utility>
@@ -30,8 +31,14 @@ namespace {
 
 class WorkshopTest : public GameTest {
 protected:
-    void Start() {
-        Launch(3);
+    // The workshop scene, or the test scene given by its text.
+    void Start(const std::string& sceneText = "") {
+        if (sceneText.empty()) {
+            Launch(3);
+        } else {
+            Launch();
+            ASSERT_TRUE(engine->LoadSceneText(sceneText, "workshop with a hammer", 3));
+        }
         manager = engine->FindComponent<WorkshopManager>();
         ASSERT_NE(manager, nullptr);
     }
@@ -66,13 +73,20 @@ protected:
 
     static Vec3 At(const GameObject* o) { return o->transform().position(); }
     // The row of the scene's table of tools for that tool or part.
-    const WorkshopManager::Tool& RowOf(const engine::Ref<GameObject>& tool) const {
-        const WorkshopManager::Tool* row = manager->ToolOf(tool.get());
+    const WorkshopManager::Tool& RowOf(const GameObject* tool) const {
+        const WorkshopManager::Tool* row = manager->ToolOf(tool);
         EXPECT_NE(row, nullptr) << "the table of tools has a row for " << tool->name();
         return row != nullptr ? *row : manager->tools().front();
     }
+    const WorkshopManager::Tool& RowOf(const engine::Ref<GameObject>& tool) const { return RowOf(tool.get()); }
     // Where the tool or part goes.
     const GameObject* TargetOf(const engine::Ref<GameObject>& tool) const { return RowOf(tool).targetObject.get(); }
+    // The finger point, held by the tool's origin, that puts its probe on its target.
+    Vec3 OntoTarget(const GameObject* tool) const {
+        const WorkshopManager::Tool& row = RowOf(tool);
+        const engine::Vec2 probe = row.probe->bounds().center;
+        return At(row.targetObject.get()) + At(tool) - Vec3{probe.x, probe.y, 0};
+    }
     static bool Near(Vec3 a, Vec3 b, float within = 1e-3f) {
         return std::fabs(a.x - b.x) <= within && std::fabs(a.y - b.y) <= within;
     }
@@ -624,3 +638,48 @@ TEST_F(WorkshopTest, TheNewDoorThenTheSecondHandleLowersTheCarTheJackLeavesAndNe
 }
 
 }  // namespace
+
+// A tool added by the scene alone, between the new tyre and the welder: the
+// stage offers it when the tyre is on, the child drops it on its target,
+// it goes back where it waited and the play goes on with the welder.
+TEST_F(WorkshopTest, AToolAddedToTheScenesTableIsOfferedInItsTurnAndThePlayGoesOnOnceItIsUsed) {
+    Start(test::WorkshopWithAHammer(GAME_CONTENT_DIR));
+    GameObject* hammer = Object(test::kHammer);
+    ASSERT_NE(hammer, nullptr);
+    const Vec3 waited = At(hammer);
+    Seconds(0.4);
+    Tap(At(manager->handle.get()) + Vec3{0.45f, 0.55f, 0});
+    ASSERT_TRUE(Until([this] { return ColliderOn(manager->damageTyre); }));
+    Tap(At(manager->damageTyre.get()));
+    WaitForTheGrinder();
+    DragTo(manager->grinder.get(), OntoTarget(manager->grinder.get()));
+    Up();
+    for (const engine::Ref<GameObject>& part : {manager->newFront, manager->newTyre}) {
+        ASSERT_TRUE(Until([&] { return ColliderOn(part) && manager->toolHint->activeSelf(); })) << part->name();
+        DragTo(part.get(), At(TargetOf(part)));
+        Up();
+    }
+    EXPECT_TRUE(Near(At(hammer), waited)) << "not before the tyre is on";
+
+    const Vec3 rest = RowOf(hammer).comesIn.to;
+    const auto offered = [&] { return Near(At(hammer), rest) && manager->toolHint->activeSelf(); };
+    ASSERT_TRUE(Until(offered)) << "the hammer comes within reach once the tyre is on";
+    EXPECT_FALSE(manager->welder->activeSelf()) << "the welder waits for the hammer";
+    // Put down off its target: back to where it rests, still to be used.
+    DragTo(hammer, {0.0f, 3.5f, 0});
+    EXPECT_EQ(manager->dragged(), hammer) << "picked up";
+    Up();
+    EXPECT_TRUE(Near(At(hammer), rest));
+    Seconds(2.0);
+    EXPECT_FALSE(manager->welder->activeSelf());
+
+    ClearTrace();
+    DragTo(hammer, OntoTarget(hammer));
+    EXPECT_EQ(manager->dragged(), nullptr) << "dropped on its target, it is no longer held";
+    EXPECT_EQ(Count("Tasl Complete"), 1);
+    EXPECT_FALSE(hammer->GetComponent<engine::Collider2D>()->enabled());
+    Up();
+    ASSERT_TRUE(Until([&] { return ColliderOn(manager->welder) && manager->toolHint->activeSelf(); }))
+        << "the welder comes next";
+    EXPECT_TRUE(Near(At(hammer), waited)) << "the hammer is back where it waited";
+}
