@@ -30,6 +30,7 @@
 #include "platform/core/Image.h"
 #include "platform/core/ParticleSystem.h"
 #include "platform/core/Routine.h"
+#include "stages/StageMove.h"
 #include "stages/ToolHome.h"
 
 #include <string>
@@ -69,13 +70,7 @@ public:
 
     // A move the play makes: to a place (world units, or local where the
     // play says so) over some seconds.
-    struct MoveTo {
-        engine::Vec3 to;
-        float seconds = 1.0f;
-        static void Describe(engine::ClassBuilder<MoveTo>& c) {
-            c.Field("to", &MoveTo::to).Field("seconds", &MoveTo::seconds, 0.0f, 60.0f);
-        }
-    };
+    using MoveTo = game::StageMove;
 
     // The scene's numbers for the play (world units, degrees, seconds).
     MoveTo jackRollsIn;          // the jack's stop under the car

@@ -14,7 +14,7 @@ The car's pictures are the shared 900 x 450 part overlays, drawn mirrored
 """
 import math
 
-from pieces import (INK, tool_hint, MINIGAME_MENU, NEXT_BUTTON, SETTINGS_BUTTON, corner, next_button, bind, button, comp, image, obj, scene, settings_component, sprite,
+from pieces import (INK, tool_hint, MINIGAME_MENU, NEXT_BUTTON, SETTINGS_BUTTON, corner, next_button, bind, move, button, comp, image, obj, scene, settings_component, sprite,
                     stage_canvas, text)
 
 K = 0.0132                          # world units per car-picture unit
@@ -266,11 +266,6 @@ def stage_objects():
                            startSize=0.85, endSize=0.3, startColor="#FFFFFF", endColor="#FFFFFF00",
                            sprite="star_burst", sortingLayer="Effects")], position=(-2.6, 0.4)),
     ]
-
-
-def move(to, seconds):
-    """A move the play makes: to a place over some seconds."""
-    return {"to": list(to), "seconds": seconds}
 
 
 def tool(name, probe, target, hint, play, comes_in, what, pauses=False, **more):
