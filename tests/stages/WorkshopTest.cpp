@@ -99,9 +99,14 @@ protected:
     // --- getting to a step by playing the ones before it ---
     void Lifted() {
         Start();
-        Seconds(0.4);
+        LiftTheCar();
+    }
+    void LiftTheCar() {
+        ASSERT_TRUE(Until([this] { return ColliderOn(manager->handle); })) << "the jack has rolled in";
         Tap(At(manager->handle.get()) + Vec3{0.45f, 0.55f, 0});
-        Seconds(3.1);  // lift 1 s, hint to the wheel 1 s, the wheel levels 1 s
+        // The wheel can be tapped once the hint is on it; then it turns level.
+        ASSERT_TRUE(Until([this] { return ColliderOn(manager->damageTyre); }));
+        Seconds(manager->wheelLevelsSeconds + 0.1);
     }
     void GrinderInReach() {
         Lifted();
@@ -116,18 +121,28 @@ protected:
     // The grinder dragged until its edge touches the cut.
     void GrindAndWait() {
         GrinderInReach();
+        Grind();
+    }
+    void Grind() {
         DragTo(manager->grinder.get(), {-2.9f, -1.0f, 0});
         Up();
-        Seconds(10.2);  // settle 1 s, cut 7 s, drop 1 s, new front in 1 s
+        ASSERT_TRUE(Until([this] { return Resting(manager->newFront); })) << "the new front comes once the cut is done";
     }
     void WelderInReach() {
         GrindAndWait();
+        FitTheFrontAndTheTyre();
+    }
+    void FitTheFrontAndTheTyre() {
         DragTo(manager->newFront.get(), At(TargetOf(manager->newFront)));
         Up();
-        Seconds(4.1);
+        ASSERT_TRUE(Until([this] { return Resting(manager->newTyre); })) << "the new tyre comes once the front is on";
         DragTo(manager->newTyre.get(), At(TargetOf(manager->newTyre)));
         Up();
-        Seconds(6.1);
+        ASSERT_TRUE(Until([this] { return Resting(manager->welder); })) << "the welder comes once the tyre is on";
+    }
+    // The tool or part can be taken and has come to rest within reach.
+    bool Resting(const engine::Ref<GameObject>& tool) const {
+        return tool->activeInHierarchy() && ColliderOn(tool) && Near(At(tool.get()), RowOf(tool).comesIn.to);
     }
     // The finger there puts the welder's tip (held just above the finger) on the seam.
     static constexpr Vec3 kOverSeam{-0.8f, -2.2f, 0};
@@ -175,7 +190,7 @@ TEST_F(WorkshopTest, TheJackRollsInAndItsHandleLiftsTheCarThatFollowsItOnlyAsIts
     EXPECT_FLOAT_EQ(manager->damageTyre->transform().rotation(), -2.0f);
     EXPECT_FALSE(ColliderOn(manager->damageTyre));
     Seconds(1.0);
-    EXPECT_TRUE(Near(At(manager->indicator.get()), {-4.5f, -3.1f, 0}));
+    EXPECT_TRUE(Near(At(manager->indicator.get()), manager->hintToWheel.to));
     EXPECT_TRUE(Active("Indicator"));
     EXPECT_TRUE(ColliderOn(manager->damageTyre));
     Seconds(1.0);
@@ -199,13 +214,13 @@ TEST_F(WorkshopTest, TheWheelComesOffOnceEvenWithADoubleTapAndTheGrinderComesIn)
         EXPECT_EQ(Count("Tasl Complete"), 1) << "one spin completion";
         EXPECT_FALSE(ColliderOn(manager->damageTyre));
         Seconds(1.0);
-        EXPECT_TRUE(Near(At(manager->damageTyre.get()), {-5.08f, -4.12f, 0}, 0.01f)) << taps;
-        EXPECT_TRUE(Near(At(manager->indicator.get()), {-2.86f, -1.62f, 0}));
+        EXPECT_TRUE(Near(At(manager->damageTyre.get()), manager->wheelRollsTo.to, 0.01f)) << taps;
+        EXPECT_TRUE(Near(At(manager->indicator.get()), manager->hintToFront.to));
         EXPECT_TRUE(manager->damageTyre->GetComponent<engine::Animator>()->enabled()) << "it rolls away";
         Seconds(2.9);
         EXPECT_GT(At(manager->grinder.get()).x, 12.0f) << "still out of reach before 3 s";
         Seconds(1.2);
-        EXPECT_TRUE(Near(At(manager->grinder.get()), {4.29f, 2.42f, 0})) << taps;
+        EXPECT_TRUE(Near(At(manager->grinder.get()), RowOf(manager->grinder).comesIn.to)) << taps;
     }
 }
 
@@ -254,7 +269,7 @@ TEST_F(WorkshopTest, TheGrinderSettlesCutsForSevenSecondsAndLeavesWhileTheFrontI
     EXPECT_TRUE(Object("Disc")->GetComponent<engine::LoopingAnimation>()->enabled()) << "the disc runs";
     Up();  // a release after the placement leaves the grinder where it goes
     Seconds(1.0);
-    EXPECT_TRUE(Near(At(grinder), {-3.02f, -0.98f, 0}, 0.1f)) << "settled, the cut beginning";
+    EXPECT_TRUE(Near(At(grinder), manager->grinderSettles.to, 0.1f)) << "settled, the cut beginning";
     EXPECT_FLOAT_EQ(grinder->transform().localScale().x, 1.0f);
     EXPECT_EQ(front->GetComponent<engine::SpriteRenderer>()->sortingOrder, 37);
     EXPECT_TRUE(manager->spark->isEmitting());
@@ -275,10 +290,10 @@ TEST_F(WorkshopTest, TheGrinderSettlesCutsForSevenSecondsAndLeavesWhileTheFrontI
     Seconds(0.55);
     EXPECT_TRUE(front->GetComponent<engine::Animator>()->enabled()) << "the dropped front's animation";
     Seconds(1.0);
-    EXPECT_TRUE(Near(At(manager->newFront.get()), {-4.85f, 2.35f, 0})) << "the new front within reach";
+    EXPECT_TRUE(Near(At(manager->newFront.get()), RowOf(manager->newFront).comesIn.to)) << "the new front within reach";
     Seconds(2.5);
-    EXPECT_TRUE(Near(front->transform().localPosition(), {-6.73f, -0.2f, 0})) << "the 11 s pull ends last";
-    EXPECT_TRUE(Near(At(grinder), {15.33f, 2.6f, 0})) << "the grinder has left";
+    EXPECT_TRUE(Near(front->transform().localPosition(), manager->frontPulled.to)) << "the 11 s pull ends last";
+    EXPECT_TRUE(Near(At(grinder), manager->grinderLeaves.to)) << "the grinder has left";
 }
 
 TEST_F(WorkshopTest, TheNewFrontAndTheNewTyreAreFittedAndJoinTheCar) {
@@ -289,7 +304,7 @@ TEST_F(WorkshopTest, TheNewFrontAndTheNewTyreAreFittedAndJoinTheCar) {
     EXPECT_FALSE(front->GetComponent<engine::LoopingAnimation>()->enabled());
     EXPECT_TRUE(Active("Indicator"));
     Up();
-    EXPECT_TRUE(Near(At(front), {-4.85f, 2.35f, 0}));
+    EXPECT_TRUE(Near(At(front), RowOf(front).comesIn.to));
     EXPECT_TRUE(front->GetComponent<engine::LoopingAnimation>()->enabled());
     EXPECT_FALSE(Active("Indicator"));
 
@@ -299,13 +314,13 @@ TEST_F(WorkshopTest, TheNewFrontAndTheNewTyreAreFittedAndJoinTheCar) {
     Frames(1);
     EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Tasl Complete"})) << "the burst and sound at the move's start";
     Seconds(3.0);
-    EXPECT_TRUE(Near(At(front), {-5.31f, -1.9f, 0}));
+    EXPECT_TRUE(Near(At(front), RowOf(front).fitAt));
     EXPECT_EQ(front->transform().parent(), &manager->car->transform());
     EXPECT_FLOAT_EQ(front->transform().localScale().x, 1.0f);
     EXPECT_EQ(Count("Wheel"), 1);
     Seconds(1.0);
     GameObject* tyre = manager->newTyre.get();
-    EXPECT_TRUE(Near(At(tyre), {-5.31f, 1.06f, 0})) << "the new tyre within reach";
+    EXPECT_TRUE(Near(At(tyre), RowOf(tyre).comesIn.to)) << "the new tyre within reach";
 
     DragTo(tyre, {-3, 0, 0});
     EXPECT_TRUE(Active("TyreHint"));
@@ -316,13 +331,13 @@ TEST_F(WorkshopTest, TheNewFrontAndTheNewTyreAreFittedAndJoinTheCar) {
     EXPECT_FALSE(Active("TyreHint"));
     Up();
     Seconds(3.0);
-    EXPECT_TRUE(Near(At(tyre), {-5.23f, -2.61f, 0}));
+    EXPECT_TRUE(Near(At(tyre), RowOf(tyre).fitAt));
     EXPECT_EQ(tyre->transform().parent(), &manager->car->transform());
     Seconds(1.0);
-    EXPECT_TRUE(Near(At(manager->secondHint.get()), {-1.16f, -2.91f, 0}));
+    EXPECT_TRUE(Near(At(manager->secondHint.get()), manager->hintToSeam.to));
     EXPECT_FALSE(Active("WeldProgress"));
     Seconds(2.0);
-    EXPECT_TRUE(Near(At(manager->welder.get()), {3.9f, 2.64f, 0}));
+    EXPECT_TRUE(Near(At(manager->welder.get()), RowOf(manager->welder).comesIn.to));
     EXPECT_TRUE(Active("WeldProgress"));
 }
 
@@ -391,7 +406,7 @@ TEST_F(WorkshopTest, WeldingFadesOneRandomMarkAFrameOnlyOverTheSeamAndFinishesWi
     EXPECT_EQ(Object("Thread 1(Clone)"), nullptr) << "its hose is destroyed";
     Up();
     Seconds(1.0);
-    EXPECT_TRUE(Near(At(manager->newDoor.get()), {-4.95f, 2.53f, 0})) << "the new door within reach";
+    EXPECT_TRUE(Near(At(manager->newDoor.get()), RowOf(manager->newDoor).comesIn.to)) << "the new door within reach";
 }
 
 TEST_F(WorkshopTest, TheWelderCaughtOnItsWayInGoesBackToWhereItComesToRest) {
@@ -407,9 +422,9 @@ TEST_F(WorkshopTest, TheWelderCaughtOnItsWayInGoesBackToWhereItComesToRest) {
     DragTo(welder, {0, 3, 0});
     EXPECT_TRUE(Near(WelderHeldAt(), {0, 3, 0})) << "it follows the finger by its tip";
     Up();
-    EXPECT_TRUE(Near(At(welder), {3.9f, 2.64f, 0})) << "its resting place";
+    EXPECT_TRUE(Near(At(welder), RowOf(welder).comesIn.to)) << "its resting place";
     Seconds(2.0);
-    EXPECT_TRUE(Near(At(welder), {3.9f, 2.64f, 0})) << "and it stays there";
+    EXPECT_TRUE(Near(At(welder), RowOf(welder).comesIn.to)) << "and it stays there";
     EXPECT_TRUE(Active("WeldProgress"));
 }
 
@@ -418,20 +433,11 @@ TEST_F(WorkshopTest, WeldingTakesAsLongAtAnyFrameRate) {
         Start();
         engine->SetFrameSeconds(1.0 / fps);
         engine::Random::Seed(engine::Random::kDefaultSeed);
-        Seconds(0.4);
-        Tap(At(manager->handle.get()) + Vec3{0.45f, 0.55f, 0});
-        Seconds(3.1);
+        LiftTheCar();
         Tap(At(manager->damageTyre.get()));
         WaitForTheGrinder();
-        DragTo(manager->grinder.get(), {-2.9f, -1.0f, 0});
-        Up();
-        Seconds(10.2);
-        DragTo(manager->newFront.get(), At(TargetOf(manager->newFront)));
-        Up();
-        Seconds(4.1);
-        DragTo(manager->newTyre.get(), At(TargetOf(manager->newTyre)));
-        Up();
-        Seconds(6.1);
+        Grind();
+        FitTheFrontAndTheTyre();
         DragTo(manager->welder.get(), kOverSeam);
         int frames = 0;
         while (manager->welder->activeSelf() && frames < 6000) {
@@ -440,8 +446,13 @@ TEST_F(WorkshopTest, WeldingTakesAsLongAtAnyFrameRate) {
         }
         return static_cast<double>(frames) / fps;
     };
+    // Every mark faded from its opacity at the scene's rate, one mark at a time.
+    Start();
+    float opacity = 0.0f;
+    for (const engine::Ref<GameObject>& mark : manager->weldingImages) opacity += mark->GetComponent<engine::Image>()->color.a;
+    const double expected = opacity / manager->markFadePerSixtieth / 60.0;
     const double at60 = secondsToWeld(60);
-    EXPECT_NEAR(at60, 560.0 / 60, 0.2) << "four marks of 0.7 at 0.3 a second";
+    EXPECT_NEAR(at60, expected, 0.2) << "at 60 fps";
     EXPECT_NEAR(secondsToWeld(120), at60, 0.1) << "120 fps";
 }
 
