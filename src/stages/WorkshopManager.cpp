@@ -395,6 +395,8 @@ void WorkshopManager::WeldingStep() {
         Play("Welding");
     }
     const auto index = static_cast<std::size_t>(weldSpot_);
+    // The spot's own collider only reports the tip over it (a log line that
+    // tests and traces read); the mark fades wherever the tip is on the seam.
     if (Touching(welderTool.probe, weldColliders_[index])) engine::Log::Info("inside ");
     float alpha = 0.0f;
     if (engine::Image* mark = weldMarks_[index].get()) {
