@@ -47,6 +47,8 @@ public:
     ObjectRef secondHint;    // the second hint (new tyre, new door)
     ObjectRef toolHint;       // the arrow over the next tool or part to take, while it waits
     ObjectRef damageTyre;     // the damaged wheel, a child of the car (collider bound to TyrePressed)
+    // The five tools and parts by name (each also a row of toolTable, which
+    // says how it is played); tests and scripts reach them here.
     ObjectRef grinder;        // "Grinder": an animation (the running disc)
     ObjectRef damagedFront;   // sprite and animation; its parent is the frame of its local moves
     ObjectRef newFront;       // "front new": an animation
