@@ -41,8 +41,8 @@ public:
             const Collider2D* probe = rule.probe.get();
             const Collider2D* target = rule.target.get();
             if (!sight::InReach(box) || probe == nullptr || target == nullptr || count >= candidates_.size()) continue;
-            candidates_[count++] = rule.worksAlong ? sight::ScrubOver(*tool, *box, *probe, *target, rule.what)
-                                                   : sight::DragOnto(*tool, *box, *probe, *target, rule.what);
+            candidates_[count++] = rule.worksAlong ? sight::ScrubOver(*tool, *box, *probe, *target, rule.what.c_str())
+                                                   : sight::DragOnto(*tool, *box, *probe, *target, rule.what.c_str());
         }
         if (count == 0) return false;
         move = candidates_[NearestTheHint(*m, count)];

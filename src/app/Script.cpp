@@ -193,6 +193,10 @@ std::string ParseCommand(const std::vector<std::string>& words, Command& c) {
     } else if (verb == "screenshot") {
         c.kind = K::Screenshot;
         if (!p.Word(c.name)) return usage + "screenshot FILE";
+    } else if (verb == "until") {
+        c.kind = K::Until;
+        c.seconds = kUntilSeconds;
+        if (!p.Word(c.name) || (!p.done() && !p.Seconds(c.seconds))) return usage + "until REF [" + seconds + "]";
     } else if (verb == "quit") {
         c.kind = K::Quit;
     } else {

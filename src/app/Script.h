@@ -19,6 +19,7 @@ inline constexpr double kMaxScriptSeconds = 86400.0;     // wait, hold, drag: a 
 inline constexpr int kMaxScriptFrames = 100000000;       // frames: 10^8
 inline constexpr double kMaxScriptNumber = 1e6;          // coordinates (world units) and press floats
 inline constexpr std::size_t kMaxScriptLineLength = 4096;  // characters
+inline constexpr double kUntilSeconds = 60.0;            // until REF: the longest wait when the line gives none
 
 // A point: world coordinates, or the world position of a referenced object.
 struct Point {
@@ -37,13 +38,13 @@ struct PressArg {
 };
 
 struct Command {
-    enum class Kind { Wait, Frames, Down, Move, Up, Tap, Drag, Hold, Back, Click, Press, Set, Dump, Screenshot, Quit };
+    enum class Kind { Wait, Frames, Down, Move, Up, Tap, Drag, Hold, Back, Click, Press, Set, Dump, Screenshot, Quit, Until };
     Kind kind = Kind::Quit;
     int line = 0;
     double seconds = 0.0;
     int frames = 0;
     Point from, to;
-    std::string name;  // click NAME, press Class.operation, dump REF, screenshot FILE, set WHAT
+    std::string name;  // click NAME, press Class.operation, dump REF, screenshot FILE, set WHAT, until REF
     std::string value; // set: the value ("online", "fill", ...)
     PressArg arg;
 };

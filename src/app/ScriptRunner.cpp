@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include "app/AutoplaySight.h"
 #include "app/References.h"
 #include "app/StateDump.h"
 #include "platform/core/Button.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace app {
 
@@ -136,6 +138,8 @@ bool ScriptRunner::Execute(const Command& c) {
         case K::Quit:
             stopped_ = true;
             return true;
+        case K::Until:
+            return Until(c);
     }
     return true;
 }
@@ -155,6 +159,44 @@ bool ScriptRunner::Click(const Command& c) {
     Frames(1);
     input_.SetPointer(false, screen);
     return Frames(1);
+}
+
+namespace {
+
+// Whether a finger on the object would take it, as a child sees it: an
+// interface button shown, interactable and in front where it is; anything
+// else by its collider, switched on, on the screen and with nothing in front.
+bool TakesATouch(const engine::GameObject& object) {
+    if (const auto* button = object.GetComponent<engine::Button>()) return sight::ButtonReady(button);
+    return sight::InReach(&object);
+}
+
+}  // namespace
+
+bool ScriptRunner::Until(const Command& c) {
+    // Ready once it takes a touch and has stood still over a frame (a tool
+    // that has come to rest, not one still flying in).
+    const double frames = std::ceil(c.seconds / engine_.config().frameSeconds - 1e-6);
+    const int most = static_cast<int>(std::max(0.0, frames));
+    std::string lastError;
+    bool readyBefore = false;
+    engine::Vec3 before;
+    for (int i = 0; i <= most && !stopped_; ++i) {
+        const Resolved r = ResolveReference(c.name);
+        lastError = r.error;
+        const bool ready = r.object != nullptr && TakesATouch(*r.object);
+        const engine::Vec3 at = ready ? engine::Canvas::WorldPointOf(*r.object) : engine::Vec3{};
+        if (ready && readyBefore && at.x == before.x && at.y == before.y) return true;
+        readyBefore = ready;
+        before = at;
+        if (i < most) Frames(1);
+    }
+    if (stopped_) return true;
+    std::ostringstream seconds;
+    seconds << c.seconds;
+    std::string message = engine::ShownText(c.name) + " would take no touch within " + seconds.str() + " s";
+    if (!lastError.empty()) message += " (" + lastError + ")";
+    return Fail(c, message);
 }
 
 bool ScriptRunner::Press(const Command& c) {

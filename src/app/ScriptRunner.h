@@ -37,6 +37,7 @@ private:
     bool Fail(const Command& c, const std::string& message);
     bool Click(const Command& c);
     bool Press(const Command& c);
+    bool Until(const Command& c);
 
     engine::Engine& engine_;
     engine::InputSystem& input_;

@@ -18,13 +18,6 @@
 
 namespace {
 
-constexpr float kPaintStep = 0.001f;  // overlay opacity per sixtieth of a second of painting
-constexpr float kPaintDone = 0.9f;    // an overlay past this is painted
-constexpr float kTiltDegrees = 18.0f;
-// The pots leave to this height, or lower when a taller screen would still
-// show them there; the depth of the row below its top edge (world units).
-constexpr float kGridAwayY = -6.07f;
-constexpr float kPotRowTop = 1.2f;
 
 }  // namespace
 
@@ -36,28 +29,29 @@ void PaintManager::Start() {
 }
 
 engine::Routine PaintManager::CarSoundSoon() {
-    co_await engine::WaitSeconds(0.8f);
+    co_await engine::WaitSeconds(musicAfterSeconds);
     SoundRegistry::instance->Play("Main Menu");
 }
 
 engine::Routine PaintManager::Booth() {
     // The car drives in, then the pots rise into sight.
-    co_await engine::Tween::MoveLocal(car.get(), carStop, 2.0f).SetOwner(this);
+    co_await engine::Tween::MoveLocal(car.get(), carDrivesIn.to, carDrivesIn.seconds).SetOwner(this);
     if (!grid) co_return;
-    co_await engine::Tween::MoveLocal(grid.get(), potsAt, 1.0f).SetOwner(this);
+    co_await engine::Tween::MoveLocal(grid.get(), potsRise.to, potsRise.seconds).SetOwner(this);
 
     // A pot chooses the colour (a pot tapped while the pots rose counts);
     // the pots leave and the spray gun comes in.
     if (pressedColour_ < 0) {
-        game::ShowHintAt(toolHint, grid->transform().position().xy() + engine::Vec2{0.0f, kPotRowTop});
+        game::ShowHintAt(toolHint, grid->transform().position().xy() + engine::Vec2{0.0f, potRowTop});
         co_await colourPressed_;
     }
     const auto i = static_cast<std::size_t>(pressedColour_);
     game::HideHint(toolHint);
     SoundRegistry::instance->Play("Click");
     game::PlayEffect(burst);
-    const float away = std::min(kGridAwayY, engine::Camera::position().y - engine::Camera::VisibleHalfSize().y - kPotRowTop);
-    auto leave = engine::Tween::Move(grid.get(), {0.0f, away, 0.0f}, 1.0f).SetOwner(this);
+    // Lower than their height when a taller screen would still show them there.
+    const float away = std::min(potsLeaveY, engine::Camera::position().y - engine::Camera::VisibleHalfSize().y - potRowTop);
+    auto leave = engine::Tween::Move(grid.get(), {0.0f, away, 0.0f}, potsLeaveSeconds).SetOwner(this);
     engine::SetActive(colors[i], true);
     engine::SetActive(cars[i], true);
     engine::Transform* spray = colors[i] ? colors[i]->transform().GetChild(0) : nullptr;
@@ -65,7 +59,7 @@ engine::Routine PaintManager::Booth() {
     chosenColorIndex = pressedColour_;
     paintFrom_ = overlaySprites_[i] ? overlaySprites_[i]->color.a : 0.0f;
     co_await leave;
-    gunHome_.BringIn(this, Gun.get(), {3.92f, 1.5f, 0.0f}, 1.0f, [this] { game::ShowHintOver(toolHint, gunBox_.get()); });
+    gunHome_.BringIn(this, Gun.get(), gunComesIn.to, gunComesIn.seconds, [this] { game::ShowHintOver(toolHint, gunBox_.get()); });
     engine::SetActive(progressBar, true);
 
     // The gun over the car until the colour covers it; then the Next button.
@@ -132,7 +126,7 @@ void PaintManager::Hold() {
         const bool onTheCar = game::BoxesTouch(nozzle_, carBody_);
         engine::SetActive(indicator, onTheCar);  // the car glows while paint lands on it
         if (onTheCar) {
-            TiltGunPart(kTiltDegrees, 0.8f);
+            TiltGunPart(gunTiltDegrees, gunTiltSeconds);
             if (!game::SprayRunning(FoamParticles)) {
                 game::PlayEffect(FoamParticles);
                 SoundRegistry::instance->Play("Spray");
@@ -152,9 +146,9 @@ void PaintManager::Paint() {
     const auto i = static_cast<std::size_t>(chosenColorIndex);
     if (chosenColorIndex < 0 || i >= overlaySprites_.size() || !overlaySprites_[i]) return;
     if (!game::BoxesTouch(nozzle_, overlayBoxes_[i])) return;
-    const float alpha = game::StepWhiteAlpha(*overlaySprites_[i], game::ThisFramesShare(kPaintStep));
-    const bool painted = alpha > kPaintDone;
-    game::ShowWork(fill_, painted ? 1 : 0, game::PartDone(alpha, paintFrom_, kPaintDone), 1);
+    const float alpha = game::StepWhiteAlpha(*overlaySprites_[i], game::ThisFramesShare(paintStep));
+    const bool painted = alpha > paintDone;
+    game::ShowWork(fill_, painted ? 1 : 0, game::PartDone(alpha, paintFrom_, paintDone), 1);
     if (painted) painted_.Fire();
 }
 
@@ -164,7 +158,7 @@ void PaintManager::Release() {
     SoundRegistry::instance->Stop("Spray");
     if (gunAnimator_) gunAnimator_->SetEnabled(true);
     DragObject = nullptr;
-    TiltGunPart(0.0f, 1.0f);
+    TiltGunPart(0.0f, gunTiltBackSeconds);
     engine::SetActive(indicator, false);
     game::ShowHintOver(toolHint, gunBox_.get());  // the car is not painted yet
 }
@@ -219,8 +213,18 @@ void PaintManager::Describe(engine::ClassBuilder<PaintManager>& c) {
         .Field("cars", &PaintManager::cars)
         .Field("FoamParticles", &PaintManager::FoamParticles)
         .Field("burst", &PaintManager::burst)
-        .Field("carStop", &PaintManager::carStop)
-        .Field("potsAt", &PaintManager::potsAt)
+        .Field("carDrivesIn", &PaintManager::carDrivesIn)
+        .Field("potsRise", &PaintManager::potsRise)
+        .Field("potsLeaveY", &PaintManager::potsLeaveY)
+        .Field("potsLeaveSeconds", &PaintManager::potsLeaveSeconds, 0.0f, 60.0f)
+        .Field("potRowTop", &PaintManager::potRowTop)
+        .Field("gunComesIn", &PaintManager::gunComesIn)
+        .Field("musicAfterSeconds", &PaintManager::musicAfterSeconds, 0.0f, 60.0f)
+        .Field("paintStep", &PaintManager::paintStep, 0.0f, 1.0f)
+        .Field("paintDone", &PaintManager::paintDone, 0.0f, 1.0f)
+        .Field("gunTiltDegrees", &PaintManager::gunTiltDegrees)
+        .Field("gunTiltSeconds", &PaintManager::gunTiltSeconds, 0.0f, 60.0f)
+        .Field("gunTiltBackSeconds", &PaintManager::gunTiltBackSeconds, 0.0f, 60.0f)
         .FindsObject("Thread(Clone)")
         .Method("GridPressed", &PaintManager::GridPressed)
         .Method("NextBtnPressed", &PaintManager::NextBtnPressed);

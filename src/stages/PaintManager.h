@@ -28,6 +28,7 @@
 #include "platform/core/ParticleSystem.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SpriteRenderer.h"
+#include "stages/StageMove.h"
 #include "stages/ToolHome.h"
 
 #include <vector>
@@ -55,9 +56,19 @@ public:
     // The index of the chosen colour, 0 until a colour is chosen in this run.
     static inline int chosenColorIndex = 0;
 
-    // Where the car drives in to and the pots rise to (local to their parents).
-    engine::Vec3 carStop;
-    engine::Vec3 potsAt;
+    // The scene's numbers for the play (world units, degrees, seconds).
+    game::StageMove carDrivesIn;      // where the car drives in to (local to its parent)
+    game::StageMove potsRise;         // where the pots rise to (local to their parent)
+    float potsLeaveY = 0.0f;          // the pots leave to this height, or lower on a taller screen
+    float potsLeaveSeconds = 1.0f;
+    float potRowTop = 0.0f;           // the depth of the pots' row below its top edge
+    game::StageMove gunComesIn;       // where the spray gun rests once within reach, and its move there
+    float musicAfterSeconds = 0.0f;   // the booth's music starts this long after the stage
+    float paintStep = 0.0f;           // overlay opacity per sixtieth of a second of painting
+    float paintDone = 0.0f;           // an overlay past this is painted
+    float gunTiltDegrees = 0.0f;      // the gun's fifth child while it paints the car
+    float gunTiltSeconds = 0.0f;
+    float gunTiltBackSeconds = 0.0f;  // its turn back once the gun is let go
 
     void Start() override;
     void Update() override;

@@ -17,21 +17,7 @@
 
 namespace {
 
-// The brush runs along this line, between these two x.
-constexpr float kRollerY = 0.0f;
-constexpr float kRollerMinX = -7.81f;
-constexpr float kRollerMaxX = 7.54f;
-
-// Per sixtieth of a second held over the current patch (see ThisFramesShare).
-constexpr float kFoamStep = 0.01f;     // opacity added by the foam gun
-constexpr float kFoamDone = 0.6f;      // a patch passing this is foamed
-constexpr float kWipeStep = 0.005f;    // opacity taken by the brush
-constexpr float kWipeDone = 0.2f;      // a patch down to this is wiped
-constexpr float kRinseStep = 0.005f;   // opacity taken by the shower
-constexpr float kRinseDone = 0.0f;     // a patch down to this is rinsed
 constexpr int kLastPatch = 6;
-
-constexpr float kTiltDegrees = 18.0f;
 
 engine::Ref<engine::Collider2D> ColliderOf(const engine::Ref<engine::GameObject>& object) {
     return object ? object->GetComponent<engine::Collider2D>() : nullptr;
@@ -61,8 +47,8 @@ void WashingManager::Start() {
 
 engine::Routine WashingManager::Wash() {
     // The lift raises the car; its sound starts a moment after the rise.
-    co_await engine::Tween::Move(jack.get(), jackTop, 1.0f).SetOwner(this).OnStart([this] { StartRoutine(JackSoundSoon()); });
-    tools_[0].home.BringIn(this, Gun.get(), {4.93f, 2.31f, 0.0f}, 1.0f, [this] { GunArrived(); });
+    co_await engine::Tween::Move(jack.get(), liftRaises.to, liftRaises.seconds).SetOwner(this).OnStart([this] { StartRoutine(JackSoundSoon()); });
+    tools_[0].home.BringIn(this, Gun.get(), gunComesIn.to, gunComesIn.seconds, [this] { GunArrived(); });
     SoundRegistry::instance->Stop("carJack");
 
     // The foam gun over every patch; then the brush comes in.
@@ -71,7 +57,7 @@ engine::Routine WashingManager::Wash() {
     // The brush wipes the foam off; it leaves, then the shower comes in.
     co_await toolDone_;
     co_await RollerPutAway();
-    tools_[2].home.BringIn(this, shower.get(), {4.9f, 2.41f, 0.0f}, 1.0f,
+    tools_[2].home.BringIn(this, shower.get(), showerComesIn.to, showerComesIn.seconds,
                            [this] { game::ShowHintOver(toolHint, tools_[2].collider.get()); });
     engine::SetActive(showerBar, true);
     game::StopEffect(foamDoneBurst);
@@ -81,9 +67,9 @@ engine::Routine WashingManager::Wash() {
     co_await toolDone_;
     ShowerPutAway();
     SoundRegistry::instance->Play("carJack");
-    co_await engine::Tween::Move(jack.get(), jackBottom, 5.0f).SetOwner(this);
+    co_await engine::Tween::Move(jack.get(), liftLowers.to, liftLowers.seconds).SetOwner(this);
     SoundRegistry::instance->Stop("carJack");
-    co_await engine::WaitSeconds(1.0f);
+    co_await engine::WaitSeconds(nextAfterSeconds);
     SoundRegistry::instance->Play("Scene Completion");
     engine::SetActive(next, true);
     engine::SetActive(setBtn, false);
@@ -91,7 +77,7 @@ engine::Routine WashingManager::Wash() {
 }
 
 engine::Routine WashingManager::JackSoundSoon() {
-    co_await engine::WaitSeconds(0.3f);
+    co_await engine::WaitSeconds(liftSoundAfterSeconds);
     SoundRegistry::instance->Play("carJack");
 }
 
@@ -140,7 +126,7 @@ void WashingManager::TakeWorkStart() {
 void WashingManager::ShowFoam() {
     for (std::size_t i = 0; i < kPatches; ++i) {
         if (!patchSprites_[i] || !foamShown_[i]) continue;
-        foamShown_[i]->color.a = std::clamp(patchSprites_[i]->color.a / kFoamDone, 0.0f, 1.0f);
+        foamShown_[i]->color.a = std::clamp(patchSprites_[i]->color.a / foamDone, 0.0f, 1.0f);
     }
 }
 
@@ -232,7 +218,7 @@ void WashingManager::Release() {
     engine::Log::Info("shower Up");
     if (held != nullptr && held->animation) held->animation->SetEnabled(true);
     DragObject = nullptr;
-    TiltGunPart(0.0f, 1.0f);
+    TiltGunPart(0.0f, gunTiltBackSeconds);
     engine::SetActive(indicator, false);
     // A tool let go before its work is done: point at it again.
     if (held == &tools_[0] && foamCount <= kLastPatch) game::ShowHintOver(toolHint, held->collider.get());
@@ -267,7 +253,7 @@ void WashingManager::Foaming() {
         return;
     }
     engine::SetActive(indicator, true);  // the car glows while foam comes out on it
-    TiltGunPart(kTiltDegrees, 0.8f);
+    TiltGunPart(gunTiltDegrees, gunTiltSeconds);
     if (!game::SprayRunning(FoamParticles)) {
         game::PlayEffect(FoamParticles);
         SoundRegistry::instance->Play("Shower");
@@ -275,25 +261,25 @@ void WashingManager::Foaming() {
     const auto i = static_cast<std::size_t>(foamCount);
     if (!game::BoxesTouch(gunNozzle_, patchBoxes_[i]) || !patchSprites_[i]) return;
     game::PlayEffect(bubble);
-    if (game::StepWhiteAlpha(*patchSprites_[i], game::ThisFramesShare(kFoamStep)) > kFoamDone) ++foamCount;
-    ShowWork(foamFill_, foamCount, kFoamDone);
+    if (game::StepWhiteAlpha(*patchSprites_[i], game::ThisFramesShare(foamStep)) > foamDone) ++foamCount;
+    ShowWork(foamFill_, foamCount, foamDone);
     // The frame that foams the last patch ends the gun's work: a full bar is a finished gun.
     if (foamCount > kLastPatch) GunDone();
 }
 
 void WashingManager::Wiping() {
-    location = {std::clamp(location.x, kRollerMinX, kRollerMaxX), kRollerY, 0.0f};
+    location = {std::clamp(location.x, brushMinX, brushMaxX), brushY, 0.0f};
     if (brushCount > kLastPatch) {
         RollerDone();
         return;
     }
     const auto i = static_cast<std::size_t>(brushCount);
     if (!game::BoxesTouch(rollerFace_, carBody_) || !game::BoxesTouch(rollerFace_, patchBoxes_[i]) || !patchSprites_[i]) return;
-    if (game::StepWhiteAlpha(*patchSprites_[i], -game::ThisFramesShare(kWipeStep)) <= kWipeDone) {
+    if (game::StepWhiteAlpha(*patchSprites_[i], -game::ThisFramesShare(wipeStep)) <= wipeDone) {
         ++brushCount;
-        if (brushCount <= kLastPatch) FadeDirt(0.5f, 2.0f);
+        if (brushCount <= kLastPatch) FadeDirt(wipedDirtAlpha, wipedDirtSeconds);
     }
-    ShowWork(dryFill_, brushCount, kWipeDone);
+    ShowWork(dryFill_, brushCount, wipeDone);
     if (brushCount > kLastPatch) RollerDone();
 }
 
@@ -306,11 +292,11 @@ void WashingManager::Rinsing() {
     const bool onTheCar = game::BoxesTouch(showerHead_, carBody_);
     engine::SetActive(indicator, onTheCar);  // the car glows while the water falls on it
     if (!onTheCar || !game::BoxesTouch(showerHead_, patchBoxes_[i]) || !patchSprites_[i]) return;
-    if (game::StepWhiteAlpha(*patchSprites_[i], -game::ThisFramesShare(kRinseStep)) <= kRinseDone) {
+    if (game::StepWhiteAlpha(*patchSprites_[i], -game::ThisFramesShare(rinseStep)) <= rinseDone) {
         ++showerCount;
-        if (showerCount <= 4) FadeDirt(0.0f, 4.0f);
+        if (showerCount <= 4) FadeDirt(0.0f, rinsedDirtSeconds);
     }
-    ShowWork(showerFill_, showerCount, kRinseDone);
+    ShowWork(showerFill_, showerCount, rinseDone);
     if (showerCount > kLastPatch) ShowerDone();
 }
 
@@ -330,7 +316,7 @@ void WashingManager::GunPutAway() {
     if (gun.collider) gun.collider->SetEnabled(false);
     if (!game::EffectShowing(foamDoneBurst)) game::PlayEffect(foamDoneBurst);
     if (gun.animation) engine::GameObject::Destroy(gun.animation.get());
-    tools_[1].home.BringIn(this, roller.get(), {5.71f, 0.0f, 0.0f}, 1.0f, [this] {
+    tools_[1].home.BringIn(this, roller.get(), brushComesIn.to, brushComesIn.seconds, [this] {
         game::StopEffect(foamDoneBurst);
         SetEffectObjectActive(foamDoneBurst, false);
     });
@@ -355,7 +341,7 @@ engine::TweenRef WashingManager::RollerPutAway() {
     if (brushHint) engine::GameObject::Destroy(brushHint.get());
     engine::SetActive(dryBar, false);
     TakeWorkStart();
-    auto leaves = engine::Tween::Move(roller.get(), {-7.62f, 0.0f, 0.0f}, 1.0f).SetOwner(this);
+    auto leaves = engine::Tween::Move(roller.get(), brushLeaves.to, brushLeaves.seconds).SetOwner(this);
     roller->SetActive(false);  // its move still runs
     return leaves;
 }
@@ -418,8 +404,29 @@ void WashingManager::Describe(engine::ClassBuilder<WashingManager>& c) {
         .Field("rinseDoneBurst", &WashingManager::rinseDoneBurst)
         .Field("foamDoneBurst", &WashingManager::foamDoneBurst)
         .Field("brushDoneBurst", &WashingManager::brushDoneBurst)
-        .Field("jackTop", &WashingManager::jackTop)
-        .Field("jackBottom", &WashingManager::jackBottom)
+        .Field("liftRaises", &WashingManager::liftRaises)
+        .Field("liftSoundAfterSeconds", &WashingManager::liftSoundAfterSeconds, 0.0f, 60.0f)
+        .Field("liftLowers", &WashingManager::liftLowers)
+        .Field("nextAfterSeconds", &WashingManager::nextAfterSeconds, 0.0f, 60.0f)
+        .Field("gunComesIn", &WashingManager::gunComesIn)
+        .Field("brushComesIn", &WashingManager::brushComesIn)
+        .Field("showerComesIn", &WashingManager::showerComesIn)
+        .Field("brushLeaves", &WashingManager::brushLeaves)
+        .Field("brushY", &WashingManager::brushY)
+        .Field("brushMinX", &WashingManager::brushMinX)
+        .Field("brushMaxX", &WashingManager::brushMaxX)
+        .Field("foamStep", &WashingManager::foamStep, 0.0f, 1.0f)
+        .Field("foamDone", &WashingManager::foamDone, 0.01f, 1.0f)
+        .Field("wipeStep", &WashingManager::wipeStep, 0.0f, 1.0f)
+        .Field("wipeDone", &WashingManager::wipeDone, 0.0f, 1.0f)
+        .Field("rinseStep", &WashingManager::rinseStep, 0.0f, 1.0f)
+        .Field("rinseDone", &WashingManager::rinseDone, 0.0f, 1.0f)
+        .Field("gunTiltDegrees", &WashingManager::gunTiltDegrees)
+        .Field("gunTiltSeconds", &WashingManager::gunTiltSeconds, 0.0f, 60.0f)
+        .Field("gunTiltBackSeconds", &WashingManager::gunTiltBackSeconds, 0.0f, 60.0f)
+        .Field("wipedDirtAlpha", &WashingManager::wipedDirtAlpha, 0.0f, 1.0f)
+        .Field("wipedDirtSeconds", &WashingManager::wipedDirtSeconds, 0.0f, 60.0f)
+        .Field("rinsedDirtSeconds", &WashingManager::rinsedDirtSeconds, 0.0f, 60.0f)
         .FindsObject("Thread(Clone)")
         .FindsObject("Shower Thread(Clone)")
         .Method("NextBtnPressed", &WashingManager::NextBtnPressed);

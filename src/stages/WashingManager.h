@@ -29,6 +29,7 @@
 #include "platform/core/ParticleSystem.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SpriteRenderer.h"
+#include "stages/StageMove.h"
 #include "stages/ToolHome.h"
 
 #include <array>
@@ -71,9 +72,31 @@ public:
     engine::Ref<engine::ParticleSystem> foamDoneBurst;     // the foam gun is done
     engine::Ref<engine::ParticleSystem> brushDoneBurst;     // the brush is done
 
-    // Where the lift raises the car to, and lowers it to at the end (world).
-    engine::Vec3 jackTop;
-    engine::Vec3 jackBottom;
+    // The scene's numbers for the play (world units, degrees, seconds; the
+    // tools' rates are per sixtieth of a second over the current patch).
+    game::StageMove liftRaises;        // where the lift raises the car to
+    float liftSoundAfterSeconds = 0.0f;  // the lift's sound starts this long into the rise
+    game::StageMove liftLowers;        // and lowers it to at the end
+    float nextAfterSeconds = 0.0f;     // the wait after the lift is down, before the Next button
+    game::StageMove gunComesIn;        // where each tool rests once within reach, and its move there
+    game::StageMove brushComesIn;
+    game::StageMove showerComesIn;
+    game::StageMove brushLeaves;       // the finished brush, out of the scene
+    float brushY = 0.0f;               // the line the brush runs along, between two x
+    float brushMinX = 0.0f;
+    float brushMaxX = 0.0f;
+    float foamStep = 0.0f;             // opacity added by the foam gun
+    float foamDone = 0.0f;             // a patch passing this is foamed
+    float wipeStep = 0.0f;             // opacity taken by the brush
+    float wipeDone = 0.0f;             // a patch down to this is wiped
+    float rinseStep = 0.0f;            // opacity taken by the shower
+    float rinseDone = 0.0f;            // a patch down to this is rinsed
+    float gunTiltDegrees = 0.0f;       // the gun's fifth child while it foams the car
+    float gunTiltSeconds = 0.0f;
+    float gunTiltBackSeconds = 0.0f;   // its turn back once the gun is let go
+    float wipedDirtAlpha = 0.0f;       // the dirt, as each patch is wiped
+    float wipedDirtSeconds = 0.0f;
+    float rinsedDirtSeconds = 0.0f;    // the dirt gone, as each of the first patches is rinsed
 
     void Start() override;
     void Update() override;

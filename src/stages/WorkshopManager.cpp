@@ -18,6 +18,8 @@
 #include "stages/TouchHint.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 using engine::GameObject;
@@ -28,8 +30,16 @@ namespace {
 
 // Scaling "to 1": the parts are placed at their full size.
 constexpr Vec3 kFullSize{1.0f, 1.0f, 0.0f};
-// Welding: what a sixtieth of a second over the seam takes off a mark.
-constexpr float kMarkFadePerSixtieth = 0.005f;
+
+// What a tool does once it is on its target, by the name its row gives.
+std::optional<WorkshopManager::Tool::Kind> KindOf(std::string_view play) {
+    using Kind = WorkshopManager::Tool::Kind;
+    if (play == "cut") return Kind::Cut;
+    if (play == "fit") return Kind::Fit;
+    if (play == "weld") return Kind::Weld;
+    if (play == "use") return Kind::Use;
+    return std::nullopt;
+}
 
 void Play(const char* sound) { SoundRegistry::instance->Play(sound); }
 void StopSound(const char* sound) { SoundRegistry::instance->Stop(sound); }
@@ -78,17 +88,14 @@ void Reparent(GameObject* object, const WorkshopManager::ObjectRef& newParent) {
 // --- the play -------------------------------------------------------------
 
 void WorkshopManager::Start() {
-    const auto tool = [](const ObjectRef& object, const ObjectRef& probe, const ObjectRef& target, const ObjectRef& hint,
-                         bool pausesAnimation, bool worksAlong, const char* what) {
-        return Tool{object, ColliderOf(object.get()), ColliderOf(probe.get()), ColliderOf(target.get()), hint,
-                    pausesAnimation, worksAlong, what, {}};
-    };
-    // In the order they come within reach; when two contain the finger, the later one is taken.
-    tools_ = {tool(grinder, grinderColl, cutArea, indicator, false, false, "the grinder onto the damaged front"),
-              tool(newFront, newFront, newFrontColl, indicator, true, false, "the new front onto its place"),
-              tool(newTyre, newTyre, newTyreColl, secondHint, true, false, "the new tyre onto its place"),
-              tool(welder, welderColl, weldingArea, {}, false, true, "the welder along the seam until every mark has gone"),
-              tool(newDoor, newDoor, newDoorColl, secondHint, true, false, "the new door onto its place")};
+    for (Tool& tool : toolTable) {
+        tool.kind = KindOf(tool.play).value_or(Tool::Kind::Use);
+        tool.worksAlong = tool.kind == Tool::Kind::Weld;
+        tool.collider = ColliderOf(tool.object.get());
+        tool.probe = ColliderOf(tool.probeObject.get());
+        tool.target = ColliderOf(tool.targetObject.get());
+        if (tool.object) tool.waitedAt = tool.object->transform().position();
+    }
     weldColliders_.clear();
     for (const ObjectRef& point : weldingPoints) weldColliders_.emplace_back(ColliderOf(point.get()));
     weldMarks_.clear();
@@ -103,14 +110,8 @@ void WorkshopManager::Start() {
 }
 
 engine::Routine WorkshopManager::Repair() {
-    Tool& grinderTool = ToolFor(grinder);
-    Tool& frontTool = ToolFor(newFront);
-    Tool& tyreTool = ToolFor(newTyre);
-    Tool& welderTool = ToolFor(welder);
-    Tool& doorTool = ToolFor(newDoor);
-
     // The jack rolls in under the car, which from then on follows its turn.
-    co_await Tween::Move(jack.get(), jackStop, 0.3f).SetOwner(this);
+    co_await Tween::Move(jack.get(), jackRollsIn.to, jackRollsIn.seconds).SetOwner(this);
     engine::SetActive(indicator, true);
     SetAnimation(jack, true);
     for (const ObjectRef& part : jackParts) {
@@ -126,107 +127,44 @@ engine::Routine WorkshopManager::Repair() {
     SetCollider(handle, false);
     SetAnimation(jack, false);
     Play("carJack");
-    co_await Tween::Rotate(jack.get(), liftDegrees, 1.0f).SetOwner(this);
+    co_await Tween::Rotate(jack.get(), liftDegrees, liftSeconds).SetOwner(this);
     Burst();
     Play("Tasl Complete");
     StopSound("carJack");
     Reparent(damageTyre.get(), nullptr);
-    co_await Tween::Move(indicator.get(), {-4.5f, -3.1f, 0.0f}, 1.0f).SetOwner(this);
+    co_await Tween::Move(indicator.get(), hintToWheel.to, hintToWheel.seconds).SetOwner(this);
     SetCollider(damageTyre, true);
-    RotateTo(damageTyre.get(), 0.0f, 1.0f).SetOwner(this);
+    RotateTo(damageTyre.get(), 0.0f, wheelLevelsSeconds).SetOwner(this);
     engine::SetActive(indicator, true);
 
     // A tap takes the damaged wheel off: it spins and rolls away.
     co_await tyrePressed_;
     SetCollider(damageTyre, false);
     Play("Wheel");
-    auto spin = RotateTo(damageTyre.get(), -180.0f, 0.5f).SetOwner(this);
+    auto spin = RotateTo(damageTyre.get(), wheelSpinDegrees, wheelSpinSeconds).SetOwner(this);
     engine::SetActive(indicator, false);
-    Tween::Move(indicator.get(), {-2.86f, -1.62f, 0.0f}, 1.0f).SetOwner(this);
+    Tween::Move(indicator.get(), hintToFront.to, hintToFront.seconds).SetOwner(this);
     co_await spin;
     Burst();
     Play("Tasl Complete");
-    RotateTo(damageTyre.get(), 0.0f, 1.0f).SetOwner(this);
-    co_await Tween::Move(damageTyre.get(), {-5.08f, -4.12f, 0.0f}, 1.0f).SetOwner(this);
+    RotateTo(damageTyre.get(), 0.0f, wheelLevelsSeconds).SetOwner(this);
+    co_await Tween::Move(damageTyre.get(), wheelRollsTo.to, wheelRollsTo.seconds).SetOwner(this);
     SetAnimation(damageTyre, true);
-    co_await engine::WaitSeconds(3.0f);
+    co_await engine::WaitSeconds(toolsAfterSeconds);
 
-    // The grinder onto the damaged front: it settles, cuts and leaves; the front drops.
-    Offer(grinderTool, {4.29f, 2.42f, 0.0f}, 1.0f);
-    co_await Done(grinderTool);
-    engine::SetActive(indicator, false);
-    SetCollider(grinder, false);
-    SetCollider(cutArea, false);
-    Tween::Scale(grinder.get(), kFullSize, 1.0f).SetOwner(this);
-    SetAnimation(grinder, true);
-    co_await Tween::Move(grinder.get(), {-3.02f, -0.98f, 0.0f}, 1.0f).SetOwner(this);
-    if (auto* sprite = damagedFront ? damagedFront->GetComponent<engine::SpriteRenderer>() : nullptr) sprite->sortingOrder = 37;
-    if (spark) spark->Play();
-    co_await Tween::Move(grinder.get(), {-3.08f, -3.95f, 0.0f}, 7.0f).SetOwner(this).OnStart([this] {
-        Play("Iron Cutter");
-        // Pulled slowly away while it is cut; nothing stops this move.
-        Tween::MoveLocal(damagedFront.get(), {-6.73f, -0.2f, 0.0f}, 11.0f).SetOwner(this);
-    });
-    if (spark) spark->Stop();
-    grinder->transform().SetPosition(pickedUpAt);
-    Tween::Move(grinder.get(), {15.33f, 2.6f, 0.0f}, 3.0f).SetOwner(this);
-    Burst();
-    Play("Tasl Complete");
-    Play("Wheel");
-    co_await Tween::MoveLocal(damagedFront.get(), {-6.73f, -2.11f, 0.0f}, 1.0f).SetOwner(this);
-    SetAnimation(damagedFront, true);
-
-    // The new front onto its place.
-    Offer(frontTool, {-4.85f, 2.35f, 0.0f}, 1.0f);
-    co_await Done(frontTool);
-    engine::SetActive(indicator, false);
-    SetCollider(newFront, false);
-    Tween::Scale(newFront.get(), kFullSize, 1.0f).SetOwner(this);
-    SetAnimation(newFront, false);
-    co_await FitPart(newFront.get(), newFrontAt);
-    Play("Wheel");
-
-    // The new tyre onto the hub.
-    Offer(tyreTool, {-5.31f, 1.06f, 0.0f}, 1.0f);
-    Reparent(newFront.get(), car);
-    co_await Done(tyreTool);
-    SetCollider(newTyre, false);
-    engine::SetActive(secondHint, false);
-    Tween::Scale(newTyre.get(), kFullSize, 1.0f).SetOwner(this);
-    SetAnimation(newTyre, false);
-    co_await FitPart(newTyre.get(), newTyreAt);
-    Play("Wheel");
-    Reparent(newTyre.get(), car);
-
-    // The welder along the door seam until every mark has faded. Waiting
-    // out of sight inactive, it trails its hose only from now on.
-    engine::SetActive(welder, true);
-    Offer(welderTool, {3.9f, 2.64f, 0.0f}, 3.0f);
-    Tween::Move(secondHint.get(), {-1.16f, -2.91f, 0.0f}, 1.0f).SetOwner(this);
-    co_await Done(welderTool);
-    Burst();
-    Play("Tasl Complete");
-    welder->transform().SetPosition(pickedUpAt);
-    SetCollider(welder, false);
-    welder->SetActive(false);
-    GameObject::Destroy(GameObject::Find("Thread 1(Clone)"));
-    if (fire) fire->Stop();
-    StopSound("Welding");
-    SetAnimation(damagedDoor, true);
-
-    // The new door onto its place.
-    Offer(doorTool, {-4.95f, 2.53f, 0.0f}, 1.0f);
-    engine::SetActive(progressBar, false);
-    co_await Done(doorTool);
-    SetCollider(newDoor, false);
-    Tween::Scale(newDoor.get(), kFullSize, 1.0f).SetOwner(this);
-    engine::SetActive(secondHint, false);
-    SetAnimation(newDoor, false);
-    Reparent(newDoor.get(), car);
-    RotateTo(newDoor.get(), liftDegrees, 1.0f).SetOwner(this);
-    co_await FitPart(newDoor.get(), newDoorAt);
-    Play("Wheel");
-    co_await engine::WaitSeconds(1.0f);
+    // The tools in the table's order, each brought within reach, put on its
+    // target by the child and then doing what its kind says.
+    for (Tool& tool : toolTable) {
+        Offer(tool);
+        co_await Done(tool);
+        switch (tool.kind) {
+            case Tool::Kind::Cut: co_await Cut(tool); break;
+            case Tool::Kind::Fit: co_await Fit(tool); break;
+            case Tool::Kind::Weld: co_await Weld(tool); break;
+            case Tool::Kind::Use: co_await Use(tool); break;
+        }
+    }
+    co_await engine::WaitSeconds(lowerAfterSeconds);
 
     // The second handle lowers the car; the jack leaves with its parts.
     engine::SetActive(indicator, true);
@@ -238,14 +176,14 @@ engine::Routine WorkshopManager::Repair() {
     Play("carJack");
     engine::SetActive(indicator, false);
     SetCollider(secondHandle, false);
-    co_await Tween::Rotate(jack.get(), 0.0f, 1.0f).SetOwner(this);
+    co_await Tween::Rotate(jack.get(), 0.0f, liftSeconds).SetOwner(this);
     StopSound("carJack");
     Burst();
     Play("Tasl Complete");
     Reparent(car.get(), nullptr);
     Reparent(jack.get(), jackCarrier);
-    co_await engine::WaitSeconds(1.0f);
-    co_await Tween::Move(jackCarrier.get(), {0.22f, -8.15f, 0.0f}, 1.0f).SetOwner(this);
+    co_await engine::WaitSeconds(jackLeavesAfterSeconds);
+    co_await Tween::Move(jackCarrier.get(), jackLeaves.to, jackLeaves.seconds).SetOwner(this);
 
     // Done: the Next button replaces the settings and the mini-game menu.
     Play("Scene Completion");
@@ -254,16 +192,84 @@ engine::Routine WorkshopManager::Repair() {
     engine::SetActive(gameBtn, false);
 }
 
-WorkshopManager::Tool& WorkshopManager::ToolFor(const ObjectRef& object) {
-    const auto found = std::find_if(tools_.begin(), tools_.end(), [&object](const Tool& t) { return t.object == object; });
-    return found != tools_.end() ? *found : missing_;
+// The grinder settles on the damaged front, cuts and leaves; the front drops.
+engine::Routine WorkshopManager::Cut(Tool& tool) {
+    GameObject* cutter = tool.object.get();
+    engine::SetActive(tool.heldHint, false);
+    SetCollider(tool.object, false);
+    SetCollider(tool.targetObject, false);
+    Tween::Scale(cutter, kFullSize, growSeconds).SetOwner(this);
+    SetAnimation(tool.object, true);
+    co_await Tween::Move(cutter, grinderSettles.to, grinderSettles.seconds).SetOwner(this);
+    if (auto* sprite = damagedFront ? damagedFront->GetComponent<engine::SpriteRenderer>() : nullptr) sprite->sortingOrder = 37;
+    if (spark) spark->Play();
+    co_await Tween::Move(cutter, grinderCuts.to, grinderCuts.seconds).SetOwner(this).OnStart([this] {
+        Play("Iron Cutter");
+        // Pulled slowly away while it is cut; nothing stops this move.
+        Tween::MoveLocal(damagedFront.get(), frontPulled.to, frontPulled.seconds).SetOwner(this);
+    });
+    if (spark) spark->Stop();
+    cutter->transform().SetPosition(pickedUpAt);
+    Tween::Move(cutter, grinderLeaves.to, grinderLeaves.seconds).SetOwner(this);
+    Burst();
+    Play("Tasl Complete");
+    Play("Wheel");
+    co_await Tween::MoveLocal(damagedFront.get(), frontDrops.to, frontDrops.seconds).SetOwner(this);
+    SetAnimation(damagedFront, true);
 }
 
-void WorkshopManager::Offer(Tool& tool, Vec3 restAt, float seconds) {
-    tool.home.BringIn(this, tool.object.get(), restAt, seconds, [this, &tool] {
+// A new part goes onto the car and stays there, as part of it.
+engine::Routine WorkshopManager::Fit(Tool& tool) {
+    GameObject* part = tool.object.get();
+    engine::SetActive(tool.heldHint, false);
+    SetCollider(tool.object, false);
+    Tween::Scale(part, kFullSize, growSeconds).SetOwner(this);
+    SetAnimation(tool.object, false);
+    Reparent(part, car);
+    if (tool.turnsWithCar) RotateTo(part, liftDegrees, growSeconds).SetOwner(this);
+    co_await FitPart(part, tool.fitAt);
+    Play("Wheel");
+}
+
+// The welder has faded every mark along the seam: it is put away with its hose.
+engine::Routine WorkshopManager::Weld(Tool& tool) {
+    Burst();
+    Play("Tasl Complete");
+    tool.object->transform().SetPosition(pickedUpAt);
+    SetCollider(tool.object, false);
+    tool.object->SetActive(false);
+    GameObject::Destroy(GameObject::Find("Thread 1(Clone)"));
+    if (fire) fire->Stop();
+    StopSound("Welding");
+    SetAnimation(damagedDoor, true);
+    engine::SetActive(progressBar, false);
+    co_return;
+}
+
+// A hand tool that has done its work on its target goes back where it waited.
+engine::Routine WorkshopManager::Use(Tool& tool) {
+    engine::SetActive(tool.heldHint, false);
+    SetCollider(tool.object, false);
+    SetCollider(tool.targetObject, false);
+    Burst();
+    Play("Tasl Complete");
+    co_await Tween::Move(tool.object.get(), tool.waitedAt, tool.comesIn.seconds).SetOwner(this);
+}
+
+const WorkshopManager::Tool* WorkshopManager::ToolOf(const GameObject* object) const {
+    const auto found = std::find_if(toolTable.begin(), toolTable.end(),
+                                    [object](const Tool& t) { return object != nullptr && t.object.get() == object; });
+    return found != toolTable.end() ? &*found : nullptr;
+}
+
+void WorkshopManager::Offer(Tool& tool) {
+    // The welder waits out of sight inactive, so that it trails its hose only from now on.
+    if (tool.worksAlong) engine::SetActive(tool.object, true);
+    tool.home.BringIn(this, tool.object.get(), tool.comesIn.to, tool.comesIn.seconds, [this, &tool] {
         if (tool.worksAlong) engine::SetActive(progressBar, true);
         game::ShowHintOver(toolHint, tool.collider.get());
     });
+    if (tool.worksAlong) Tween::Move(secondHint.get(), hintToSeam.to, hintToSeam.seconds).SetOwner(this);
 }
 
 engine::Routine WorkshopManager::Done(const Tool& tool) {
@@ -273,7 +279,7 @@ engine::Routine WorkshopManager::Done(const Tool& tool) {
 }
 
 engine::TweenRef WorkshopManager::FitPart(GameObject* part, Vec3 at) {
-    return Tween::Move(part, at, 3.0f).SetOwner(this).OnStart([this] {
+    return Tween::Move(part, at, fitSeconds).SetOwner(this).OnStart([this] {
         Burst();
         Play("Tasl Complete");
     });
@@ -312,7 +318,7 @@ void WorkshopManager::Update() {
 
 void WorkshopManager::PickUp() {
     // Every test runs; when several contain the point the last one is dragged.
-    for (Tool& tool : tools_) {
+    for (Tool& tool : toolTable) {
         GameObject* object = tool.object.get();
         const engine::Collider2D* collider = tool.collider.get();
         if (object == nullptr || collider == nullptr || !collider->isActiveAndEnabled()) continue;
@@ -374,7 +380,7 @@ void WorkshopManager::Release() {
 void WorkshopManager::WeldingStep() {
     Tool& welderTool = *held_;
     const int remaining = static_cast<int>(weldingPoints.size());
-    weldSpot = engine::Random::Range(0, remaining);
+    weldSpot_ = engine::Random::Range(0, remaining);
     if (remaining == 0) {
         Placed(welderTool);
         return;
@@ -388,11 +394,13 @@ void WorkshopManager::WeldingStep() {
         fire->Play();
         Play("Welding");
     }
-    const auto index = static_cast<std::size_t>(weldSpot);
+    const auto index = static_cast<std::size_t>(weldSpot_);
+    // The spot's own collider only reports the tip over it (a log line that
+    // tests and traces read); the mark fades wherever the tip is on the seam.
     if (Touching(welderTool.probe, weldColliders_[index])) engine::Log::Info("inside ");
     float alpha = 0.0f;
     if (engine::Image* mark = weldMarks_[index].get()) {
-        alpha = mark->color.a - game::ThisFramesShare(kMarkFadePerSixtieth);
+        alpha = mark->color.a - game::ThisFramesShare(markFadePerSixtieth);
         mark->color = {1.0f, 1.0f, 1.0f, alpha};
     }
     if (alpha <= 0.0f) {
@@ -404,7 +412,7 @@ void WorkshopManager::WeldingStep() {
         weldMarkFrom_.erase(weldMarkFrom_.begin() + at);
     }
     ShowWeldingDone();
-    Tween::Move(indicator.get(), {1.32f, -3.59f, 0.0f}, 1.0f).SetOwner(this);
+    Tween::Move(indicator.get(), hintWhileWelding.to, hintWhileWelding.seconds).SetOwner(this);
     // The frame that takes the last mark off ends the welding: a full bar is a finished seam.
     if (weldingPoints.empty()) Placed(welderTool);
 }
@@ -429,6 +437,19 @@ void WorkshopManager::Burst() {
     if (stepBurst) stepBurst->Play();
 }
 
+void WorkshopManager::Tool::Describe(engine::ClassBuilder<Tool>& c) {
+    c.Field("object", &Tool::object)
+        .Field("probe", &Tool::probeObject)
+        .Field("target", &Tool::targetObject)
+        .Field("hint", &Tool::heldHint)
+        .Field("play", &Tool::play)
+        .Field("pausesAnimation", &Tool::pausesAnimation)
+        .Field("what", &Tool::what)
+        .Field("comesIn", &Tool::comesIn)
+        .Field("fitAt", &Tool::fitAt)
+        .Field("turnsWithCar", &Tool::turnsWithCar);
+}
+
 void WorkshopManager::Describe(engine::ClassBuilder<WorkshopManager>& c) {
     c.Field("jack", &WorkshopManager::jack)
         .Field("car", &WorkshopManager::car)
@@ -439,23 +460,16 @@ void WorkshopManager::Describe(engine::ClassBuilder<WorkshopManager>& c) {
         .Field("damageTyre", &WorkshopManager::damageTyre)
         .Field("grinder", &WorkshopManager::grinder)
         .Named("Grinder")
-        .Field("grinderColl", &WorkshopManager::grinderColl)
-        .Field("cutArea", &WorkshopManager::cutArea)
         .Field("damagedFront", &WorkshopManager::damagedFront)
         .Field("newFront", &WorkshopManager::newFront)
         .Named("front new")
-        .Field("newFrontColl", &WorkshopManager::newFrontColl)
         .Field("newTyre", &WorkshopManager::newTyre)
         .Named("new tyre")
-        .Field("newTyreColl", &WorkshopManager::newTyreColl)
         .Field("welder", &WorkshopManager::welder)
         .Named("Welder")
-        .Field("welderColl", &WorkshopManager::welderColl)
-        .Field("weldingArea", &WorkshopManager::weldingArea)
         .Field("damagedDoor", &WorkshopManager::damagedDoor)
         .Field("newDoor", &WorkshopManager::newDoor)
         .Named("New Door")
-        .Field("newDoorColl", &WorkshopManager::newDoorColl)
         .Field("secondHandle", &WorkshopManager::secondHandle)
         .Field("jackCarrier", &WorkshopManager::jackCarrier)
         .Field("nextBtn", &WorkshopManager::nextBtn)
@@ -469,12 +483,42 @@ void WorkshopManager::Describe(engine::ClassBuilder<WorkshopManager>& c) {
         .Field("spark", &WorkshopManager::spark)
         .Field("fire", &WorkshopManager::fire)
         .Field("stepBurst", &WorkshopManager::stepBurst)
-        .Field("weldSpot", &WorkshopManager::weldSpot)
-        .Field("jackStop", &WorkshopManager::jackStop)
+        .Field("toolTable", &WorkshopManager::toolTable)
+        .Field("jackRollsIn", &WorkshopManager::jackRollsIn)
         .Field("liftDegrees", &WorkshopManager::liftDegrees)
-        .Field("newFrontAt", &WorkshopManager::newFrontAt)
-        .Field("newTyreAt", &WorkshopManager::newTyreAt)
-        .Field("newDoorAt", &WorkshopManager::newDoorAt)
+        .Field("liftSeconds", &WorkshopManager::liftSeconds, 0.0f, 60.0f)
+        .Field("hintToWheel", &WorkshopManager::hintToWheel)
+        .Field("wheelLevelsSeconds", &WorkshopManager::wheelLevelsSeconds, 0.0f, 60.0f)
+        .Field("wheelSpinDegrees", &WorkshopManager::wheelSpinDegrees)
+        .Field("wheelSpinSeconds", &WorkshopManager::wheelSpinSeconds, 0.0f, 60.0f)
+        .Field("hintToFront", &WorkshopManager::hintToFront)
+        .Field("wheelRollsTo", &WorkshopManager::wheelRollsTo)
+        .Field("toolsAfterSeconds", &WorkshopManager::toolsAfterSeconds, 0.0f, 60.0f)
+        .Field("growSeconds", &WorkshopManager::growSeconds, 0.0f, 60.0f)
+        .Field("grinderSettles", &WorkshopManager::grinderSettles)
+        .Field("grinderCuts", &WorkshopManager::grinderCuts)
+        .Field("frontPulled", &WorkshopManager::frontPulled)
+        .Field("grinderLeaves", &WorkshopManager::grinderLeaves)
+        .Field("frontDrops", &WorkshopManager::frontDrops)
+        .Field("fitSeconds", &WorkshopManager::fitSeconds, 0.0f, 60.0f)
+        .Field("hintToSeam", &WorkshopManager::hintToSeam)
+        .Field("hintWhileWelding", &WorkshopManager::hintWhileWelding)
+        .Field("markFadePerSixtieth", &WorkshopManager::markFadePerSixtieth, 0.0f, 1.0f)
+        .Field("lowerAfterSeconds", &WorkshopManager::lowerAfterSeconds, 0.0f, 60.0f)
+        .Field("jackLeavesAfterSeconds", &WorkshopManager::jackLeavesAfterSeconds, 0.0f, 60.0f)
+        .Field("jackLeaves", &WorkshopManager::jackLeaves)
+        .Check([](const WorkshopManager& m, engine::LoadContext& ctx, const std::string& where) {
+            for (std::size_t i = 0; i < m.toolTable.size(); ++i) {
+                const Tool& tool = m.toolTable[i];
+                const std::string row = where + ".toolTable[" + std::to_string(i) + "]";
+                if (!KindOf(tool.play)) {
+                    ctx.Error(row + ".play: \"" + tool.play + "\" is none of cut, fit, weld, use");
+                }
+                if (!tool.object || !tool.probeObject || !tool.targetObject) {
+                    ctx.Error(row + ": a tool needs its object, its probe and its target");
+                }
+            }
+        })
         .FindsObject("Thread 1(Clone)")
         .Method("HandlePressed", &WorkshopManager::HandlePressed)
         .Method("TyrePressed", &WorkshopManager::TyrePressed)

@@ -8,10 +8,13 @@
 //
 // The play is one routine, Repair(), that reads top to bottom:
 // it awaits each tween the scene shows, each press (a Signal fired by the
-// bound method) and each tool put on its target. The tools share one
-// pick-up, drag and release, driven by the table of tools (tools()); the
-// autoplay reads the same table. Where the jack stops, how far it lifts
-// and where the new parts go are the scene's (the fields below).
+// bound method) and each tool put on its target. The tools come from the
+// scene's table of tools (toolTable), in its order: each row says what the
+// tool does once it is on its target (cut, fit, weld or use), so a tool is
+// added to the play by a row of the scene. The tools share one pick-up,
+// drag and release, driven by the same table; the autoplay reads it too.
+// Where things move and how long each move takes are the scene's as well
+// (the fields below).
 //
 // Choices made for the child: the welding bar shows the share of the marks
 // really faded, and the frame that takes the last mark off ends the welding,
@@ -20,14 +23,17 @@
 // within reach, goes when it is taken and comes back when it is put down.
 #pragma once
 
+#include "platform/core/ClassInfo.h"
 #include "platform/core/Collider2D.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Image.h"
 #include "platform/core/ParticleSystem.h"
 #include "platform/core/Routine.h"
+#include "stages/StageMove.h"
 #include "stages/ToolHome.h"
 
+#include <string>
 #include <vector>
 
 class WorkshopManager : public engine::Component {
@@ -41,20 +47,15 @@ public:
     ObjectRef secondHint;    // the second hint (new tyre, new door)
     ObjectRef toolHint;       // the arrow over the next tool or part to take, while it waits
     ObjectRef damageTyre;     // the damaged wheel, a child of the car (collider bound to TyrePressed)
-    ObjectRef grinder;        // "Grinder": collider for picking, an animation (the running disc)
-    ObjectRef grinderColl;    // collider at the grinder's cutting edge (its child)
-    ObjectRef cutArea;        // collider where the front must be cut
+    // The five tools and parts by name (each also a row of toolTable, which
+    // says how it is played); tests and scripts reach them here.
+    ObjectRef grinder;        // "Grinder": an animation (the running disc)
     ObjectRef damagedFront;   // sprite and animation; its parent is the frame of its local moves
-    ObjectRef newFront;       // "front new": collider and animation
-    ObjectRef newFrontColl;   // where the new front goes
-    ObjectRef newTyre;        // "new tyre": collider and animation
-    ObjectRef newTyreColl;    // where the new tyre goes
-    ObjectRef welder;         // "Welder": collider; trails the hose "Thread 1(Clone)"
-    ObjectRef welderColl;     // collider at the welder's tip (its child)
-    ObjectRef weldingArea;    // collider over the seam to weld
+    ObjectRef newFront;       // "front new": an animation
+    ObjectRef newTyre;        // "new tyre": an animation
+    ObjectRef welder;         // "Welder": trails the hose "Thread 1(Clone)"
     ObjectRef damagedDoor;    // the old door: an animation
-    ObjectRef newDoor;        // "New Door": collider and animation
-    ObjectRef newDoorColl;    // where the new door goes
+    ObjectRef newDoor;        // "New Door": an animation
     ObjectRef secondHandle;   // the lowering handle (collider bound to SecondHandlePressed)
     ObjectRef jackCarrier;          // holder that carries the jack and its loose parts away
     ObjectRef nextBtn;        // shown at the end
@@ -63,32 +64,70 @@ public:
     ObjectRef progressBar;    // the welding progress bar
     engine::Ref<engine::Image> filling;  // its fill image (fill amount 0..1)
     std::vector<ObjectRef> jackParts;        // the jack's loose parts
-    std::vector<ObjectRef> weldingPoints;  // colliders of the weld spots
+    std::vector<ObjectRef> weldingPoints;  // the weld spots, one a mark
     std::vector<ObjectRef> weldingImages;  // the mark of the spot at the same index (an image each)
     engine::Ref<engine::ParticleSystem> spark;  // grinding sparks
     engine::Ref<engine::ParticleSystem> fire;   // welding flame
     engine::Ref<engine::ParticleSystem> stepBurst;     // the burst of every completed step
-    int weldSpot = 0;  // the weld spot worked this frame
 
-    // Scene numbers the play moves things to (world units, degrees).
-    engine::Vec3 jackStop;      // where the jack rolls in to, under the car
-    float liftDegrees = 0.0f;   // the jack's turn that lifts the car
-    engine::Vec3 newFrontAt;    // where the new front, the new tyre and the new door are fitted
-    engine::Vec3 newTyreAt;
-    engine::Vec3 newDoorAt;
+    // A move the play makes: to a place (world units, or local where the
+    // play says so) over some seconds.
+    using MoveTo = game::StageMove;
 
-    // A hand tool or new part the child drags: picked up by its collider,
-    // done when its probe touches its target (or, worked along it, when
-    // its work is finished).
+    // The scene's numbers for the play (world units, degrees, seconds).
+    MoveTo jackRollsIn;          // the jack's stop under the car
+    float liftDegrees = 0.0f;    // the jack's turn that lifts the car
+    float liftSeconds = 1.0f;    // the lift, and the lowering
+    MoveTo hintToWheel;          // the hint, once the car is up
+    float wheelLevelsSeconds = 1.0f;  // the damaged wheel turning level
+    float wheelSpinDegrees = 0.0f;    // its spin when tapped
+    float wheelSpinSeconds = 0.5f;
+    MoveTo hintToFront;          // the hint, while the wheel spins
+    MoveTo wheelRollsTo;         // the damaged wheel rolling away
+    float toolsAfterSeconds = 0.0f;  // the wait after the wheel, before the first tool
+    float growSeconds = 1.0f;    // a tool or part grows to its full size once it is on its target
+    MoveTo grinderSettles;       // the grinder on the damaged front
+    MoveTo grinderCuts;          // its move down the seam
+    MoveTo frontPulled;          // the damaged front pulled away while it is cut (local)
+    MoveTo grinderLeaves;        // the grinder, out of the scene
+    MoveTo frontDrops;           // the cut front falling (local)
+    float fitSeconds = 3.0f;     // a new part's move onto the car
+    MoveTo hintToSeam;           // the second hint, as the welder comes
+    MoveTo hintWhileWelding;     // the hint, while the welder works
+    float markFadePerSixtieth = 0.0f;  // what a sixtieth of a second over the seam takes off a mark
+    float lowerAfterSeconds = 1.0f;    // the wait after the new door, before the second handle
+    float jackLeavesAfterSeconds = 1.0f;
+    MoveTo jackLeaves;           // the jack and its parts, out of the scene
+
+    // A hand tool or new part the child drags, one row of the scene's
+    // table: picked up by its collider, done when its probe touches its
+    // target (or, worked along it, when its work is finished); then the
+    // play does what its kind says.
     struct Tool {
         ObjectRef object;
-        engine::Ref<engine::Collider2D> collider, probe, target;
+        ObjectRef probeObject;         // its working point (the object itself for a part)
+        ObjectRef targetObject;        // where it goes
         ObjectRef heldHint;            // shown while it is held, or none
+        std::string play;              // "cut", "fit", "weld" or "use"
         bool pausesAnimation = false;  // its waiting animation stops while it is held
+        std::string what;              // the move, in words
+        MoveTo comesIn;                // where it rests once it is within reach, and its move there
+        engine::Vec3 fitAt;            // "fit": where the part goes on the car
+        bool turnsWithCar = false;     // "fit": the part turns to the car's lift as it goes
+
+        static void Describe(engine::ClassBuilder<Tool>& c);
+
+        // Filled in when the stage starts.
+        enum class Kind { Cut, Fit, Weld, Use };
+        Kind kind = Kind::Use;
         bool worksAlong = false;       // held by its probe and worked along the target frame by frame
-        const char* what = "";         // the move, in words
+        engine::Ref<engine::Collider2D> collider, probe, target;
+        engine::Vec3 waitedAt;         // where it waited out of sight
         game::ToolHome home;           // where it rests once it is within reach
     };
+    // Every tool of the stage, in the order they come within reach; when
+    // two contain the finger, the later one is taken.
+    std::vector<Tool> toolTable;
 
     void Start() override;
     // The primary pointer: pick-up, drag and release of the tools.
@@ -102,20 +141,25 @@ public:
     // The object being dragged, or nullptr.
     engine::GameObject* dragged() const { return DragObject.get(); }
     // Every tool of the stage, in the order they come within reach.
-    const std::vector<Tool>& tools() const { return tools_; }
+    const std::vector<Tool>& tools() const { return toolTable; }
+    // The row of the tool whose object this is, or nullptr.
+    const Tool* ToolOf(const engine::GameObject* object) const;
 
     static void Describe(engine::ClassBuilder<WorkshopManager>& c);
 
 private:
     // The whole play, from the jack rolling in to the Next button.
     engine::Routine Repair();
-    // The tool in the table whose object this is.
-    Tool& ToolFor(const ObjectRef& object);
-    // Brings a tool within reach: to `restAt` over `seconds`.
-    void Offer(Tool& tool, engine::Vec3 restAt, float seconds);
+    // Brings a tool within reach, as its row says.
+    void Offer(Tool& tool);
     // Waits until the tool is on its target or has finished its work.
     engine::Routine Done(const Tool& tool);
-    // The 3 s move of a placed part; a burst and "Tasl Complete" as it starts.
+    // What a tool does once it is on its target or has finished its work.
+    engine::Routine Cut(Tool& tool);
+    engine::Routine Fit(Tool& tool);
+    engine::Routine Weld(Tool& tool);
+    engine::Routine Use(Tool& tool);
+    // A placed part's move onto the car; a burst and "Tasl Complete" as it starts.
     engine::TweenRef FitPart(engine::GameObject* part, engine::Vec3 at);
     // Takes the placed tool out of the drags.
     void Placed(Tool& tool);
@@ -142,9 +186,8 @@ private:
     engine::Signal toolDone_;    // a tool is on its target or has finished its work
 
     // Looked up once on the first frame: per-frame steps use these, never a search.
-    std::vector<Tool> tools_;    // in the order they come within reach
-    Tool missing_;               // stands in for a tool the scene lacks: never within reach
     std::vector<engine::Ref<engine::Collider2D>> weldColliders_;  // parallel to weldingPoints
+    int weldSpot_ = 0;           // the weld spot worked this frame
     std::vector<engine::Ref<engine::Image>> weldMarks_;           // parallel to weldingImages
     std::vector<float> weldMarkFrom_;                             // each mark's opacity before welding, parallel too
     std::size_t weldMarksAtStart_ = 0;

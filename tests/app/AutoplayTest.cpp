@@ -8,6 +8,7 @@
 #include "GameRun.h"
 #include "app/Options.h"
 #include "support/Probe.h"
+#include "support/WorkshopWithAHammer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -314,6 +315,30 @@ TEST_F(AutoplayTest, TheTourScriptCoversAWholeRound) {
     int rounds = 0;
     for (const json& e : run.Of("autoplay")) rounds += e["step"] == "round" ? 1 : 0;
     EXPECT_EQ(rounds, 1);
+}
+
+// A tool added to the workshop by its scene alone is played from the
+// stage's table: the player drags it onto its target in its turn, between
+// the new tyre and the welder, and finishes the workshop.
+TEST_F(AutoplayTest, PlaysAToolAddedToTheWorkshopsTableInItsTurn) {
+    test::ContentWithAHammer(GAME_CONTENT_DIR, dir / "content");
+    const test::AutoplayRun run =
+        test::LaunchGame(dir, "--autoplay 1 --scene 3", "wait 120\nquit\n", "--headless", (dir / "content").string());
+    ASSERT_EQ(run.code, 0) << (run.stderrLines.empty() ? "" : run.stderrLines[0]);
+    Strings workshop;
+    for (const std::string& step : Steps(run)) {
+        if (step == "tap NextButton") break;
+        workshop.push_back(step);
+    }
+    const auto at = [&workshop](const std::string& step) {
+        return std::find(workshop.begin(), workshop.end(), step) - workshop.begin();
+    };
+    ASSERT_LT(at("drag Hammer"), static_cast<long>(workshop.size())) << "the hammer is played";
+    EXPECT_LT(at("drag new tyre"), at("drag Hammer"));
+    EXPECT_LT(at("drag Hammer"), at("scrub Welder"));
+    EXPECT_EQ(std::count(workshop.begin(), workshop.end(), "drag Hammer"), 1) << "one drag puts it on its target";
+    const Strings scenes = Scenes(run);
+    EXPECT_NE(std::find(scenes.begin(), scenes.end(), "Wash Scene"), scenes.end()) << "the workshop is finished";
 }
 
 TEST(AutoplayOptionsTest, RoundsLoopOrOneByDefault) {

@@ -44,8 +44,9 @@ AutoplayRun RunAutoplay(const std::filesystem::path& dir, int rounds, const std:
 }
 
 AutoplayRun LaunchGame(const std::filesystem::path& dir, const std::string& options, const std::string& script,
-                       const std::string& display) {
-    std::string command = std::string(CARMAKEOVER_BIN) + " " + display + " " + options + " --content " + GAME_CONTENT_DIR +
+                       const std::string& display, const std::string& content) {
+    std::string command = std::string(CARMAKEOVER_BIN) + " " + display + " " + options + " --content " +
+                          (content.empty() ? std::string(GAME_CONTENT_DIR) : content) +
                           " --data-dir " + (dir / "data").string() + " --trace " + (dir / "trace.jsonl").string();
     if (!script.empty()) {
         std::ofstream(dir / "script.txt") << script;

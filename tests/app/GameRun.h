@@ -31,8 +31,9 @@ AutoplayRun RunAutoplay(const std::filesystem::path& dir, int rounds = 1, const 
                         const std::string& scene = "", const std::string& extra = "");
 
 // Launches the game headless (or as DISPLAY says: "--offscreen") as its
-// own process, like RunAutoplay, with OPTIONS ("--seed 4") and an optional SCRIPT.
+// own process, like RunAutoplay, with OPTIONS ("--seed 4") and an optional
+// SCRIPT, on the game's content or on CONTENT.
 AutoplayRun LaunchGame(const std::filesystem::path& dir, const std::string& options, const std::string& script = "",
-                       const std::string& display = "--headless");
+                       const std::string& display = "--headless", const std::string& content = "");
 
 }  // namespace test

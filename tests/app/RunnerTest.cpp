@@ -94,6 +94,10 @@ TEST(ScriptParseTest, BadLinesAreNamedByNumber) {
         {"tap 1e39 0\n", "script line 1: usage: tap X Y | tap @REF (X and Y from -1000000 to 1000000)"},
         {"move 0 -2e6\n", "script line 1: usage: move X Y"},
         {"press Probe.TakeFloat 1e39\n", "script line 1: press: the argument \"1e39\""},
+        {"until\n", "script line 1: usage: until REF [SECONDS (0 to 86400)]"},
+        {"until Ball soon\n", "script line 1: usage: until REF"},
+        {"until Ball 1e6\n", "script line 1: usage: until REF"},
+        {"until Ball 1 2\n", "script line 1: too many words for until"},
         {"wait 1\n# " + std::string(5000, 'x') + "\n", "script line 2: longer than 4096 characters"},
         {"wait 1\ntap " + std::string(50000000, '1') + " 0\n", "script line 2: longer than 4096 characters"},
     };
@@ -151,6 +155,27 @@ TEST_F(RunnerTest, ReferencesThatNameNothingExitWithTwo) {
         {"press Probe.Fly\n", "script line 1: Probe has no operation \"Fly\""},
         {"press Probe.TakeInt true\n", "script line 1: Probe.TakeInt takes"},
         {"press Probe.Ping 3\n", "script line 1: Probe.Ping takes"},
+    };
+    for (const auto& [text, message] : cases) {
+        const RunResult run = RunScript(text);
+        EXPECT_EQ(run.code, 2) << text;
+        EXPECT_NE(run.stderrText.find(message), std::string::npos) << text << " gave: " << run.stderrText;
+    }
+}
+
+// `until` runs frames until a finger would take the object, and says
+// which object never would.
+TEST_F(RunnerTest, UntilWaitsForWhatWouldTakeATouchAndNamesWhatNeverDoes) {
+    const RunResult ready = RunScript("until PlayButton\nuntil Ball 0.5\ndump Label\n");
+    ASSERT_EQ(ready.code, 0) << ready.stderrText;
+    ASSERT_EQ(ready.Of("dump").size(), 1u);
+    EXPECT_LE(ready.Of("dump")[0]["frame"].get<int>(), 4) << "both are ready at once; each looks over one frame";
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"until LockedButton 0.5\n", "script line 1: \"LockedButton\" would take no touch within 0.5 s"},
+        {"until HiddenButton 0.5\n", "script line 1: \"HiddenButton\" would take no touch within 0.5 s"},
+        {"until Label 0.5\n", "script line 1: \"Label\" would take no touch within 0.5 s"},
+        {"frames 2\nuntil Nobody 0.2\n", "script line 2: \"Nobody\" would take no touch within 0.2 s (no object named"},
     };
     for (const auto& [text, message] : cases) {
         const RunResult run = RunScript(text);

@@ -93,7 +93,7 @@ TEST_F(PaintTest, ATappedPotChoosesItsColourThenThePotsLeaveAndTheGunComes) {
     ExpectAt(Position("Grid"), {0.0f, -6.2f}, "the pots leave, beneath the screen");
     EXPECT_TRUE(Shown("Canvas/PaintBar"));
     Seconds(1.0);
-    ExpectAt(Position("Gun"), {3.92f, 1.5f}, "the gun in reach");
+    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "the gun in reach");
     EXPECT_NE(Object("Thread(Clone)"), nullptr) << "its hose";
 }
 
@@ -109,7 +109,7 @@ TEST_F(PaintTest, APotTappedWhileThePotsRiseChoosesItsColourOnceTheyAreUp) {
     EXPECT_TRUE(Shown(Overlay(2)));
     EXPECT_FALSE(Shown(Overlay(5)));
     Seconds(2.05);
-    ExpectAt(Position("Gun"), {3.92f, 1.5f}, "the gun in reach");
+    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "the gun in reach");
 }
 
 TEST_F(PaintTest, TwoQuickPotTapsMakeOneChoiceTheFirst) {
@@ -141,9 +141,9 @@ TEST_F(PaintTest, TheGunCaughtOnItsWayInGoesBackToWhereItComesToRest) {
     Move({-3.0f, 3.0f});
     Move({-3.0f, 3.0f});
     Up();
-    ExpectAt(Position("Gun"), {3.92f, 1.5f}, "its resting place");
+    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "its resting place");
     Seconds(1.0);
-    ExpectAt(Position("Gun"), {3.92f, 1.5f}, "and it stays there");
+    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "and it stays there");
     EXPECT_TRUE(Shown("ToolHint"));
 }
 
@@ -186,14 +186,14 @@ TEST_F(PaintTest, AClearOverlayTakes901PaintingFramesAndTheGunAndHoseGo) {
             EXPECT_NEAR(Fill("Canvas/PaintBar/Fill"), 0.5f, 1e-3f) << "the share of the way to painted";
         }
         if (frames == 900) {
-            EXPECT_LE(Alpha(Overlay(0)), 0.9f);
+            EXPECT_LE(Alpha(Overlay(0)), Manager()->paintDone);
             EXPECT_LT(Fill("Canvas/PaintBar/Fill"), 0.97f) << "short of full while the car is not painted";
         }
     }
     EXPECT_EQ(frames, 901);
-    EXPECT_GT(Alpha(Overlay(0)), 0.9f);
+    EXPECT_GT(Alpha(Overlay(0)), Manager()->paintDone);
     EXPECT_FALSE(ColliderOn("Gun"));
-    ExpectAt(Position("Gun"), {3.92f, 1.5f}, "put back where it was picked up");
+    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "put back where it was picked up");
     EXPECT_FALSE(Shown("Canvas/PaintBar"));
     EXPECT_FALSE(Shown("Car/Glow"));
     EXPECT_FALSE(Playing("Spray"));
@@ -287,7 +287,7 @@ TEST_F(PaintTest, ALetGoPutsTheGunBackAndTheOverlayKeepsItsPaint) {
     EXPECT_FALSE(Find("Gun")->GetComponent<engine::Animator>()->enabled());
     EXPECT_TRUE(Shown("Car/Glow"));
     Up();
-    ExpectAt(Position("Gun"), {3.92f, 1.5f}, "back at once");
+    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "back at once");
     EXPECT_FALSE(Emitting(Spray(3)));
     EXPECT_FALSE(Playing("Spray"));
     EXPECT_TRUE(Find("Gun")->GetComponent<engine::Animator>()->enabled());
@@ -303,7 +303,7 @@ TEST_F(PaintTest, ATouchBesideTheGunPicksNothingUp) {
     Move({-5.0f, -2.0f});
     HoldFrames(10);
     Up();
-    ExpectAt(Position("Gun"), {3.92f, 1.5f}, "untouched");
+    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "untouched");
     EXPECT_FALSE(Playing("Spray"));
 }
 
@@ -319,7 +319,7 @@ TEST_F(PaintTest, WhileInputIsBlockedALetGoIsNotSeenAndTheGunStaysHeld) {
     Down({-6.0f, 3.5f});  // anywhere: the held gun jumps to the finger
     ExpectAt(HeldAt("Gun/NozzleTip"), {-6.0f, 3.5f}, "follows the new touch by its nozzle");
     Up();
-    ExpectAt(Position("Gun"), {3.92f, 1.5f}, "put back on the next seen release");
+    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "put back on the next seen release");
 }
 
 TEST_F(PaintTest, NextWaitsForTheInputBlockThenHandsOffWithTheColourKept) {

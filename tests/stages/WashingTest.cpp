@@ -88,11 +88,11 @@ TEST_F(WashTest, TheLiftRaisesTheCarThenTheGunComesAndItsBarShows) {
     Seconds(0.1);
     EXPECT_TRUE(Playing("carJack")) << "0.3 s after the lift starts";
     Seconds(0.7);
-    ExpectAt(Position("Jack"), {0.05f, -3.08f}, "the lift is up");
+    ExpectAt(Position("Jack"), Manager()->liftRaises.to.xy(), "the lift is up");
     EXPECT_FALSE(Playing("carJack"));
     EXPECT_FALSE(Shown("FoamBar"));
     Seconds(1.0);
-    ExpectAt(Position("Gun"), {4.93f, 2.31f}, "the gun is in reach");
+    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "the gun is in reach");
     EXPECT_TRUE(Shown("FoamBar"));
     EXPECT_FALSE(Shown("DryBar"));
     EXPECT_FALSE(Shown("ShowerBar"));
@@ -142,7 +142,7 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheFrameThatFinishesItsLastPatch) {
     EXPECT_EQ(Fill("Canvas/FoamBar/Fill"), 1.0f);
     EXPECT_FALSE(Shown("Gun")) << "done on the frame its bar fills";
     EXPECT_FALSE(ColliderOn("Gun"));
-    ExpectAt(Position("Gun"), {4.93f, 2.31f}, "put back where it was picked up");
+    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "put back where it was picked up");
     EXPECT_FALSE(Shown("FoamBar"));
     EXPECT_TRUE(Shown("DryBar"));
     EXPECT_TRUE(Shown("BrushHint"));
@@ -153,7 +153,7 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheFrameThatFinishesItsLastPatch) {
     EXPECT_NE(Object("Shower Thread(Clone)"), nullptr);
     Up();
     Seconds(1.05);
-    ExpectAt(Position("Roller"), {5.71f, 0.0f}, "the brush is in reach");
+    ExpectAt(Position("Roller"), Manager()->brushComesIn.to.xy(), "the brush is in reach");
 
     // The brush: its sound while held, along y = 0 only, within its x range.
     ClearTrace();
@@ -162,10 +162,10 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheFrameThatFinishesItsLastPatch) {
     EXPECT_FALSE(Shown("BrushHint"));
     Move({-20.0f, 3.0f});
     Move({-20.0f, 3.0f});
-    ExpectAt(Position("Roller"), {-7.81f, 0.0f}, "clamped left");
+    ExpectAt(Position("Roller"), {Manager()->brushMinX, Manager()->brushY}, "clamped left");
     Move({20.0f, -4.0f});
     Move({20.0f, -4.0f});
-    ExpectAt(Position("Roller"), {7.54f, 0.0f}, "clamped right");
+    ExpectAt(Position("Roller"), {Manager()->brushMaxX, Manager()->brushY}, "clamped right");
     // Patch 0 from 0.61 down to 0.2: 83 frames.
     Move(AimPoint("Roller", "Roller/Face", BoxCenter(Patch(0))));
     const int wiped = HoldUntil([&] { return Manager()->brushCount > 0; });
@@ -182,7 +182,7 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheFrameThatFinishesItsLastPatch) {
     Seconds(1.05);
     EXPECT_TRUE(Shown("ShowerBar"));
     Seconds(1.0);
-    ExpectAt(Position("Shower"), {4.9f, 2.41f}, "the shower is in reach");
+    ExpectAt(Position("Shower"), Manager()->showerComesIn.to.xy(), "the shower is in reach");
 
     // The shower: water and its sound while held, the patches down to nothing.
     ClearTrace();
@@ -205,7 +205,7 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheFrameThatFinishesItsLastPatch) {
     EXPECT_TRUE(Playing("carJack"));
     Up();
     Seconds(5.0);
-    ExpectAt(Position("Jack"), {0.05f, -4.18f}, "the lift is down");
+    ExpectAt(Position("Jack"), Manager()->liftLowers.to.xy(), "the lift is down");
     EXPECT_FALSE(Playing("carJack"));
     EXPECT_FALSE(Shown("NextButton"));
     Seconds(1.05);
@@ -216,7 +216,7 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheFrameThatFinishesItsLastPatch) {
     // A finished tool is never picked up again: the counters are never reset.
     Grab("Gun");
     Move({0.0f, 0.0f});
-    ExpectAt(Position("Gun"), {4.93f, 2.31f}, "the finished gun stays put");
+    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "the finished gun stays put");
 }
 
 TEST_F(WashTest, TheDirtFadesWithTheFirstSixWipedAndFirstFourRinsedPatches) {
@@ -365,9 +365,9 @@ TEST_F(WashTest, AToolCaughtOnItsWayInGoesBackToWhereItComesToRest) {
     Move({0.0f, 4.0f});
     ExpectAt(HeldAt("Gun/Lance/Nozzle"), {0.0f, 4.0f}, "it follows the finger, not its flight");
     Up();
-    ExpectAt(Position("Gun"), {4.93f, 2.31f}, "its resting place, on the screen");
+    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "its resting place, on the screen");
     Seconds(1.0);
-    ExpectAt(Position("Gun"), {4.93f, 2.31f}, "and it stays there");
+    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "and it stays there");
     EXPECT_TRUE(Shown("FoamBar")) << "what its arrival starts has started";
     EXPECT_TRUE(Shown("ToolHint"));
 }
@@ -412,7 +412,7 @@ TEST_F(WashTest, WhileInputIsBlockedALetGoIsNotSeenAndTheToolStaysHeld) {
     Move({-6.0f, -4.0f});
     ExpectAt(HeldAt("Gun/Lance/Nozzle"), {-6.0f, -4.0f}, "still held");
     Up();
-    ExpectAt(Position("Gun"), {4.93f, 2.31f}, "put back on the next seen release");
+    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "put back on the next seen release");
     EXPECT_TRUE(Logged("shower Up"));
 }
 
@@ -451,7 +451,7 @@ TEST_F(WashTest, TheBrushLetGoUnfinishedPointsAtItselfAgainAndFallsSilent) {
     Up();
     EXPECT_TRUE(Shown("BrushHint"));
     EXPECT_FALSE(Playing("Dryer"));
-    ExpectAt(Position("Roller"), {5.71f, 0.0f}, "back where it was picked up");
+    ExpectAt(Position("Roller"), Manager()->brushComesIn.to.xy(), "back where it was picked up");
 }
 
 TEST_F(WashTest, NextWaitsForTheInputBlockThenHandsOffToThePaintBooth) {

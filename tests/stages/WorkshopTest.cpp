@@ -18,6 +18,7 @@
 #include "platform/core/SpriteRenderer.h"
 #include "stages/ToolDrag.h"
 #include "stages/WorkshopManager.h"
+#include "support/WorkshopWithAHammer.h"
 
 #include <algorithm>
 #include <utility>
@@ -30,8 +31,14 @@ namespace {
 
 class WorkshopTest : public GameTest {
 protected:
-    void Start() {
-        Launch(3);
+    // The workshop scene, or the test scene given by its text.
+    void Start(const std::string& sceneText = "") {
+        if (sceneText.empty()) {
+            Launch(3);
+        } else {
+            Launch();
+            ASSERT_TRUE(engine->LoadSceneText(sceneText, "workshop with a hammer", 3));
+        }
         manager = engine->FindComponent<WorkshopManager>();
         ASSERT_NE(manager, nullptr);
     }
@@ -65,6 +72,21 @@ protected:
     }
 
     static Vec3 At(const GameObject* o) { return o->transform().position(); }
+    // The row of the scene's table of tools for that tool or part.
+    const WorkshopManager::Tool& RowOf(const GameObject* tool) const {
+        const WorkshopManager::Tool* row = manager->ToolOf(tool);
+        EXPECT_NE(row, nullptr) << "the table of tools has a row for " << tool->name();
+        return row != nullptr ? *row : manager->tools().front();
+    }
+    const WorkshopManager::Tool& RowOf(const engine::Ref<GameObject>& tool) const { return RowOf(tool.get()); }
+    // Where the tool or part goes.
+    const GameObject* TargetOf(const engine::Ref<GameObject>& tool) const { return RowOf(tool).targetObject.get(); }
+    // The finger point, held by the tool's origin, that puts its probe on its target.
+    Vec3 OntoTarget(const GameObject* tool) const {
+        const WorkshopManager::Tool& row = RowOf(tool);
+        const engine::Vec2 probe = row.probe->bounds().center;
+        return At(row.targetObject.get()) + At(tool) - Vec3{probe.x, probe.y, 0};
+    }
     static bool Near(Vec3 a, Vec3 b, float within = 1e-3f) {
         return std::fabs(a.x - b.x) <= within && std::fabs(a.y - b.y) <= within;
     }
@@ -77,9 +99,14 @@ protected:
     // --- getting to a step by playing the ones before it ---
     void Lifted() {
         Start();
-        Seconds(0.4);
+        LiftTheCar();
+    }
+    void LiftTheCar() {
+        ASSERT_TRUE(Until([this] { return ColliderOn(manager->handle); })) << "the jack has rolled in";
         Tap(At(manager->handle.get()) + Vec3{0.45f, 0.55f, 0});
-        Seconds(3.1);  // lift 1 s, hint to the wheel 1 s, the wheel levels 1 s
+        // The wheel can be tapped once the hint is on it; then it turns level.
+        ASSERT_TRUE(Until([this] { return ColliderOn(manager->damageTyre); }));
+        Seconds(manager->wheelLevelsSeconds + 0.1);
     }
     void GrinderInReach() {
         Lifted();
@@ -94,24 +121,34 @@ protected:
     // The grinder dragged until its edge touches the cut.
     void GrindAndWait() {
         GrinderInReach();
+        Grind();
+    }
+    void Grind() {
         DragTo(manager->grinder.get(), {-2.9f, -1.0f, 0});
         Up();
-        Seconds(10.2);  // settle 1 s, cut 7 s, drop 1 s, new front in 1 s
+        ASSERT_TRUE(Until([this] { return Resting(manager->newFront); })) << "the new front comes once the cut is done";
     }
     void WelderInReach() {
         GrindAndWait();
-        DragTo(manager->newFront.get(), At(manager->newFrontColl.get()));
+        FitTheFrontAndTheTyre();
+    }
+    void FitTheFrontAndTheTyre() {
+        DragTo(manager->newFront.get(), At(TargetOf(manager->newFront)));
         Up();
-        Seconds(4.1);
-        DragTo(manager->newTyre.get(), At(manager->newTyreColl.get()));
+        ASSERT_TRUE(Until([this] { return Resting(manager->newTyre); })) << "the new tyre comes once the front is on";
+        DragTo(manager->newTyre.get(), At(TargetOf(manager->newTyre)));
         Up();
-        Seconds(6.1);
+        ASSERT_TRUE(Until([this] { return Resting(manager->welder); })) << "the welder comes once the tyre is on";
+    }
+    // The tool or part can be taken and has come to rest within reach.
+    bool Resting(const engine::Ref<GameObject>& tool) const {
+        return tool->activeInHierarchy() && ColliderOn(tool) && Near(At(tool.get()), RowOf(tool).comesIn.to);
     }
     // The finger there puts the welder's tip (held just above the finger) on the seam.
     static constexpr Vec3 kOverSeam{-0.8f, -2.2f, 0};
     // The finger point that the welder, held by its tip, follows.
     Vec3 WelderHeldAt() const {
-        const engine::Vec2 tip = manager->welderColl->GetComponent<engine::Collider2D>()->bounds().center;
+        const engine::Vec2 tip = RowOf(manager->welder).probe->bounds().center;
         return Vec3{tip.x, tip.y, 0} - game::kWorkingPointAboveFinger;
     }
 
@@ -153,7 +190,7 @@ TEST_F(WorkshopTest, TheJackRollsInAndItsHandleLiftsTheCarThatFollowsItOnlyAsIts
     EXPECT_FLOAT_EQ(manager->damageTyre->transform().rotation(), -2.0f);
     EXPECT_FALSE(ColliderOn(manager->damageTyre));
     Seconds(1.0);
-    EXPECT_TRUE(Near(At(manager->indicator.get()), {-4.5f, -3.1f, 0}));
+    EXPECT_TRUE(Near(At(manager->indicator.get()), manager->hintToWheel.to));
     EXPECT_TRUE(Active("Indicator"));
     EXPECT_TRUE(ColliderOn(manager->damageTyre));
     Seconds(1.0);
@@ -177,13 +214,13 @@ TEST_F(WorkshopTest, TheWheelComesOffOnceEvenWithADoubleTapAndTheGrinderComesIn)
         EXPECT_EQ(Count("Tasl Complete"), 1) << "one spin completion";
         EXPECT_FALSE(ColliderOn(manager->damageTyre));
         Seconds(1.0);
-        EXPECT_TRUE(Near(At(manager->damageTyre.get()), {-5.08f, -4.12f, 0}, 0.01f)) << taps;
-        EXPECT_TRUE(Near(At(manager->indicator.get()), {-2.86f, -1.62f, 0}));
+        EXPECT_TRUE(Near(At(manager->damageTyre.get()), manager->wheelRollsTo.to, 0.01f)) << taps;
+        EXPECT_TRUE(Near(At(manager->indicator.get()), manager->hintToFront.to));
         EXPECT_TRUE(manager->damageTyre->GetComponent<engine::Animator>()->enabled()) << "it rolls away";
         Seconds(2.9);
         EXPECT_GT(At(manager->grinder.get()).x, 12.0f) << "still out of reach before 3 s";
         Seconds(1.2);
-        EXPECT_TRUE(Near(At(manager->grinder.get()), {4.29f, 2.42f, 0})) << taps;
+        EXPECT_TRUE(Near(At(manager->grinder.get()), RowOf(manager->grinder).comesIn.to)) << taps;
     }
 }
 
@@ -227,12 +264,12 @@ TEST_F(WorkshopTest, TheGrinderSettlesCutsForSevenSecondsAndLeavesWhileTheFrontI
     DragTo(grinder, {-2.9f, -1.0f, 0});
     EXPECT_EQ(manager->dragged(), nullptr) << "placed: the drag is over";
     EXPECT_FALSE(ColliderOn(manager->grinder));
-    EXPECT_FALSE(ColliderOn(manager->cutArea));
+    EXPECT_FALSE(RowOf(manager->grinder).target->enabled());
     EXPECT_FALSE(Active("Indicator"));
     EXPECT_TRUE(Object("Disc")->GetComponent<engine::LoopingAnimation>()->enabled()) << "the disc runs";
     Up();  // a release after the placement leaves the grinder where it goes
     Seconds(1.0);
-    EXPECT_TRUE(Near(At(grinder), {-3.02f, -0.98f, 0}, 0.1f)) << "settled, the cut beginning";
+    EXPECT_TRUE(Near(At(grinder), manager->grinderSettles.to, 0.1f)) << "settled, the cut beginning";
     EXPECT_FLOAT_EQ(grinder->transform().localScale().x, 1.0f);
     EXPECT_EQ(front->GetComponent<engine::SpriteRenderer>()->sortingOrder, 37);
     EXPECT_TRUE(manager->spark->isEmitting());
@@ -253,10 +290,10 @@ TEST_F(WorkshopTest, TheGrinderSettlesCutsForSevenSecondsAndLeavesWhileTheFrontI
     Seconds(0.55);
     EXPECT_TRUE(front->GetComponent<engine::Animator>()->enabled()) << "the dropped front's animation";
     Seconds(1.0);
-    EXPECT_TRUE(Near(At(manager->newFront.get()), {-4.85f, 2.35f, 0})) << "the new front within reach";
+    EXPECT_TRUE(Near(At(manager->newFront.get()), RowOf(manager->newFront).comesIn.to)) << "the new front within reach";
     Seconds(2.5);
-    EXPECT_TRUE(Near(front->transform().localPosition(), {-6.73f, -0.2f, 0})) << "the 11 s pull ends last";
-    EXPECT_TRUE(Near(At(grinder), {15.33f, 2.6f, 0})) << "the grinder has left";
+    EXPECT_TRUE(Near(front->transform().localPosition(), manager->frontPulled.to)) << "the 11 s pull ends last";
+    EXPECT_TRUE(Near(At(grinder), manager->grinderLeaves.to)) << "the grinder has left";
 }
 
 TEST_F(WorkshopTest, TheNewFrontAndTheNewTyreAreFittedAndJoinTheCar) {
@@ -267,40 +304,40 @@ TEST_F(WorkshopTest, TheNewFrontAndTheNewTyreAreFittedAndJoinTheCar) {
     EXPECT_FALSE(front->GetComponent<engine::LoopingAnimation>()->enabled());
     EXPECT_TRUE(Active("Indicator"));
     Up();
-    EXPECT_TRUE(Near(At(front), {-4.85f, 2.35f, 0}));
+    EXPECT_TRUE(Near(At(front), RowOf(front).comesIn.to));
     EXPECT_TRUE(front->GetComponent<engine::LoopingAnimation>()->enabled());
     EXPECT_FALSE(Active("Indicator"));
 
-    DragTo(front, At(manager->newFrontColl.get()));
+    DragTo(front, At(TargetOf(manager->newFront)));
     EXPECT_FALSE(ColliderOn(manager->newFront));
     Up();
     Frames(1);
     EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Tasl Complete"})) << "the burst and sound at the move's start";
     Seconds(3.0);
-    EXPECT_TRUE(Near(At(front), {-5.31f, -1.9f, 0}));
+    EXPECT_TRUE(Near(At(front), RowOf(front).fitAt));
     EXPECT_EQ(front->transform().parent(), &manager->car->transform());
     EXPECT_FLOAT_EQ(front->transform().localScale().x, 1.0f);
     EXPECT_EQ(Count("Wheel"), 1);
     Seconds(1.0);
     GameObject* tyre = manager->newTyre.get();
-    EXPECT_TRUE(Near(At(tyre), {-5.31f, 1.06f, 0})) << "the new tyre within reach";
+    EXPECT_TRUE(Near(At(tyre), RowOf(tyre).comesIn.to)) << "the new tyre within reach";
 
     DragTo(tyre, {-3, 0, 0});
     EXPECT_TRUE(Active("TyreHint"));
     Up();
     EXPECT_FALSE(Active("TyreHint"));
-    DragTo(tyre, At(manager->newTyreColl.get()));
+    DragTo(tyre, At(TargetOf(manager->newTyre)));
     EXPECT_FALSE(ColliderOn(manager->newTyre));
     EXPECT_FALSE(Active("TyreHint"));
     Up();
     Seconds(3.0);
-    EXPECT_TRUE(Near(At(tyre), {-5.23f, -2.61f, 0}));
+    EXPECT_TRUE(Near(At(tyre), RowOf(tyre).fitAt));
     EXPECT_EQ(tyre->transform().parent(), &manager->car->transform());
     Seconds(1.0);
-    EXPECT_TRUE(Near(At(manager->secondHint.get()), {-1.16f, -2.91f, 0}));
+    EXPECT_TRUE(Near(At(manager->secondHint.get()), manager->hintToSeam.to));
     EXPECT_FALSE(Active("WeldProgress"));
     Seconds(2.0);
-    EXPECT_TRUE(Near(At(manager->welder.get()), {3.9f, 2.64f, 0}));
+    EXPECT_TRUE(Near(At(manager->welder.get()), RowOf(manager->welder).comesIn.to));
     EXPECT_TRUE(Active("WeldProgress"));
 }
 
@@ -369,15 +406,15 @@ TEST_F(WorkshopTest, WeldingFadesOneRandomMarkAFrameOnlyOverTheSeamAndFinishesWi
     EXPECT_EQ(Object("Thread 1(Clone)"), nullptr) << "its hose is destroyed";
     Up();
     Seconds(1.0);
-    EXPECT_TRUE(Near(At(manager->newDoor.get()), {-4.95f, 2.53f, 0})) << "the new door within reach";
+    EXPECT_TRUE(Near(At(manager->newDoor.get()), RowOf(manager->newDoor).comesIn.to)) << "the new door within reach";
 }
 
 TEST_F(WorkshopTest, TheWelderCaughtOnItsWayInGoesBackToWhereItComesToRest) {
     GrindAndWait();
-    DragTo(manager->newFront.get(), At(manager->newFrontColl.get()));
+    DragTo(manager->newFront.get(), At(TargetOf(manager->newFront)));
     Up();
     Seconds(4.1);
-    DragTo(manager->newTyre.get(), At(manager->newTyreColl.get()));
+    DragTo(manager->newTyre.get(), At(TargetOf(manager->newTyre)));
     Up();
     Seconds(3.0 + 1.2);  // the tyre is fitted; the welder is on its 3 s way in
     GameObject* welder = manager->welder.get();
@@ -385,9 +422,9 @@ TEST_F(WorkshopTest, TheWelderCaughtOnItsWayInGoesBackToWhereItComesToRest) {
     DragTo(welder, {0, 3, 0});
     EXPECT_TRUE(Near(WelderHeldAt(), {0, 3, 0})) << "it follows the finger by its tip";
     Up();
-    EXPECT_TRUE(Near(At(welder), {3.9f, 2.64f, 0})) << "its resting place";
+    EXPECT_TRUE(Near(At(welder), RowOf(welder).comesIn.to)) << "its resting place";
     Seconds(2.0);
-    EXPECT_TRUE(Near(At(welder), {3.9f, 2.64f, 0})) << "and it stays there";
+    EXPECT_TRUE(Near(At(welder), RowOf(welder).comesIn.to)) << "and it stays there";
     EXPECT_TRUE(Active("WeldProgress"));
 }
 
@@ -396,20 +433,11 @@ TEST_F(WorkshopTest, WeldingTakesAsLongAtAnyFrameRate) {
         Start();
         engine->SetFrameSeconds(1.0 / fps);
         engine::Random::Seed(engine::Random::kDefaultSeed);
-        Seconds(0.4);
-        Tap(At(manager->handle.get()) + Vec3{0.45f, 0.55f, 0});
-        Seconds(3.1);
+        LiftTheCar();
         Tap(At(manager->damageTyre.get()));
         WaitForTheGrinder();
-        DragTo(manager->grinder.get(), {-2.9f, -1.0f, 0});
-        Up();
-        Seconds(10.2);
-        DragTo(manager->newFront.get(), At(manager->newFrontColl.get()));
-        Up();
-        Seconds(4.1);
-        DragTo(manager->newTyre.get(), At(manager->newTyreColl.get()));
-        Up();
-        Seconds(6.1);
+        Grind();
+        FitTheFrontAndTheTyre();
         DragTo(manager->welder.get(), kOverSeam);
         int frames = 0;
         while (manager->welder->activeSelf() && frames < 6000) {
@@ -418,8 +446,13 @@ TEST_F(WorkshopTest, WeldingTakesAsLongAtAnyFrameRate) {
         }
         return static_cast<double>(frames) / fps;
     };
+    // Every mark faded from its opacity at the scene's rate, one mark at a time.
+    Start();
+    float opacity = 0.0f;
+    for (const engine::Ref<GameObject>& mark : manager->weldingImages) opacity += mark->GetComponent<engine::Image>()->color.a;
+    const double expected = opacity / manager->markFadePerSixtieth / 60.0;
     const double at60 = secondsToWeld(60);
-    EXPECT_NEAR(at60, 560.0 / 60, 0.2) << "four marks of 0.7 at 0.3 a second";
+    EXPECT_NEAR(at60, expected, 0.2) << "at 60 fps";
     EXPECT_NEAR(secondsToWeld(120), at60, 0.1) << "120 fps";
 }
 
@@ -438,10 +471,10 @@ TEST_F(WorkshopTest, TheKnobAndTheWeldersHoseShowOnlyOnceTheyCanBeUsed) {
     DragTo(manager->grinder.get(), {-2.9f, -1.0f, 0});
     Up();
     Seconds(10.2);
-    DragTo(manager->newFront.get(), At(manager->newFrontColl.get()));
+    DragTo(manager->newFront.get(), At(TargetOf(manager->newFront)));
     Up();
     Seconds(4.1);
-    DragTo(manager->newTyre.get(), At(manager->newTyreColl.get()));
+    DragTo(manager->newTyre.get(), At(TargetOf(manager->newTyre)));
     Up();
     EXPECT_EQ(Object("Thread 1(Clone)"), nullptr);
     Seconds(3.05);
@@ -451,7 +484,7 @@ TEST_F(WorkshopTest, TheKnobAndTheWeldersHoseShowOnlyOnceTheyCanBeUsed) {
     for (int i = 0; i < 2000 && manager->welder->activeSelf(); ++i) Frames(1);
     Up();
     Seconds(1.1);
-    DragTo(manager->newDoor.get(), At(manager->newDoorColl.get()));
+    DragTo(manager->newDoor.get(), At(TargetOf(manager->newDoor)));
     Up();
     Seconds(3.5);
     EXPECT_FALSE(knob->enabled());
@@ -541,11 +574,11 @@ TEST_F(WorkshopTest, TheHintPointsAtEachToolAndPartAsItComesWithinReachAndGoesWh
     EXPECT_FALSE(Active("ToolHint")) << "placed";
     Seconds(10.2);
     EXPECT_TRUE(over(manager->newFront));
-    DragTo(manager->newFront.get(), At(manager->newFrontColl.get()));
+    DragTo(manager->newFront.get(), At(TargetOf(manager->newFront)));
     Up();
     Seconds(4.1);
     EXPECT_TRUE(over(manager->newTyre));
-    DragTo(manager->newTyre.get(), At(manager->newTyreColl.get()));
+    DragTo(manager->newTyre.get(), At(TargetOf(manager->newTyre)));
     Up();
     Seconds(3.05);
     EXPECT_FALSE(Active("ToolHint")) << "the welder is still coming";
@@ -567,7 +600,7 @@ TEST_F(WorkshopTest, TheNewDoorThenTheSecondHandleLowersTheCarTheJackLeavesAndNe
 
     GameObject* door = manager->newDoor.get();
     ClearTrace();
-    DragTo(door, At(manager->newDoorColl.get()));
+    DragTo(door, At(TargetOf(manager->newDoor)));
     EXPECT_EQ(door->transform().parent(), &manager->car->transform()) << "it joins the car at once";
     EXPECT_FALSE(ColliderOn(manager->newDoor));
     Up();
@@ -616,3 +649,48 @@ TEST_F(WorkshopTest, TheNewDoorThenTheSecondHandleLowersTheCarTheJackLeavesAndNe
 }
 
 }  // namespace
+
+// A tool added by the scene alone, between the new tyre and the welder: the
+// stage offers it when the tyre is on, the child drops it on its target,
+// it goes back where it waited and the play goes on with the welder.
+TEST_F(WorkshopTest, AToolAddedToTheScenesTableIsOfferedInItsTurnAndThePlayGoesOnOnceItIsUsed) {
+    Start(test::WorkshopWithAHammer(GAME_CONTENT_DIR));
+    GameObject* hammer = Object(test::kHammer);
+    ASSERT_NE(hammer, nullptr);
+    const Vec3 waited = At(hammer);
+    Seconds(0.4);
+    Tap(At(manager->handle.get()) + Vec3{0.45f, 0.55f, 0});
+    ASSERT_TRUE(Until([this] { return ColliderOn(manager->damageTyre); }));
+    Tap(At(manager->damageTyre.get()));
+    WaitForTheGrinder();
+    DragTo(manager->grinder.get(), OntoTarget(manager->grinder.get()));
+    Up();
+    for (const engine::Ref<GameObject>& part : {manager->newFront, manager->newTyre}) {
+        ASSERT_TRUE(Until([&] { return ColliderOn(part) && manager->toolHint->activeSelf(); })) << part->name();
+        DragTo(part.get(), At(TargetOf(part)));
+        Up();
+    }
+    EXPECT_TRUE(Near(At(hammer), waited)) << "not before the tyre is on";
+
+    const Vec3 rest = RowOf(hammer).comesIn.to;
+    const auto offered = [&] { return Near(At(hammer), rest) && manager->toolHint->activeSelf(); };
+    ASSERT_TRUE(Until(offered)) << "the hammer comes within reach once the tyre is on";
+    EXPECT_FALSE(manager->welder->activeSelf()) << "the welder waits for the hammer";
+    // Put down off its target: back to where it rests, still to be used.
+    DragTo(hammer, {0.0f, 3.5f, 0});
+    EXPECT_EQ(manager->dragged(), hammer) << "picked up";
+    Up();
+    EXPECT_TRUE(Near(At(hammer), rest));
+    Seconds(2.0);
+    EXPECT_FALSE(manager->welder->activeSelf());
+
+    ClearTrace();
+    DragTo(hammer, OntoTarget(hammer));
+    EXPECT_EQ(manager->dragged(), nullptr) << "dropped on its target, it is no longer held";
+    EXPECT_EQ(Count("Tasl Complete"), 1);
+    EXPECT_FALSE(hammer->GetComponent<engine::Collider2D>()->enabled());
+    Up();
+    ASSERT_TRUE(Until([&] { return ColliderOn(manager->welder) && manager->toolHint->activeSelf(); }))
+        << "the welder comes next";
+    EXPECT_TRUE(Near(At(hammer), waited)) << "the hammer is back where it waited";
+}

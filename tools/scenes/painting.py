@@ -88,7 +88,10 @@ def painting_scene():
         "PaintManager",
         car="Car", Gun="Gun", indicator="Car/Glow", toolHint="ToolHint", GunColl="Gun/NozzleTip", carPoly="Car/CarBody", grid="Grid",
         setBtn=SETTINGS_BUTTON, nextBtn=NEXT_BUTTON,
-        gameBtn=MINIGAME_MENU, carStop=list(CAR_STOP), potsAt=list(POTS_AT),
+        gameBtn=MINIGAME_MENU, carDrivesIn=move(CAR_STOP, 2.0), potsRise=move(POTS_AT, 1.0),
+        potsLeaveY=-6.07, potsLeaveSeconds=1.0, potRowTop=1.2, gunComesIn=move((3.92, 1.5), 1.0),
+        musicAfterSeconds=0.8, paintStep=0.001, paintDone=0.9,   # paintStep: opacity per sixtieth of a second
+        gunTiltDegrees=18.0, gunTiltSeconds=0.8, gunTiltBackSeconds=1.0,
         progressBar="Canvas/PaintBar", filling="Canvas/PaintBar/Fill",
         colors=["Gun/Paint_" + n for n in COLOURS],
         cars=["Car/Overlays/Paint_" + n for n in COLOURS],

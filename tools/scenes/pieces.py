@@ -44,6 +44,11 @@ def comp(type_, **fields):
     return c
 
 
+def move(to, seconds):
+    """A move a stage's play makes: to a place over some seconds."""
+    return {"to": [to[0], to[1]], "seconds": seconds}
+
+
 def sprite(name, size=None, layer="Default", order=0, color=None):
     c = comp("SpriteRenderer", sprite=name, sortingLayer=layer, sortingOrder=order)
     if size is not None:

@@ -112,7 +112,15 @@ def washing_scene():
         FoamParticles="Gun/Lance/Nozzle/Foam", ShowerWater="Shower/Water", bubble="Gun/Lance/Nozzle/Bubbles",
         foamCount=0, brushCount=0, showerCount=0,
         rinseDoneBurst="CleanBurst", foamDoneBurst="FoamBurst", brushDoneBurst="BrushBurst",
-        jackTop=list(LIFT_TOP), jackBottom=list(LIFT_BOTTOM),
+        liftRaises=move(LIFT_TOP, 1.0), liftSoundAfterSeconds=0.3, liftLowers=move(LIFT_BOTTOM, 5.0),
+        nextAfterSeconds=1.0,
+        gunComesIn=move((4.93, 2.31), 1.0), brushComesIn=move((5.71, 0.0), 1.0),
+        showerComesIn=move((4.9, 2.41), 1.0), brushLeaves=move((-7.62, 0.0), 1.0),
+        brushY=0.0, brushMinX=-7.81, brushMaxX=7.54,
+        # Per sixtieth of a second held over the current patch.
+        foamStep=0.01, foamDone=0.6, wipeStep=0.005, wipeDone=0.2, rinseStep=0.005, rinseDone=0.0,
+        gunTiltDegrees=18.0, gunTiltSeconds=0.8, gunTiltBackSeconds=1.0,
+        wipedDirtAlpha=0.5, wipedDirtSeconds=2.0, rinsedDirtSeconds=4.0,
     )
     return scene("Wash Scene", [
         obj("Background", [sprite("bg_washbay", (23.4, 13.4), layer="Background")]),

@@ -14,7 +14,7 @@ The car's pictures are the shared 900 x 450 part overlays, drawn mirrored
 """
 import math
 
-from pieces import (INK, tool_hint, MINIGAME_MENU, NEXT_BUTTON, SETTINGS_BUTTON, corner, next_button, bind, button, comp, image, obj, scene, settings_component, sprite,
+from pieces import (INK, tool_hint, MINIGAME_MENU, NEXT_BUTTON, SETTINGS_BUTTON, corner, next_button, bind, move, button, comp, image, obj, scene, settings_component, sprite,
                     stage_canvas, text)
 
 K = 0.0132                          # world units per car-picture unit
@@ -130,7 +130,8 @@ GRINDER_DISC = (-1.8, 0.0)           # grinder-local: the cutting edge
 SEAM_X = lifted(art(662, 300))[0]    # the line between the body and the front panel
 WELDER_TIP = (-1.05, -0.55)          # welder-local
 WELD_SEAM = [lifted(art(362, y)) for y in (225, 265, 305, 340)]   # the door's rear edge
-WELD_MARK_ALPHA = 0.7                # 4 marks x 0.7 / 0.005 = 560 frames of welding (about 9 s)
+WELD_MARK_ALPHA = 0.7                # each mark's opacity before welding
+WELD_MARK_FADE = 0.005               # taken off a mark per sixtieth of a second: 4 x 0.7 / 0.005 = 560 (about 9 s)
 
 
 def grinder():
@@ -267,16 +268,35 @@ def stage_objects():
     ]
 
 
+def tool(name, probe, target, hint, play, comes_in, what, pauses=False, **more):
+    """A row of the workshop's table of tools, in the order they come within reach."""
+    row = {"object": name, "probe": probe, "target": target, "hint": hint, "play": play,
+           "pausesAnimation": pauses, "what": what, "comesIn": comes_in, **more}
+    return {k: v for k, v in row.items() if v is not None}   # "hint": shown while it is held, if any
+
+
+TOOLS = [
+    tool("Grinder", "Grinder/CuttingEdge", "CutArea", "Indicator", "cut", move((4.29, 2.42), 1.0),
+         "the grinder onto the damaged front"),
+    tool("front new", "front new", "NewFrontPlace", "Indicator", "fit", move((-4.85, 2.35), 1.0),
+         "the new front onto its place", pauses=True, fitAt=list(FRONT_AT)),
+    tool("new tyre", "new tyre", "NewTyrePlace", "TyreHint", "fit", move((-5.31, 1.06), 1.0),
+         "the new tyre onto its place", pauses=True, fitAt=list(HUB)),
+    tool("Welder", "Welder/Tip", "WeldingArea", None, "weld", move((3.9, 2.64), 3.0),
+         "the welder along the seam until every mark has gone"),
+    tool("New Door", "New Door", "NewDoorPlace", "TyreHint", "fit", move((-4.95, 2.53), 1.0),
+         "the new door onto its place", pauses=True, fitAt=list(DOOR_AT), turnsWithCar=True),
+]
+
+
 def manager():
     return obj("Manager", [
         settings_component(),
         comp("WorkshopManager",
              jack="Jack", car="Car", handle="Jack/Handle", indicator="Indicator", secondHint="TyreHint", toolHint="ToolHint",
-             damageTyre="Car/DamagedTyre", grinder="Grinder", grinderColl="Grinder/CuttingEdge", cutArea="CutArea",
-             damagedFront="Car/FrontHolder/DamagedFront", newFront="front new", newFrontColl="NewFrontPlace",
-             newTyre="new tyre", newTyreColl="NewTyrePlace", welder="Welder", welderColl="Welder/Tip",
-             weldingArea="WeldingArea", damagedDoor="Car/DamagedDoor", newDoor="New Door",
-             newDoorColl="NewDoorPlace", secondHandle="Jack/SecondHandle", jackCarrier="JackHolder",
+             damageTyre="Car/DamagedTyre", grinder="Grinder", damagedFront="Car/FrontHolder/DamagedFront",
+             newFront="front new", newTyre="new tyre", welder="Welder", damagedDoor="Car/DamagedDoor",
+             newDoor="New Door", secondHandle="Jack/SecondHandle", jackCarrier="JackHolder",
              nextBtn=NEXT_BUTTON, setBtn=SETTINGS_BUTTON,
              gameBtn=MINIGAME_MENU,
              progressBar="Canvas/WeldProgress", filling="Canvas/WeldProgress/Fill",
@@ -284,8 +304,17 @@ def manager():
              weldingPoints=["WeldSpot%d" % (i + 1) for i in range(len(WELD_SEAM))],
              weldingImages=["WeldCanvas/WeldMark%d" % (i + 1) for i in range(len(WELD_SEAM))],
              spark="Grinder/Sparks", fire="Welder/Flame", stepBurst="Burst",
-             jackStop=list(PIVOT), liftDegrees=TILT, newFrontAt=list(FRONT_AT), newTyreAt=list(HUB),
-             newDoorAt=list(DOOR_AT)),
+             toolTable=TOOLS,
+             jackRollsIn=move(PIVOT, 0.3), liftDegrees=TILT, liftSeconds=1.0,
+             hintToWheel=move((-4.5, -3.1), 1.0), wheelLevelsSeconds=1.0,
+             wheelSpinDegrees=-180.0, wheelSpinSeconds=0.5, hintToFront=move((-2.86, -1.62), 1.0),
+             wheelRollsTo=move((-5.08, -4.12), 1.0), toolsAfterSeconds=3.0, growSeconds=1.0,
+             grinderSettles=move((-3.02, -0.98), 1.0), grinderCuts=move((-3.08, -3.95), 7.0),
+             frontPulled=move((-6.73, -0.2), 11.0), grinderLeaves=move((15.33, 2.6), 3.0),
+             frontDrops=move((-6.73, -2.11), 1.0), fitSeconds=3.0,
+             hintToSeam=move((-1.16, -2.91), 1.0), hintWhileWelding=move((1.32, -3.59), 1.0),
+             markFadePerSixtieth=WELD_MARK_FADE, lowerAfterSeconds=1.0, jackLeavesAfterSeconds=1.0,
+             jackLeaves=move((0.22, -8.15), 1.0)),
     ])
 
 
