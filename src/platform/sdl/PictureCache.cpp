@@ -237,18 +237,12 @@ void PictureCache::RunJobs() {
             }
         }
     };
-    if (cores == 1) {
-        plan();
-        work();
-        RunPending();
-        for (Job& job : jobs_) Upload(job);
-    } else {
-        // A lead thread plans the pieces and rasterises them with as many
-        // others as there are cores; this thread, the renderer's, does its
-        // pending task meanwhile, then makes each picture's texture as soon
-        // as its last piece is done (and lets its pixels go), while the
-        // others are still being drawn.
-        std::thread lead([&] {
+    std::vector<std::thread> threads;
+    if (pending_ && cores > 1) {
+        // This thread has a task to do first (making the renderer): a lead
+        // thread reads and plans the pictures and rasterises them with as
+        // many others as there are cores meanwhile.
+        threads.emplace_back([&] {
             plan();
             std::vector<std::thread> others;
             const std::size_t workers = std::min(tasks_.size(), cores);
@@ -257,7 +251,23 @@ void PictureCache::RunJobs() {
             work();
             for (auto& t : others) t.join();
         });
-        RunPending();
+    } else {
+        plan();
+        const std::size_t workers = std::min(tasks_.size(), cores);
+        if (workers > 1) {
+            threads.reserve(workers);
+            for (std::size_t i = 0; i < workers; ++i) threads.emplace_back(work);
+        } else {
+            work();  // one piece, or one core: here, before the task
+        }
+    }
+    RunPending();
+    if (threads.empty()) {
+        for (Job& job : jobs_) Upload(job);
+    } else {
+        // This thread, the renderer's, makes each picture's texture as soon
+        // as its last piece is done (and lets its pixels go), while the
+        // others are still being drawn.
         for (std::size_t uploaded = 0; uploaded < jobs_.size();) {
             std::unique_lock<std::mutex> hold(doneLock);
             doneSignal.wait(hold, [this] { return !finished_.empty(); });
@@ -267,7 +277,7 @@ void PictureCache::RunJobs() {
             uploaded += ready_.size();
             ready_.clear();
         }
-        lead.join();
+        for (auto& t : threads) t.join();
     }
     jobs_.clear();
     tasks_.clear();
