@@ -201,6 +201,8 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
         sdl.offscreen = options.display == Display::Offscreen;
         sdl.contentDir = options.contentDir;
         sdl.audio = !sdl.offscreen;
+        // Offscreen the renderer is made while the first frame's pictures are rasterised.
+        sdl.rendererWithFirstFrame = sdl.offscreen;
         if (options.width > 0) {
             sdl.width = options.width;
             sdl.height = options.height;

@@ -88,7 +88,13 @@ bool EveryPixelOpaque(const SurfacePtr& surface) { return surface && RowsOpaque(
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer), textures_(kMaxTextures, kMaxPixels) {
+PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(nullptr), textures_(kMaxTextures, kMaxPixels) {
+    Attach(renderer);
+}
+
+void PictureCache::Attach(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    if (renderer_ == nullptr) return;
     // 8 x 8 cells, drawn with nearest scaling so the cells stay crisp.
     SurfacePtr checker(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
     if (checker) {
@@ -100,6 +106,13 @@ PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer), textur
         }
         placeholder_ = MakeTexture(renderer_, checker.get(), SDL_ScaleModeNearest);
     }
+}
+
+void PictureCache::RunPending() {
+    if (!pending_) return;
+    const std::function<void()> task = std::move(pending_);
+    pending_ = nullptr;
+    task();
 }
 
 bool PictureCache::NeedsLoad(const Sprite& sprite, float drawWidth, float drawHeight, int& width, int& height) {
@@ -188,17 +201,19 @@ void PictureCache::RunJobs() {
 #else
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
 #endif
-    tasks_.clear();
-    for (std::size_t i = 0; i < jobs_.size(); ++i) PlanBands(jobs_[i], i, cores);
-    // The largest pieces first, so that no core is left with a big one at the end.
-    std::stable_sort(tasks_.begin(), tasks_.end(), [](const Task& a, const Task& b) { return a.pixels > b.pixels; });
-    for (Job& job : jobs_) job.opaque = job.bandCount > 0;  // until a band shows otherwise
-    for (const Task& task : tasks_) ++jobs_[task.job].tasksLeft;
-    const std::size_t workers = std::min(tasks_.size(), cores);
     std::atomic<std::size_t> next{0};
     std::mutex doneLock;
     std::condition_variable doneSignal;
     finished_.clear();
+    // Reads the pictures drawn in bands and cuts the jobs into pieces.
+    auto plan = [&] {
+        tasks_.clear();
+        for (std::size_t i = 0; i < jobs_.size(); ++i) PlanBands(jobs_[i], i, cores);
+        // The largest pieces first, so that no core is left with a big one at the end.
+        std::stable_sort(tasks_.begin(), tasks_.end(), [](const Task& a, const Task& b) { return a.pixels > b.pixels; });
+        for (Job& job : jobs_) job.opaque = job.bandCount > 0;  // until a band shows otherwise
+        for (const Task& task : tasks_) ++jobs_[task.job].tasksLeft;
+    };
     auto work = [&] {
         for (std::size_t i = next++; i < tasks_.size(); i = next++) {
             const Task& task = tasks_[i];
@@ -222,16 +237,37 @@ void PictureCache::RunJobs() {
             }
         }
     };
-    if (workers == 1) {
-        work();
+    std::vector<std::thread> threads;
+    if (pending_ && cores > 1) {
+        // This thread has a task to do first (making the renderer): a lead
+        // thread reads and plans the pictures and rasterises them with as
+        // many others as there are cores meanwhile.
+        threads.emplace_back([&] {
+            plan();
+            std::vector<std::thread> others;
+            const std::size_t workers = std::min(tasks_.size(), cores);
+            others.reserve(workers);
+            for (std::size_t i = 1; i < workers; ++i) others.emplace_back(work);
+            work();
+            for (auto& t : others) t.join();
+        });
+    } else {
+        plan();
+        const std::size_t workers = std::min(tasks_.size(), cores);
+        if (workers > 1) {
+            threads.reserve(workers);
+            for (std::size_t i = 0; i < workers; ++i) threads.emplace_back(work);
+        } else {
+            work();  // one piece, or one core: here, before the task
+        }
+    }
+    RunPending();
+    if (threads.empty()) {
         for (Job& job : jobs_) Upload(job);
     } else {
-        // Every core rasterises; this thread, the renderer's, makes each
-        // picture's texture as soon as its last piece is done (and lets its
-        // pixels go), while the others are still being drawn.
-        std::vector<std::thread> threads;
-        threads.reserve(workers);
-        for (std::size_t i = 0; i < workers; ++i) threads.emplace_back(work);
+        // This thread, the renderer's, makes each picture's texture as soon
+        // as its last piece is done (and lets its pixels go), while the
+        // others are still being drawn.
         for (std::size_t uploaded = 0; uploaded < jobs_.size();) {
             std::unique_lock<std::mutex> hold(doneLock);
             doneSignal.wait(hold, [this] { return !finished_.empty(); });
@@ -286,6 +322,7 @@ void PictureCache::PlanBands(Job& job, std::size_t index, std::size_t workers) {
 
 void PictureCache::Finish(Job& job) {
     ++loads_;
+    if (renderer_ == nullptr) return;  // no renderer could be made: nothing is drawn
     const PictureInfo& picture = *job.sprite.info();  // the cache's key
     TexturePtr texture;
     if (job.surface) {

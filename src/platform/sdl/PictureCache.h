@@ -9,6 +9,8 @@
 // PrepareDeferred, frame by frame after the scene's first, while it runs. The least recently
 // used textures are dropped when there are too many. A picture that cannot
 // be loaded is reported once and drawn as a magenta and white checker.
+// The cache may be made before its renderer (Attach gives it one): pictures
+// are then rasterised while the renderer is being made.
 #pragma once
 
 #include "platform/core/DrawList.h"
@@ -17,6 +19,7 @@
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SvgRaster.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,7 +32,16 @@ public:
     static constexpr std::size_t kMaxPixels = 64u * 1024u * 1024u;  // 256 MiB of RGBA
     static constexpr int kMaxSide = 4096;
 
+    // A null renderer: none yet; textures are made once Attach has given one.
     explicit PictureCache(SDL_Renderer* renderer);
+    void Attach(SDL_Renderer* renderer);
+
+    // A task for the drawing thread to do while the next pictures to
+    // rasterise are drawn on the other cores, before their textures are
+    // made (with one core: after they are drawn). RunPending does it at
+    // once if it is still waiting.
+    void RunWhileRasterising(std::function<void()> task) { pending_ = std::move(task); }
+    void RunPending();
 
     // Rasterises, in parallel, the pictures of the frame that have no
     // texture yet or are drawn larger than their texture.
@@ -126,6 +138,7 @@ private:
         Vec2 size;
     };
     std::vector<Deferred> deferred_;  // the next one last
+    std::function<void()> pending_;  // RunWhileRasterising's task
     TexturePtr placeholder_;
     std::size_t loads_ = 0;
     std::size_t replacements_ = 0;

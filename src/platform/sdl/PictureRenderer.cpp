@@ -13,9 +13,13 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f
 
 }  // namespace
 
-PictureRenderer::PictureRenderer(SDL_Renderer* renderer) : renderer_(renderer), cache_(renderer) {
+PictureRenderer::PictureRenderer(SDL_Renderer* renderer) : renderer_(nullptr), cache_(nullptr) { Attach(renderer); }
+
+void PictureRenderer::Attach(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    cache_.Attach(renderer);
     SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    software_ = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 bool PictureRenderer::PaintsOpaquely(const DrawPicture& picture) {

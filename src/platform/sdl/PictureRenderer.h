@@ -22,7 +22,10 @@ namespace engine {
 
 class PictureRenderer {
 public:
+    // A null renderer: none yet (pictures can be rasterised, not drawn)
+    // until Attach gives one.
     explicit PictureRenderer(SDL_Renderer* renderer);
+    void Attach(SDL_Renderer* renderer);
 
     // Rasterises what the frame's pictures need, before they are drawn.
     void Prepare(const DrawList& frame) { cache_.Prepare(frame); }

@@ -31,12 +31,15 @@ int DriverIndex(const std::string& name) {
     return -1;
 }
 
-// The renderer asked for (the option, else SDL's render-driver hint, else
-// OpenGL, which Mesa's llvmpipe draws on a machine without a graphics
-// card); when it cannot start, one info line and the software renderer.
-SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& asked, bool vsync) {
+// The renderer asked for: the option, else SDL's render-driver hint, else
+// OpenGL, which Mesa's llvmpipe draws on a machine without a graphics card.
+std::string WantedRenderer(const std::string& asked) {
     const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    const std::string wanted = !asked.empty() ? asked : hint != nullptr && *hint != '\0' ? hint : "opengl";
+    return !asked.empty() ? asked : hint != nullptr && *hint != '\0' ? hint : "opengl";
+}
+
+// That renderer; when it cannot start, one info line and the software renderer.
+SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& wanted, bool vsync) {
     const Uint32 present = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     if (wanted != "software") {
         const int index = DriverIndex(wanted);
@@ -85,18 +88,50 @@ SdlBackend::Libraries::~Libraries() {
 }
 
 SdlBackend::SdlBackend(const SdlOptions& options)
-    : offscreen_(options.offscreen), planFrames_(options.planFrames), libraries_(options.offscreen) {
+    : offscreen_(options.offscreen),
+      planFrames_(options.planFrames),
+      wantedRenderer_(WantedRenderer(options.renderer)),
+      contentDir_(options.contentDir),
+      libraries_(options.offscreen) {
     plan_.SetEnabled(options.planFrames);
     layerPlan_.SetEnabled(options.planFrames);
     if (libraries_.sdl && CreateOutput(options)) {
-        KeepGraphicsDriverLoaded();
-        SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
-        pictures_ = std::make_unique<PictureRenderer>(renderer_.get());
-        shapes_ = std::make_unique<ShapeRenderer>(renderer_.get());
-        if (libraries_.ttf) texts_ = std::make_unique<TextRenderer>(renderer_.get(), options.contentDir);
-        UpdateSpace();
+        pictures_ = std::make_unique<PictureRenderer>(nullptr);
+        rendererPending_ = offscreen_ && options.rendererWithFirstFrame;
+        if (rendererPending_) {
+            UpdateSpace();  // from the window's size until there is a renderer
+        } else {
+            CreateDrawing();
+        }
     }
     mixer_ = std::make_unique<SoundMixer>(options.audio && libraries_.sdl);
+}
+
+bool SdlBackend::CreateDrawing() {
+    rendererPending_ = false;
+    renderer_.reset(CreateRenderer(window_.get(), wantedRenderer_, !offscreen_));
+    if (!renderer_) {
+        Log::Error(std::string("no renderer for the ") + (offscreen_ ? "offscreen drawing" : "window") + ": " +
+                   SDL_GetError());
+        pictures_->Attach(nullptr);
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    rendererName_ = info.name != nullptr ? info.name : "unknown";
+    Log::Info("drawing with the " + rendererName_ + " renderer");
+    KeepGraphicsDriverLoaded();
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    pictures_->Attach(renderer_.get());
+    shapes_ = std::make_unique<ShapeRenderer>(renderer_.get());
+    if (libraries_.ttf) texts_ = std::make_unique<TextRenderer>(renderer_.get(), contentDir_);
+    UpdateSpace();
+    return true;
+}
+
+bool SdlBackend::EnsureRenderer() {
+    if (rendererPending_) CreateDrawing();
+    return renderer_ != nullptr;
 }
 
 SdlBackend::~SdlBackend() {
@@ -127,23 +162,15 @@ bool SdlBackend::CreateOutput(const SdlOptions& options) {
         return false;
     }
     if (!offscreen_) SDL_SetWindowMinimumSize(window_.get(), 320, 180);
-    renderer_.reset(CreateRenderer(window_.get(), options.renderer, !offscreen_));
-    if (!renderer_) {
-        Log::Error(std::string("no renderer for the ") + (offscreen_ ? "offscreen drawing" : "window") + ": " +
-                   SDL_GetError());
-        return false;
-    }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_.get(), &info);
-    rendererName_ = info.name != nullptr ? info.name : "unknown";
-    Log::Info("drawing with the " + rendererName_ + " renderer");
     return true;
 }
 
 void SdlBackend::UpdateSpace() {
     int ow = 0;
     int oh = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &ow, &oh);
+    // Before the renderer is made (offscreen only) its output is the window.
+    if (renderer_) SDL_GetRendererOutputSize(renderer_.get(), &ow, &oh);
+    else SDL_GetWindowSize(window_.get(), &ow, &oh);
     space_.outputSize = {static_cast<float>(ow), static_cast<float>(oh)};
     space_.pointScale = {1.0f, 1.0f};
     if (window_) {
@@ -163,7 +190,7 @@ void SdlBackend::UpdateSpace() {
 
     // In a window the frame is drawn into a texture of the area's size and
     // then copied in between the bars; the texture is what a screenshot reads.
-    if (!offscreen_ && window_ && (resized || !frame_) && SDL_RenderTargetSupported(renderer_.get())) {
+    if (!offscreen_ && window_ && renderer_ && (resized || !frame_) && SDL_RenderTargetSupported(renderer_.get())) {
         frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.width(),
                                        box.height()));
     }
@@ -220,6 +247,8 @@ void SdlBackend::Present(const DrawList& frame, const VoiceList& voices) {
     // background, an opening picture) only once its pixels are known to
     // let something through; what lies in front of it is shown either way.
     PictureCache& cache = pictures_->cache();
+    // Made on this thread while the first pictures are rasterised on the others.
+    if (rendererPending_) cache.RunWhileRasterising([this] { CreateDrawing(); });
     plan_.Build(frame, w, h, opaque);
     const std::ptrdiff_t cover = planFrames_ ? FramePlan::FrontCover(frame, w, h) : -1;
     const std::size_t loads = cache.loads();
@@ -233,6 +262,8 @@ void SdlBackend::Present(const DrawList& frame, const VoiceList& voices) {
         cache.PrepareWhere(frame, [this](std::size_t i) { return !plan_.step(i).hidden; });
         if (cache.loads() != frontLoads) plan_.Build(frame, w, h, opaque);
     }
+    cache.RunPending();  // made now when there was nothing to rasterise
+    if (!renderer_) return;
     StaticLayer::Use layer;
     layer.frontFrom = frame.size();
     if (planFrames_) {
@@ -386,7 +417,7 @@ void SdlBackend::FinishFrame() {
 }
 
 void SdlBackend::PresentFloor() {
-    if (!ok()) return;
+    if (!EnsureRenderer()) return;
     SDL_Renderer* r = renderer_.get();
     const Letterbox& box = space_.letterbox;
     int w = 0;
@@ -423,7 +454,7 @@ void SdlBackend::DrawCommands(const DrawList& frame, FramePlan& plan, std::size_
 }
 
 bool SdlBackend::Screenshot(const std::string& file) {
-    if (!ok()) {
+    if (!EnsureRenderer()) {
         Log::Error("screenshot \"" + file + "\" cannot be taken: nothing is drawn");
         return false;
     }
@@ -460,7 +491,7 @@ void SdlBackend::Prepare(const DrawList& pictures) {
 std::size_t SdlBackend::pictureLoads() const { return pictures_ ? pictures_->cache().loads() : 0; }
 
 void SdlBackend::WaitUntilDrawn() {
-    if (!ok()) return;
+    if (!EnsureRenderer()) return;
     // Reading a pixel back waits for the drawing before it.
     Uint32 pixel = 0;
     const SDL_Rect one{0, 0, 1, 1};

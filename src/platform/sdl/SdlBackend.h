@@ -38,6 +38,10 @@ struct SdlOptions {
     // hidden and no static layer kept: to compare with what planning the
     // frame saves.
     bool planFrames = true;
+    // Offscreen: the renderer is made during the first frame, on this
+    // thread while the frame's pictures are rasterised on the others
+    // (rendererName() is empty until then).
+    bool rendererWithFirstFrame = false;
 };
 
 // Null (after an error line) when SDL cannot start.
@@ -50,7 +54,7 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    bool ok() const { return renderer_ != nullptr; }
+    bool ok() const { return renderer_ != nullptr || rendererPending_; }
     // The SDL renderer that draws ("opengl", "software", ...).
     const std::string& rendererName() const { return rendererName_; }
 
@@ -96,6 +100,10 @@ private:
     };
 
     bool CreateOutput(const SdlOptions& options);
+    // Makes the renderer and what draws with it; false (after an error line) when it cannot.
+    bool CreateDrawing();
+    // The renderer, made now if it is still to be made; false when there is none.
+    bool EnsureRenderer();
     void UpdateSpace();
     // Sets the target up for a frame (bars, clip) and fills the area with
     // the clear colour unless told it is covered.
@@ -115,6 +123,9 @@ private:
 
     const bool offscreen_;
     const bool planFrames_;
+    const std::string wantedRenderer_;  // chosen when the backend is made
+    const std::string contentDir_;
+    bool rendererPending_ = false;  // to be made with the first frame
     Libraries libraries_;
     WindowPtr window_;  // hidden when offscreen
     RendererPtr renderer_;

@@ -1,9 +1,9 @@
 #include "platform/sdl/SoundMixer.h"
 
 #include "platform/core/Log.h"
+#include "platform/sdl/MixerLibrary.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #if !defined(__EMSCRIPTEN__)
 #include <alsa/asoundlib.h>
@@ -34,28 +34,34 @@ SoundMixer::SoundMixer(bool enabled) {
 #if !defined(__EMSCRIPTEN__)
     snd_lib_error_set_handler(QuietAlsa);
 #endif
+    std::string why;
+    mix_ = MixerLibrary::Load(why);
+    if (mix_ == nullptr) {
+        Log::Error(why + ": the game runs silent");
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Error(std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
         return;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Error(std::string("no audio device (") + Mix_GetError() + "): the game runs silent");
-        Mix_Quit();
+    mix_->Init(MIX_INIT_OGG);
+    if (mix_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Error(std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
+        mix_->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     open_ = true;
-    owned_.assign(static_cast<std::size_t>(Mix_AllocateChannels(-1)), false);
+    owned_.assign(static_cast<std::size_t>(mix_->AllocateChannels(-1)), false);
 }
 
 SoundMixer::~SoundMixer() {
     if (!open_) return;
     // Halt before the chunks they play are freed.
-    Mix_HaltChannel(-1);
+    mix_->HaltChannel(-1);
     chunks_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->CloseAudio();
+    mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -67,10 +73,10 @@ int SoundMixer::ChannelOf(std::uint64_t playId) const {
 Mix_Chunk* SoundMixer::Chunk(const std::string& path) {
     if (auto it = chunks_.find(path); it != chunks_.end()) return it->second.get();
     if (failed_.count(path) != 0) return nullptr;
-    ChunkPtr chunk(Mix_LoadWAV(path.c_str()));
+    ChunkPtr chunk(mix_->LoadWavRw(SDL_RWFromFile(path.c_str(), "rb"), 1));
     if (!chunk) {
         failed_.insert(path);
-        Log::Error("sound \"" + path + "\" cannot be loaded (" + Mix_GetError() + "); it stays silent");
+        Log::Error("sound \"" + path + "\" cannot be loaded (" + SDL_GetError() + "); it stays silent");
         return nullptr;
     }
     return chunks_.emplace(path, std::move(chunk)).first->second.get();
@@ -84,7 +90,7 @@ int SoundMixer::FreeChannel() {
         if (!owned_[i]) return static_cast<int>(i);
     }
     const int first = static_cast<int>(owned_.size());
-    owned_.resize(static_cast<std::size_t>(Mix_AllocateChannels(first + 8)), false);
+    owned_.resize(static_cast<std::size_t>(mix_->AllocateChannels(first + 8)), false);
     return first < static_cast<int>(owned_.size()) ? first : -1;
 }
 
@@ -97,7 +103,7 @@ void SoundMixer::Mirror(const VoiceList& voices) {
 
     for (auto it = playing_.begin(); it != playing_.end();) {
         if (!std::binary_search(seen_.begin(), seen_.end(), it->first)) {
-            Mix_HaltChannel(it->second.channel);
+            mix_->HaltChannel(it->second.channel);
             owned_[static_cast<std::size_t>(it->second.channel)] = false;
             it = playing_.erase(it);
         } else {
@@ -109,7 +115,7 @@ void SoundMixer::Mirror(const VoiceList& voices) {
         const int volume = ToMixVolume(v.volume);
         if (auto it = playing_.find(v.playId); it != playing_.end()) {
             if (it->second.volume != volume) {
-                Mix_Volume(it->second.channel, volume);
+                mix_->Volume(it->second.channel, volume);
                 it->second.volume = volume;
             }
             continue;
@@ -120,8 +126,8 @@ void SoundMixer::Mirror(const VoiceList& voices) {
         // Owned even when silent, so the voice is not retried every frame.
         owned_[static_cast<std::size_t>(channel)] = true;
         playing_.emplace(v.playId, Playing{channel, volume});
-        Mix_Volume(channel, volume);
-        if (chunk) Mix_PlayChannel(channel, chunk, v.loop ? -1 : 0);
+        mix_->Volume(channel, volume);
+        if (chunk) mix_->PlayChannelTimed(channel, chunk, v.loop ? -1 : 0, -1);
     }
 }
 

@@ -1,5 +1,5 @@
 // SoundMixer: plays what the core's voice list says is sounding, with
-// SDL2_mixer. Every voice owns one mixer channel from the frame it appears
+// SDL2_mixer (loaded when sound is first turned on). Every voice owns one mixer channel from the frame it appears
 // (a new playId starts its sound from the beginning) until it leaves the
 // list (its channel is halted); volume changes follow. Without an audio
 // device the game runs silent; a sound file that cannot be loaded is
@@ -16,6 +16,8 @@
 #include <vector>
 
 namespace engine {
+
+struct MixerLibrary;
 
 class SoundMixer {
 public:
@@ -40,6 +42,7 @@ private:
     Mix_Chunk* Chunk(const std::string& path);
     int FreeChannel();
 
+    const MixerLibrary* mix_ = nullptr;
     bool open_ = false;
     std::map<std::uint64_t, Playing> playing_;  // by playId
     std::vector<bool> owned_;                   // by channel

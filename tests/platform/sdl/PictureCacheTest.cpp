@@ -103,6 +103,49 @@ TEST_F(PictureCacheTest, PreparesAFramesPicturesTogetherEachOnceAtItsLargest) {
     EXPECT_EQ(cache_->loads(), 12u) << "a frame seen before rasterises nothing";
 }
 
+// Made without a renderer, the cache rasterises a frame's pictures while
+// the task it was given makes one, and their textures once it is there;
+// with nothing to rasterise the task waits for RunPending.
+TEST(PictureCacheWithoutRenderer, RunsItsTaskWhileRasterisingAndMakesTexturesAfterIt) {
+    const engine::Sprite white(test::TestPicture("white.svg"));
+    const engine::Sprite twoTone(test::TestPicture("two_tone.svg"));
+    engine::DrawList frame;
+    const std::pair<const engine::Sprite*, float> drawn[] = {{&white, 120.0f}, {&twoTone, 600.0f}};  // the large one in bands
+    for (const auto& [sprite, side] : drawn) {
+        auto& p = frame.Add(engine::DrawCommand::Kind::Picture).picture;
+        p = {};
+        p.sprite = *sprite;
+        p.color = {1, 1, 1, 1};
+        p.size = {side, side};
+    }
+    for (const bool withPictures : {false, true}) {
+        const engine::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+        ASSERT_TRUE(target);
+        engine::RendererPtr renderer;  // goes after the cache
+        engine::PictureCache cache(nullptr);
+        int runs = 0;
+        std::size_t loadsWhenRun = 99;
+        cache.RunWhileRasterising([&] {
+            ++runs;
+            loadsWhenRun = cache.loads();
+            renderer.reset(SDL_CreateSoftwareRenderer(target.get()));
+            cache.Attach(renderer.get());
+        });
+        cache.Prepare(withPictures ? frame : engine::DrawList{});
+        EXPECT_EQ(runs, withPictures ? 1 : 0) << withPictures;
+        cache.RunPending();
+        cache.RunPending();
+        EXPECT_EQ(runs, 1) << "a task runs once";
+        EXPECT_NE(cache.Placeholder(), nullptr);
+        if (!withPictures) continue;
+        EXPECT_EQ(loadsWhenRun, 0u) << "the task runs before any texture is made";
+        EXPECT_EQ(cache.loads(), 2u);
+        EXPECT_NE(cache.Get(white, 120.0f, 120.0f), nullptr);
+        EXPECT_NE(cache.Get(twoTone, 600.0f, 600.0f), nullptr);
+        EXPECT_EQ(cache.loads(), 2u) << "the textures were made with the frame";
+    }
+}
+
 TEST_F(PictureCacheTest, PicturesPutAsideAreRasterisedAShareAtATimeInTheirOrder) {
     const engine::Sprite white(test::TestPicture("white.svg"));
     const engine::Sprite twoTone(test::TestPicture("two_tone.svg"));

@@ -1,7 +1,8 @@
 // Which SDL renderer draws offscreen: OpenGL (Mesa's llvmpipe without a
 // graphics card) unless SDL's render-driver hint or the options ask for
 // another; one that cannot start gives one info line and the software
-// renderer, whose screenshots are as correct as OpenGL's.
+// renderer, whose screenshots are as correct as OpenGL's. Made with the
+// first frame instead of with the backend, it draws the same pixels.
 #include "platform/core/Log.h"
 #include "platform/sdl/ShotReader.h"
 
@@ -26,7 +27,7 @@ struct Made {
     Lines lines;
 };
 
-Made MakeUnderHint(const std::string& hint, const std::string& asked = {}) {
+Made MakeUnderHint(const std::string& hint, const std::string& asked = {}, bool withFirstFrame = false) {
     Made made;
     auto sink = engine::Log::AddSink([&made](engine::Log::Level level, std::string_view text) {
         (level == engine::Log::Level::Info ? made.lines.info : made.lines.errors).emplace_back(text);
@@ -34,6 +35,7 @@ Made MakeUnderHint(const std::string& hint, const std::string& asked = {}) {
     if (!hint.empty()) SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, hint.c_str(), SDL_HINT_OVERRIDE);
     engine::SdlOptions options = test::OffscreenOptions(320, 180);
     options.renderer = asked;
+    options.rendererWithFirstFrame = withFirstFrame;
     made.backend = std::make_unique<engine::SdlBackend>(options);
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     return made;
@@ -97,6 +99,64 @@ TEST_P(RendererFallback, DrawsTheSamePictureWithTheSoftwareRenderer) {
     EXPECT_EQ(Count(made.lines.info, "drawing with the software renderer"), 1);
     EXPECT_TRUE(made.lines.errors.empty());
     ExpectKnownPicture(*made.backend);
+}
+
+// Pictures (one large enough for bands), a text and a translucent
+// rectangle, drawn by a renderer made with the backend and by one made
+// with the first frame, under each render-driver hint.
+TEST(Renderer, MadeWithTheFirstFrameItDrawsTheSamePixels) {
+    const engine::Sprite white(test::TestPicture("white.svg"));
+    const engine::Sprite twoTone(test::TestPicture("two_tone.svg"));
+    engine::DrawList list;
+    list.clearColor = {0.2f, 0.3f, 0.4f, 1.0f};
+    const struct {
+        const engine::Sprite* sprite;
+        engine::Vec2 center, size;
+    } pictures[] = {{&twoTone, {160.0f, 90.0f}, {400.0f, 400.0f}}, {&white, {60.0f, 50.0f}, {50.0f, 30.0f}}};
+    for (const auto& p : pictures) {
+        auto& picture = list.Add(engine::DrawCommand::Kind::Picture).picture;
+        picture = {};
+        picture.sprite = *p.sprite;
+        picture.center = p.center;
+        picture.size = p.size;
+        picture.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    }
+    auto& text = list.Add(engine::DrawCommand::Kind::Text).text;
+    text.text = "Hello";
+    text.font = "ComicNeue-Bold.otf";
+    text.center = {160.0f, 150.0f};
+    text.boxSize = {200.0f, 40.0f};
+    text.pixelSize = 24.0f;
+    text.color = {0.0f, 0.0f, 0.0f, 1.0f};
+    list.Add(engine::DrawCommand::Kind::Rect).rect = {{250.0f, 20.0f}, {60.0f, 60.0f}, {1.0f, 0.0f, 0.0f, 0.5f}};
+    for (const std::string hint : {"", "software"}) {
+        // One backend at a time: each starts and stops SDL.
+        Made eager = MakeUnderHint(hint);
+        const test::ShotReader expected(*eager.backend, list, "eager" + hint);
+        const std::string eagerName = eager.backend->rendererName();
+        eager.backend.reset();
+        Made late = MakeUnderHint(hint, {}, true);
+        ASSERT_TRUE(late.backend->ok()) << hint;
+        EXPECT_EQ(late.backend->rendererName(), "") << "made with the first frame, not before";
+        Lines lines;
+        auto sink = engine::Log::AddSink([&lines](engine::Log::Level level, std::string_view text) {
+            (level == engine::Log::Level::Info ? lines.info : lines.errors).emplace_back(text);
+        });
+        const test::ShotReader seen(*late.backend, list, "late" + hint);
+        EXPECT_EQ(Count(lines.info, "drawing with the"), 1) << hint;
+        EXPECT_TRUE(lines.errors.empty()) << hint;
+        ASSERT_TRUE(expected.ok() && seen.ok()) << hint;
+        EXPECT_EQ(late.backend->rendererName(), eagerName);
+        int differing = 0;
+        for (int y = 0; y < 180; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                const test::Rgba a = expected.At(x, y);
+                const test::Rgba b = seen.At(x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        }
+        EXPECT_EQ(differing, 0) << hint;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hints, RendererFallback,
