@@ -97,7 +97,12 @@ void DraggableItem::OnTouchUp() {
     auto* collider = GetComponent<engine::Collider2D>();
     if (collider == nullptr || !collider->enabled()) return;
     collider->SetEnabled(false);
-    engine::Tween::Move(gameObject(), homePosition, kReturnSeconds).SetOwner(this).OnComplete([this] { BackHome(); });
+    StartRoutine(FlyHome());
+}
+
+engine::Routine DraggableItem::FlyHome() {
+    co_await engine::Tween::Move(gameObject(), homePosition, kReturnSeconds).SetOwner(this);
+    BackHome();
 }
 
 void DraggableItem::BackHome() {

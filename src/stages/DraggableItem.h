@@ -15,6 +15,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
 #include "stages/ItemKinds.h"
 #include "stages/Notification.h"
 
@@ -73,6 +74,8 @@ private:
     // Switches the place's collider, sprite and animator on or off.
     void ShowTarget(bool on) const;
     void RaiseSortingOrders() const;
+    // The flight home, then the item is as it was before the pick-up.
+    engine::Routine FlyHome();
     void BackHome();
 
     DragRules rules_;

@@ -197,6 +197,9 @@ TILE = 2.4
 BOARD = (3.2, -0.8)
 PUZZLE_NEXT_BUTTON = "Canvas/BottomLeftCorner/NextButton"
 TRAY_START = (-5.44, -12.0)
+TRAY_IN = (-5.44, -0.7, 0)     # local, each tray's place on the left
+TRAY_AWAY = (-16.8, 0, 0)      # where a finished tray leaves to
+TRAY_SECONDS = 1.0
 PIECE_SCALE = 0.85
 # The pieces of each set, as (row, column) of the picture, in their places on the tray.
 PUZZLE_SETS = [
@@ -273,7 +276,9 @@ def puzzle_scene():
         obj("Manager", [
             comp("PuzzleGame", grid="Tray1", grid2="Tray2", grid3="Tray3", backButton=BACK_BUTTON,
                  setBtn=SETTINGS_BUTTON, nextBtn=PUZZLE_NEXT_BUTTON, setBurst="SetDone",
-                 coll1=tray_paths(1), coll2=tray_paths(2), coll3=tray_paths(3)),
+                 coll1=tray_paths(1), coll2=tray_paths(2), coll3=tray_paths(3),
+                 panelIn=list(TRAY_IN), panelAway=list(TRAY_AWAY), lastPanelAway=list(TRAY_AWAY),
+                 panelSeconds=TRAY_SECONDS, setSize=len(PUZZLE_SETS[0])),
             settings_component(),
         ]),
     ])
