@@ -5,8 +5,8 @@ stages' drop-down menu and go back to the stage they were opened from.
 Fruit cutting, in world units: fruit and bombs are thrown from behind a
 table along the bottom edge (its front is drawn in front of them, top edge
 at y = -3.9), so they appear from behind it and fall back behind it before
-they are removed 3 s after their throw. The launch impulse is 8 to 13; with
-a mass of 0.9 and gravity a little stronger than the world's (scale 1.08)
+they are removed ITEM_SECONDS (3 s) after their throw. The launch impulse is
+LAUNCH_FORCE (8 to 13); with a mass of 0.9 and gravity a little stronger than the world's (scale 1.08)
 they peak between y = -2.1 and y = 4.0 and are back below y = -5.8 within
 2.75 s.
 """
@@ -26,6 +26,22 @@ THROWN_MASS = 0.9
 THROWN_GRAVITY = 1.08
 SPAWN_POINTS = [(-6.0, -13), (-3.2, -7), (-0.6, -2), (1.8, 4), (4.4, 9), (6.6, 14)]  # x, turn (degrees)
 CHEERS = ["Super!", "Yummy!", "Great job!", "Well done!", "Wow!"]
+# The game's timing and sizes, read by its manager.
+BAR_PER_FRUIT = 0.1        # ten cut fruit fill the bar
+BAR_FILL_SECONDS = 1.0
+CHEER_FADE_EXTRA = 0.5     # the cheer fades over the game's speed and this
+CHEER_SHOWN_SECONDS = 2.0
+GAMEOVER_DELAY = 0.5       # from the bang to the pop-up
+POP_UP_SCALE = 0.75
+COIN_PATH = dict(coinDelay=1.0, coinShownY=315, coinShownSeconds=5.0, coinHiddenY=459)
+ITEM_SECONDS = 3.0         # a thrown item, and a cut fruit's halves, go this long after they appear
+LAUNCH_FORCE = (8, 13)
+TRAIL_SECONDS = 2.0        # a swipe's trail stays this long after the finger lifts
+# A random cheer for the content to play: one of thirteen voices with the task
+# sound, and one of eight bursts of colour across the screen.
+CHEER_VOICES = ["tasl_complete", "scene_completion", "playbtn", "placement"]
+CHEER_BURSTS = [(-6.5, 2.5, "#FFE14D"), (-3.5, 3.5, "#FF5D8F"), (0, 3.8, "#7FE3FF"), (3.5, 3.5, "#9BE15D"),
+                (6.5, 2.5, "#FF9F1C"), (-5, 0, "#C38BFF"), (5, 0, "#FFFFFF"), (0, 1.2, "#FF4D5A")]
 
 
 # --- templates -------------------------------------------------------------
@@ -36,7 +52,8 @@ def fruit_template(kind):
         comp("CircleCollider2D", radius=0.62, isTrigger=True),
         comp("Rigidbody2D", bodyType="Dynamic", mass=THROWN_MASS, gravityScale=THROWN_GRAVITY,
              angularVelocity=70 if kind != "lemon" else -90),
-        comp("Fruit", splash="prefabs/splash_%s.json" % kind, cutHalves="prefabs/halves_%s.json" % kind),
+        comp("Fruit", splash="prefabs/splash_%s.json" % kind, cutHalves="prefabs/halves_%s.json" % kind,
+             minForce=LAUNCH_FORCE[0], maxForce=LAUNCH_FORCE[1], halvesSeconds=ITEM_SECONDS),
     ])
 
 
@@ -68,7 +85,7 @@ def bomb_template():
         sprite("bomb", (1.6, 1.6), order=5),
         comp("CircleCollider2D", radius=0.6, isTrigger=True),
         comp("Rigidbody2D", bodyType="Dynamic", mass=THROWN_MASS, gravityScale=THROWN_GRAVITY, angularVelocity=40),
-        comp("Fruit"),
+        comp("Fruit", minForce=LAUNCH_FORCE[0], maxForce=LAUNCH_FORCE[1], halvesSeconds=ITEM_SECONDS),
     ], children=[
         # the lit fuse: a spark that flickers and spits little sparks
         obj("Spark", [sprite("spark", (0.5, 0.5), order=7, color="#FFD23F"),
@@ -123,6 +140,20 @@ def game_over_pop_up():
     ])
 
 
+def cheers():
+    """The voices "A1" to "A13", the sound "task" and the bursts "Particle1" to "Particle8"."""
+    voices = [obj("A%d" % (i + 1), [comp("AudioSource", clip=CHEER_VOICES[i % len(CHEER_VOICES)], playOnAwake=False)])
+              for i in range(13)]
+    task = obj("task", [comp("AudioSource", clip="tasl_complete", playOnAwake=False)])
+    bursts = [obj("Particle%d" % (i + 1), [comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.2,
+                                                burstCount=30, rateOverTime=0, startLifetime=1.0, startSpeed=5,
+                                                spreadAngle=360, direction=90, gravity=3, startSize=0.5, endSize=0.1,
+                                                startColor=colour, endColor=colour + "00", sprite="spark",
+                                                sortingLayer="Effects", sortingOrder=20)], position=(x, y))
+              for i, (x, y, colour) in enumerate(CHEER_BURSTS)]
+    return obj("Cheers", children=[*voices, task, *bursts])
+
+
 def fruit_scene():
     points = [obj("Point%d" % (i + 1), position=(x, SPAWN_Y), rotation=turn) for i, (x, turn) in enumerate(SPAWN_POINTS)]
     # Fruit twice over and one bomb: about one throw in nine is a bomb.
@@ -148,10 +179,11 @@ def fruit_scene():
         obj("TableFront", [sprite("fruit_table", (23.4, 3.6), layer="Foreground")], position=(0, -3.9 - 1.8)),
         obj("SpawnPoints", children=points),
         obj("Spawner", [comp("FruitThrower", itemTemplates=throws,
-                             spawningPoints=["SpawnPoints/" + p["name"] for p in points], minDelay=0.35, maxDelay=1.1)]),
+                             spawningPoints=["SpawnPoints/" + p["name"] for p in points], minDelay=0.35, maxDelay=1.1,
+                             itemSeconds=ITEM_SECONDS)]),
         dict(obj("Blade", [comp("Rigidbody2D", bodyType="Kinematic"),
                            comp("CircleCollider2D", radius=0.32, isTrigger=True, enabled=False),
-                           comp("Blade", trail="prefabs/blade_trail.json")]), tag="Blade"),
+                           comp("Blade", trail="prefabs/blade_trail.json", trailSeconds=TRAIL_SECONDS)]), tag="Blade"),
         # the bomb's bang: a burst of hot puffs that swell and cool to smoke
         obj("Explosion", [comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.25, burstCount=24,
                                rateOverTime=60, startLifetime=0.8, startSpeed=2.6, spreadAngle=360, direction=90,
@@ -173,8 +205,12 @@ def fruit_scene():
         obj("Cutting", [
             comp("FruitCuttingGame", bar="Canvas/BarFill", Blade="Blade", thrower="Spawner", bombPS="Explosion",
                  endPS="Celebration", coinObject="Canvas/TopCorner/Coin", cheerText="Canvas/Cheer", cheerTextToShow=CHEERS,
-                 backButton=BACK_BUTTON, setBtn=SETTINGS_BUTTON, gameoverPopUp="Canvas/GameOverPopUp"),
+                 backButton=BACK_BUTTON, setBtn=SETTINGS_BUTTON, gameoverPopUp="Canvas/GameOverPopUp",
+                 barPerFruit=BAR_PER_FRUIT, barFillSeconds=BAR_FILL_SECONDS, cheerFadeExtra=CHEER_FADE_EXTRA,
+                 cheerShownSeconds=CHEER_SHOWN_SECONDS, gameoverDelay=GAMEOVER_DELAY, popUpScale=POP_UP_SCALE,
+                 **COIN_PATH),
         ]),
+        cheers(),
         obj("Manager", [settings_component()]),
     ])
 
