@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr float kSnapSeconds = 1.0f;      // the item's slide into its place, and both growing to scale 1
-constexpr float kLayerDelay = 1.0f;       // then the item takes the place's sorting order
 constexpr int kSets = 3;
 
 template <class C>
@@ -48,8 +46,8 @@ void PlacementTarget::Place(DraggableItem& item, int set) {
     engine::GameObject* place = gameObject();
 
     ++completed();
-    engine::Tween::Scale(taken, {1.0f, 1.0f, 1.0f}, kSnapSeconds);
-    engine::Tween::Scale(place, {1.0f, 1.0f, 1.0f}, kSnapSeconds);
+    engine::Tween::Scale(taken, {1.0f, 1.0f, 1.0f}, snapSeconds);
+    engine::Tween::Scale(place, {1.0f, 1.0f, 1.0f}, snapSeconds);
     engine::Log::Info(set == 0 ? std::to_string(completed()) : std::string("Inside Collision"));
 
     // The item is done with touches and contacts for good.
@@ -61,8 +59,8 @@ void PlacementTarget::Place(DraggableItem& item, int set) {
     Switch<engine::Collider2D>(*place, false);
 
     taken->transform().SetParent(&place->transform(), true);
-    StartRoutine(ChangeLayer(taken->GetComponent<engine::SpriteRenderer>(), kLayerDelay));
-    const engine::TweenRef snap = engine::Tween::MoveLocal(taken, {0.0f, 0.0f, 0.0f}, kSnapSeconds)
+    StartRoutine(ChangeLayer(taken->GetComponent<engine::SpriteRenderer>(), layerDelay));
+    const engine::TweenRef snap = engine::Tween::MoveLocal(taken, {0.0f, 0.0f, 0.0f}, snapSeconds)
                                       .SetOwner(this)
                                       .OnStart([this, set] { SnapStarted(set); });
 

@@ -2,9 +2,9 @@
 // draggable item belongs to. When its own item (same kind, an accepted set,
 // and pointing at this place) touches its trigger, even while still held,
 // the item is taken for good: it loses its drag component and collider,
-// becomes the place's child, slides to the place's origin over 1 s while
-// both grow to a scale of 1, and one second later takes the place's sorting
-// order. Placements are counted in one static counter per stage class,
+// becomes the place's child, slides to the place's origin over snapSeconds
+// while both grow to a scale of 1, and layerDelay later takes the place's
+// sorting order. Placements are counted in one static counter per stage class,
 // and each is reported to the stage, whose play decides when a set is done
 // (see PlacementSets).
 //
@@ -36,6 +36,8 @@ struct PlacementRules {
 class PlacementTarget : public engine::Component {
 public:
     ItemType itemType = ItemType::notDefine;  // the kind of item this place takes
+    float snapSeconds = 0.0f;  // the item's slide into its place, and both growing to scale 1
+    float layerDelay = 0.0f;   // from the placement until the item takes the place's sorting order
 
     // Makes its box and circle colliders triggers, then looks up the manager.
     void Start() override;
@@ -62,7 +64,9 @@ protected:
 
     template <class T>
     static void DescribeTarget(engine::ClassBuilder<T>& c) {
-        c.Field("itemType", &PlacementTarget::itemType);
+        c.Field("itemType", &PlacementTarget::itemType)
+            .Field("snapSeconds", &PlacementTarget::snapSeconds)
+            .Field("layerDelay", &PlacementTarget::layerDelay);
     }
 
 private:

@@ -2,6 +2,7 @@
 // visit, and its Next and back buttons.
 #include "audio/SettingsPanel.h"
 #include "flow/GameManager.h"
+#include "minigames/DraggablePuzzlePiece.h"
 #include "minigames/MiniGameFixture.h"
 #include "minigames/PuzzlePiecePlace.h"
 #include "minigames/PuzzleGame.h"
@@ -204,7 +205,7 @@ TEST_F(PuzzleTest, AHeldPieceShowsItsPlaceAndLetGoAwayFliesHome) {
         EXPECT_TRUE(outline->enabled()) << "its place shows while it is held";
         EXPECT_FALSE(Object("Piece" + piece)->GetComponent<engine::LoopingAnimation>()->enabled());
         FingerUp();
-        Seconds(0.55);
+        Seconds(static_cast<double>(Object("Piece" + piece)->GetComponent<DraggablePuzzlePiece>()->returnSeconds) + 0.05);
         ExpectAt(Where("Piece" + piece), home);
         EXPECT_FALSE(outline->enabled());
         EXPECT_EQ(Object("Piece" + piece)->GetComponent<engine::LoopingAnimation>()->enabled(), !lastSet);

@@ -8,6 +8,7 @@
 #include "platform/core/Screen.h"
 #include "stages/StickerPlace.h"
 #include "stages/DecorationManager.h"
+#include "stages/DraggableItem.h"
 #include "stages/PaintManager.h"
 
 #include <array>
@@ -52,6 +53,13 @@ protected:
     DecorationManager* Manager() const { return Object("Manager")->GetComponent<DecorationManager>(); }
     // From the stage's start until the first tray's stickers can be taken, as the scene times it.
     double FirstTrayReady() const { return static_cast<double>(Manager()->carSeconds + Manager()->traySeconds); }
+    // A sticker's snap into its place, and its flight home when let go elsewhere.
+    double Snap(const std::string& sticker) const {
+        return static_cast<double>(Object(sticker + "Place")->GetComponent<StickerPlace>()->snapSeconds);
+    }
+    double FlightHome(const std::string& sticker) const {
+        return static_cast<double>(Object(sticker + "Sticker")->GetComponent<DraggableItem>()->returnSeconds);
+    }
     // From a tray's last placement until the next tray's stickers can be taken.
     double NextTrayReady() const { return 2.0 * static_cast<double>(Manager()->traySeconds); }
     int Errors() const {
@@ -102,7 +110,7 @@ TEST_F(DecorationTest, TheFirstTrayWakesAfterTheCarAndTheSetsFollowToTheFinale) 
     EXPECT_TRUE(Active("SettingsButton"));
     EXPECT_FALSE(Active("Finale"));
     Place("Number");
-    Seconds(1.0);
+    Seconds(Snap("Number"));
     EXPECT_TRUE(Active("Finale"));
     EXPECT_TRUE(Active("NextButton"));
     EXPECT_FALSE(Active("SettingsButton"));
@@ -172,7 +180,7 @@ TEST_F(DecorationTest, AnArrowPointsAtTheReadyTrayAndTheHeldStickersPlaceGlows) 
     input->SetPointer(false, engine::Camera::WorldToScreen(star + Vec2{0.0f, 1.0f}));
     Frames(1);
     EXPECT_TRUE(overTray("Tray1")) << "let go: the tray is pointed at again";
-    Seconds(0.6);
+    Seconds(FlightHome("Star") + 0.1);
     EXPECT_TRUE(glowing().empty()) << "back home, its place hides again";
     Place("Star");
     EXPECT_TRUE(glowing().empty()) << "taken: the glow goes";
@@ -185,7 +193,7 @@ TEST_F(DecorationTest, AnArrowPointsAtTheReadyTrayAndTheHeldStickersPlaceGlows) 
     Seconds(NextTrayReady() + 0.1);
     EXPECT_TRUE(overTray("Tray3"));
     Place("Number");
-    Seconds(1.0);
+    Seconds(Snap("Number"));
     EXPECT_FALSE(Active("ToolHint")) << "nothing left to take";
     EXPECT_TRUE(glowing().empty());
 }
@@ -201,7 +209,7 @@ TEST_F(DecorationTest, TheEmptyLastTrayLeavesTheScreenInTheFinaleWhateverItsShap
         for (const char* s : {"Cat", "Ladybird", "Puppy"}) Place(s);
         Seconds(NextTrayReady() + 0.1);
         Place("Number");
-        Seconds(1.0 + static_cast<double>(Manager()->traySeconds) + 0.1);  // the snap, then the tray leaves
+        Seconds(Snap("Number") + static_cast<double>(Manager()->traySeconds) + 0.1);  // the snap, then the tray leaves
         const float screenBottom = engine::Camera::position().y - engine::Camera::VisibleHalfSize().y;
         EXPECT_LT(Object("Tray3")->transform().position().y, screenBottom) << width << "x" << height << ": its top edge";
     }

@@ -25,6 +25,7 @@ namespace {
 constexpr int kItemOrder = 10;
 constexpr int kChildOrder = 11;
 constexpr int kPlaceOrder = 5;
+constexpr int kRaise = 50;  // the test stage's lift of a held sticker
 // The test stage's layout and timing, given to its manager as a scene would.
 constexpr float kGridY = -4.35f;  // where the first grid slides in (local = world here)
 void LayOut(DecorationManager& m) {
@@ -69,6 +70,8 @@ protected:
         rest->kind = "bob";
         rest->amplitude = 0.1f;
         auto* item = o->AddComponent<DraggableSticker>();
+        item->heldRaise = kRaise;
+        item->returnSeconds = 0.5f;
         item->targetPlace = place;
         item->itemType = type;
         item->itemSet = set;
@@ -89,7 +92,10 @@ protected:
         box->size = {1.0f, 1.0f};
         box->SetEnabled(false);
         o->AddComponent<engine::Animator>()->SetEnabled(false);
-        o->AddComponent<StickerPlace>()->itemType = type;
+        auto* target = o->AddComponent<StickerPlace>();
+        target->itemType = type;
+        target->snapSeconds = 1.0f;
+        target->layerDelay = 1.0f;
         return o;
     }
 
@@ -199,8 +205,8 @@ TEST_F(PlacementTest, PickUpRaisesTheStickerAndShowsItsPlaceAndTheDragKeepsTheFi
     const Vec2 grip = home + Vec2{0.3f, -0.2f};
     const Vec2 seen = At("Sticker1a");  // where it is drawn when the finger lands
     Down(grip);
-    EXPECT_EQ(Order("Sticker1a"), kItemOrder + 50);
-    EXPECT_EQ(Order("Sticker1aShine"), kChildOrder + 50);
+    EXPECT_EQ(Order("Sticker1a"), kItemOrder + kRaise);
+    EXPECT_EQ(Order("Sticker1aShine"), kChildOrder + kRaise);
     EXPECT_TRUE(Shown("Place1a"));
     EXPECT_TRUE(Hidden("Place1b")) << "only the held sticker's place shows";
     EXPECT_FALSE(On<engine::LoopingAnimation>("Sticker1a"));
@@ -311,7 +317,7 @@ TEST_F(PlacementTest, AStickerIsTakenWhileStillHeldAndSettlesIntoItsPlace) {
 
     // One second after the snap: in place at scale 1, the place at scale 1, and the place's order.
     Seconds(0.75);
-    EXPECT_EQ(Order("Sticker1a"), kItemOrder + 50);
+    EXPECT_EQ(Order("Sticker1a"), kItemOrder + kRaise);
     Seconds(0.2);
     const auto& t = Object("Sticker1a")->transform();
     ExpectNear(t.localPosition().xy(), {0.0f, 0.0f});
@@ -319,7 +325,7 @@ TEST_F(PlacementTest, AStickerIsTakenWhileStillHeldAndSettlesIntoItsPlace) {
     EXPECT_NEAR(t.localScale().y, 1.0f, 1e-4f);
     EXPECT_NEAR(Object("Place1a")->transform().localScale().x, 1.0f, 1e-4f);
     EXPECT_EQ(Order("Sticker1a"), kPlaceOrder);
-    EXPECT_EQ(Order("Sticker1aShine"), kChildOrder + 50) << "child sprites keep their raised orders";
+    EXPECT_EQ(Order("Sticker1aShine"), kChildOrder + kRaise) << "child sprites keep their raised orders";
 }
 
 TEST_F(PlacementTest, ContactsWithOtherPlacesKindsOrSetsAreIgnored) {

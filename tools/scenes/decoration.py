@@ -34,6 +34,10 @@ LAST_TRAY_AWAY = (0, -6.5, 0)  # local, the last tray at the finale
 TRAY_SECONDS = 1.0
 UNDER_THE_SCREEN = 0.3  # the last tray's top edge ends this far under a taller screen's bottom
 TRAY_HINT_DROP = 0.1    # the arrow stands just over the tray's top edge
+# A sticker and its place, as in the puzzle: the snap into the place, the
+# change to the place's drawing order after it, the lift while held, the flight home.
+SNAP = dict(snapSeconds=1.0, layerDelay=1.0)
+DRAG = dict(heldRaise=50, returnSeconds=0.5)
 
 # Where each sticker goes, as a point on the car's 900 x 450 picture (y down).
 PLACES = {
@@ -73,7 +77,7 @@ def places():
             dict(sprite("place_" + name, (size, size), layer="Car", order=5), enabled=False),
             comp("BoxCollider2D", size=[0.8 * size, 0.8 * size], isTrigger=True, enabled=False),
             comp("Animator", clip="pulse", enabled=False),
-            comp("StickerPlace", itemType=kind),
+            comp("StickerPlace", itemType=kind, **SNAP),
         ], position=place_position(name), children=[
             # Shown by the stage while this place's sticker is held.
             obj("Glow", [sprite("place_glow", (1.6 * size, 1.6 * size), layer="Car", order=4),
@@ -92,7 +96,7 @@ def tray(number, names):
                  comp("BoxCollider2D", size=[size + 0.25, size + 0.25], enabled=False),
                  comp("LoopingAnimation", kind="sway", amplitude=7, period=1.5 + 0.25 * i),
                  comp("DraggableSticker", targetPlace="StickerPlaces/" + title(name) + "Place", itemType=kind,
-                      itemSet=working)]
+                      itemSet=working, **DRAG)]
         children = []
         if name == "number":  # the finale sticker twinkles
             children = [obj("Twinkle", [sprite("star_burst", (0.45, 0.45), layer="Car", order=11),

@@ -236,6 +236,8 @@ TRAY_START = (-5.44, -12.0)
 TRAY_IN = (-5.44, -0.7, 0)     # local, each tray's place on the left
 TRAY_AWAY = (-16.8, 0, 0)      # where a finished tray leaves to
 TRAY_SECONDS = 1.0
+PIECE_SNAP = dict(snapSeconds=1.0, layerDelay=1.0)  # into its place, then its drawing order
+PIECE_DRAG = dict(heldRaise=50, returnSeconds=0.5)  # lifted while held; the flight home
 PIECE_SCALE = 0.85
 # The pieces of each set, as (row, column) of the picture, in their places on the tray.
 PUZZLE_SETS = [
@@ -268,7 +270,7 @@ def puzzle_places():
                 dict(sprite("puzzle_place", (TILE, TILE), order=5), enabled=False),
                 comp("BoxCollider2D", size=[1.2, 1.2], isTrigger=True, enabled=False),
                 comp("Animator", clip="pulse", enabled=False),
-                comp("PuzzlePiecePlace", itemType=kind_of(row, col)[0]),
+                comp("PuzzlePiecePlace", itemType=kind_of(row, col)[0], **PIECE_SNAP),
             ], position=((col - 1.5) * TILE, (1 - row) * TILE)))
     return obj("Places", position=BOARD, children=children)
 
@@ -282,7 +284,8 @@ def puzzle_tray(number):
             comp("BoxCollider2D", size=[TILE, TILE], enabled=False),
             comp("Animator", clip="pulse", enabled=False),
             comp("LoopingAnimation", kind="sway", amplitude=4, period=1.6 + 0.2 * i),
-            comp("DraggablePuzzlePiece", targetPlace="Places/" + place_name(row, col), itemType=kind, itemSet=working),
+            comp("DraggablePuzzlePiece", targetPlace="Places/" + place_name(row, col), itemType=kind, itemSet=working,
+                 **PIECE_DRAG),
         ], position=(x, y), scale=(PIECE_SCALE, PIECE_SCALE)))
     return obj("Tray%d" % number, [sprite("puzzle_panel", (5.2, 5.2), order=2)], position=TRAY_START, children=pieces)
 
