@@ -36,6 +36,8 @@ POP_UP_SCALE = 0.75
 COIN_PATH = dict(coinDelay=1.0, coinShownY=315, coinShownSeconds=5.0, coinHiddenY=459)
 ITEM_SECONDS = 3.0         # a thrown item, and a cut fruit's halves, go this long after they appear
 LAUNCH_FORCE = (8, 13)
+HINT_ABOVE = -3.6  # the hint points at no fruit lower than this, just risen over the table
+FINGERTIP = (-0.55, 0.72)  # from the hint's hand's centre; its streak is drawn there
 TRAIL_SECONDS = 2.0        # a swipe's trail stays this long after the finger lifts
 # A random cheer for the content to play: one of thirteen voices with the task
 # sound, and one of eight bursts of colour across the screen.
@@ -196,11 +198,12 @@ def fruit_scene():
                                  sprite="spark", sortingLayer="Effects", sortingOrder=20)], position=(0, -4.2)),
         # the hint: a hand swiping across the first fruit until the first cut (fingertip at its top left)
         obj("SwipeHint", [comp("SwipeHint", hand="SwipeHint/SwipeHand", streak="SwipeHint/SwipeHand/Streak",
-                               game="Cutting")], children=[
+                               game="Cutting", stroke=1.3, period=1.1, tipOffset=list(FINGERTIP),
+                               showAbove=HINT_ABOVE)], children=[
             obj("SwipeHand", [dict(sprite("swipe_hand", (1.4, 1.68), layer="Top", order=5), enabled=False)], children=[
                 obj("Streak", [dict(comp("TrailRenderer", time=0.35, startWidth=0.28, endWidth=0.04,
                                          startColor="#FFFFFFE0", endColor="#7FE3FF00", sortingLayer="Top",
-                                         sortingOrder=4), enabled=False)], position=(-0.55, 0.72))])]),
+                                         sortingOrder=4), enabled=False)], position=FINGERTIP)])]),
         canvas,
         obj("Cutting", [
             comp("FruitCuttingGame", bar="Canvas/BarFill", Blade="Blade", thrower="Spawner", bombPS="Explosion",
