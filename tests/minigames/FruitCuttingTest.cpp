@@ -373,7 +373,9 @@ TEST_F(FruitCuttingTest, ARandomCheerPlaysAVoiceTheTaskSoundAndABurstOfTheScene)
             bursting += Object("Particle" + std::to_string(i))->GetComponent<engine::ParticleSystem>()->isPlaying();
         }
         EXPECT_GE(bursting, 1);
-        for (const auto& e : Of("log")) EXPECT_NE(e["level"], "error") << e.dump();
+        int errors = 0;
+        for (const auto& e : Of("log")) errors += e["level"].get<std::string>() == std::string("error");
+        EXPECT_EQ(errors, 0);
     }
     EXPECT_GT(voices.size(), 3u) << "the voice is drawn anew each time";
 }
