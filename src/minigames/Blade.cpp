@@ -59,7 +59,7 @@ void Blade::StopCutting() {
         // The trail stays on the blade until it goes; it records no more, so
         // the next swipe's jump to a new place leaves no streak across the screen.
         for (engine::TrailRenderer* streak : t->GetComponents<engine::TrailRenderer>()) streak->emitting = false;
-        engine::GameObject::Destroy(t, 2.0f);
+        engine::GameObject::Destroy(t, trailSeconds);
     }
 }
 
@@ -88,5 +88,6 @@ void Blade::Describe(engine::ClassBuilder<Blade>& c) {
     c.Field("trail", &Blade::trail)
         .Field("minCuttingVelocity", &Blade::minCuttingVelocity)
         .Field("bladeSound", &Blade::bladeSound)
+        .Field("trailSeconds", &Blade::trailSeconds)
         .Field("ignoresTouches", &Blade::ignoresTouches);
 }

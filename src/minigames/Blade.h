@@ -4,7 +4,7 @@
 // it moves fast enough (the sound "blade" starts each time it begins to
 // cut). The circle sweeps the whole way the finger went since the last
 // frame, so a quick flick across a fruit cuts it. Releasing ends the swipe;
-// the trail fades and goes 2 s later. Once stopped, the blade cuts nothing
+// the trail fades and goes trailSeconds later. Once stopped, the blade cuts nothing
 // more, wherever the finger was.
 #pragma once
 
@@ -24,6 +24,7 @@ public:
     // default), at every frame rate.
     float minCuttingVelocity = 0.001f;
     engine::AudioClip bladeSound;       // kept for the content; the blade plays "blade"
+    float trailSeconds = 0.0f;          // a swipe's trail stays this long after the release
     bool ignoresTouches = false;             // while set, every touch is ignored and nothing is cut
 
     // Ends play for the blade: the swipe ends, its circle goes off and stays off.

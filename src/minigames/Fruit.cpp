@@ -23,7 +23,7 @@ FruitCuttingGame* Manager() {
 void Fruit::Start() {
     rb = GetComponent<engine::Rigidbody2D>();
     bomb_ = gameObject()->CompareTag("bomb");
-    startForce = engine::Random::Range(8.0f, 13.0f);
+    startForce = engine::Random::Range(minForce, maxForce);
     if (!rb) return;
     const float turn = transform().rotation() * 3.14159265f / 180.0f;
     const engine::Vec2 up{-std::sin(turn), std::cos(turn)};
@@ -46,10 +46,11 @@ void Fruit::OnTriggerEnter2D(engine::Collider2D* other) {
     engine::GameObject* halves = engine.Instantiate(cutHalves, at);
     if (manager != nullptr) manager->OnFruitCut();
     engine::GameObject::Destroy(self);
-    engine::GameObject::Destroy(halves, 3.0f);
+    engine::GameObject::Destroy(halves, halvesSeconds);
 }
 
 void Fruit::Describe(engine::ClassBuilder<Fruit>& c) {
     c.Field("splash", &Fruit::splash).Field("cutHalves", &Fruit::cutHalves).Field("startForce", &Fruit::startForce);
+    c.Field("minForce", &Fruit::minForce).Field("maxForce", &Fruit::maxForce).Field("halvesSeconds", &Fruit::halvesSeconds);
     c.FindsObject("Cutting", "FruitCuttingGame");
 }

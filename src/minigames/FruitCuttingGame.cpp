@@ -19,7 +19,10 @@
 
 namespace {
 
-void Play(const char* sound) { SoundRegistry::instance->Play(sound); }
+constexpr int kCheerVoices = 13;  // the objects "A1" to "A13"
+constexpr int kCheerBursts = 8;   // the objects "Particle1" to "Particle8"
+
+void PlaySound(const char* sound) { SoundRegistry::instance->Play(sound); }
 
 void PlaySourceOf(const std::string& objectName) {
     engine::GameObject* o = engine::GameObject::Find(objectName);
@@ -37,44 +40,72 @@ void FruitCuttingGame::Start() {
     if (engine::GameObject* music = engine::GameObject::Find("BGMusic")) {
         if (auto* source = music->GetComponent<engine::AudioSource>()) source->volume = 0.0f;
     }
+    StartRoutine(Play());
+}
+
+engine::Routine FruitCuttingGame::Play() {
     isOver = false;
+    ending_ = Ending::None;
     if (thrower) thrower->isThrowing = false;
     if (Blade) Blade->ignoresTouches = false;
     if (thrower) thrower->StartThrowing();
+
+    // The child cuts until the bar is full, a bomb is cut or the back button is pressed.
+    co_await playStopped_;
+    switch (ending_) {
+        case Ending::BarFull:
+            if (!cheerText) co_return;
+            co_await Cheer();
+            GoBackMethod();
+            break;
+        case Ending::Bomb:
+            co_await engine::WaitSeconds(gameoverDelay);
+            Gameover();
+            break;
+        case Ending::Left:  // the back button is on its way out already
+        case Ending::None:
+            break;
+    }
+}
+
+void FruitCuttingGame::EndPlay(Ending ending) {
+    isOver = true;
+    ending_ = ending;
+    playStopped_.Fire();
 }
 
 // --- the bar and the end of play ---
 
 void FruitCuttingGame::OnFruitCut() {
     if (isOver || !bar || bar->fillAmount >= 1.0f) return;
-    Play("cutSound");
-    amount += 0.1f;
-    engine::Tween::Fill(bar->gameObject(), amount, 1.0f).SetOwner(this).OnComplete([this] { CompletionCheck(); });
+    PlaySound("cutSound");
+    amount += barPerFruit;
+    StartRoutine(FillBar());
+}
+
+engine::Routine FruitCuttingGame::FillBar() {
+    co_await engine::Tween::Fill(bar->gameObject(), amount, barFillSeconds).SetOwner(this);
+    CompletionCheck();
 }
 
 void FruitCuttingGame::CompletionCheck() {
     if (amount < 1.0f || isOver) return;
-    isOver = true;
     amount = 0.0f;
     StopPlay();
     HideButtons();
-    if (!cheerText) return;
+    EndPlay(Ending::BarFull);
+}
+
+engine::Routine FruitCuttingGame::Cheer() {
     if (!cheerTextToShow.empty()) {
         cheerText->SetText(cheerTextToShow[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(cheerTextToShow.size())))]);
     }
-    engine::Tween::Alpha(cheerText->gameObject(), 1.0f, GameManager::gameSpeed + 0.5f).SetOwner(this).OnComplete([this] {
-        if (endPS) endPS->Play();
-        Play("Tasl Complete");
-        StartRoutine(ChangeCheerText());
-    });
-}
-
-engine::Routine FruitCuttingGame::ChangeCheerText() {
-    co_await engine::WaitSeconds(2.0f);
+    co_await engine::Tween::Alpha(cheerText->gameObject(), 1.0f, GameManager::gameSpeed + cheerFadeExtra).SetOwner(this);
+    if (endPS) endPS->Play();
+    PlaySound("Tasl Complete");
+    co_await engine::WaitSeconds(cheerShownSeconds);
     if (!cheerText) co_return;
-    engine::Tween::Alpha(cheerText->gameObject(), 0.0f, GameManager::gameSpeed + 0.5f).SetOwner(this).OnComplete([this] {
-        GoBackMethod();
-    });
+    co_await engine::Tween::Alpha(cheerText->gameObject(), 0.0f, GameManager::gameSpeed + cheerFadeExtra).SetOwner(this);
 }
 
 void FruitCuttingGame::StopPlay() {
@@ -94,16 +125,16 @@ void FruitCuttingGame::HideButtons() {
 
 void FruitCuttingGame::OnBombCut(engine::GameObject* bomb) {
     if (isOver) return;  // the game has ended already: it ends once
-    Play("cutSound");
+    PlaySound("cutSound");
     if (bombPS) {
         if (bomb != nullptr) bombPS->transform().SetPosition(bomb->transform().position());
         bombPS->Play();
     }
-    Play("Bomb Sound");
+    PlaySound("Bomb Sound");
     HideButtons();
     isOver = true;
     StopPlay();
-    Invoke("Gameover", 0.5f);
+    EndPlay(Ending::Bomb);
 }
 
 engine::GameObject* FruitCuttingGame::PopUpPart(std::size_t child, std::optional<std::size_t> grandChild) const {
@@ -123,13 +154,16 @@ void FruitCuttingGame::SetPopUpButtons(bool on) {
 }
 
 void FruitCuttingGame::Gameover() {
-    Play("Game Over");
+    PlaySound("Game Over");
     AnalyticsReporter::EventReport(analyticsScenes::MiniGame, analyticsGameEvents::LevelFailed,
                                    engine::SceneManager::GetActiveSceneName() + "Failed");
     if (engine::GameObject* backdrop = PopUpPart(0)) backdrop->SetActive(true);
-    engine::Tween::Scale(PopUpPart(1), {0.75f, 0.75f, 0.75f}, GameManager::gameSpeed).SetOwner(this).OnComplete([this] {
-        SetPopUpButtons(true);
-    });
+    StartRoutine(ShowPopUp());
+}
+
+engine::Routine FruitCuttingGame::ShowPopUp() {
+    co_await engine::Tween::Scale(PopUpPart(1), {popUpScale, popUpScale, popUpScale}, GameManager::gameSpeed).SetOwner(this);
+    SetPopUpButtons(true);
 }
 
 void FruitCuttingGame::GameoverPopUpButtonPressed(bool pressed) {
@@ -145,11 +179,11 @@ void FruitCuttingGame::GameoverPopUpButtonPressed(bool pressed) {
 
 void FruitCuttingGame::BackButtonPressed() {
     HideButtons();
-    Play("Click");
-    isOver = true;
-    // Without stopping the routine: a throw already waited for still comes once.
+    PlaySound("Click");
+    // Without stopping the thrower's routine: a throw already waited for still comes once.
     if (thrower) thrower->isThrowing = false;
     if (Blade) Blade->Stop();
+    EndPlay(Ending::Left);
     GoBack();
 }
 
@@ -160,9 +194,9 @@ void FruitCuttingGame::TaskComplete() {
 }
 
 void FruitCuttingGame::PlayRandomCheer() {
-    PlaySourceOf("A" + std::to_string(engine::Random::Range(1, 14)));
+    PlaySourceOf("A" + std::to_string(engine::Random::Range(1, kCheerVoices + 1)));
     PlaySourceOf("task");
-    const std::string effect = "Particle" + std::to_string(engine::Random::Range(1, 9));
+    const std::string effect = "Particle" + std::to_string(engine::Random::Range(1, kCheerBursts + 1));
     engine::GameObject* o = engine::GameObject::Find(effect);
     if (auto* particles = o != nullptr ? o->GetComponent<engine::ParticleSystem>() : nullptr) particles->Play();
     else engine::Log::Error("PlayRandomCheer: no particle effect on an object named \"" + effect + "\"");
@@ -171,21 +205,15 @@ void FruitCuttingGame::PlayRandomCheer() {
 void FruitCuttingGame::BringCoinObject() { StartRoutine(CoinSequence()); }
 
 engine::Routine FruitCuttingGame::CoinSequence() {
-    co_await engine::WaitSeconds(1.0f);
+    co_await engine::WaitSeconds(coinDelay);
     if (!coinObject) co_return;
     const float x = coinObject->transform().localPosition().x;
-    engine::Tween::MoveLocal(coinObject.get(), {x, 315.0f, 0.0f}, GameManager::gameSpeed).SetOwner(this).OnComplete([this] {
-        StartRoutine(WaitForFewMoments());
-    });
-}
-
-engine::Routine FruitCuttingGame::WaitForFewMoments() {
-    co_await engine::WaitSeconds(5.0f);
+    co_await engine::Tween::MoveLocal(coinObject.get(), {x, coinShownY, 0.0f}, GameManager::gameSpeed).SetOwner(this);
+    co_await engine::WaitSeconds(coinShownSeconds);
     if (!coinObject) co_return;
-    const float x = coinObject->transform().localPosition().x;
-    engine::Tween::MoveLocal(coinObject.get(), {x, 459.0f, 0.0f}, GameManager::gameSpeed).SetOwner(this).OnComplete([this] {
-        GoBackMethod();
-    });
+    const float stillX = coinObject->transform().localPosition().x;
+    co_await engine::Tween::MoveLocal(coinObject.get(), {stillX, coinHiddenY, 0.0f}, GameManager::gameSpeed).SetOwner(this);
+    GoBackMethod();
 }
 
 // --- the ways out ---
@@ -220,15 +248,28 @@ void FruitCuttingGame::Describe(engine::ClassBuilder<FruitCuttingGame>& c) {
         .Field("backButton", &FruitCuttingGame::backButton)
         .Field("setBtn", &FruitCuttingGame::setBtn)
         .Field("gameoverPopUp", &FruitCuttingGame::gameoverPopUp)
+        .Field("barPerFruit", &FruitCuttingGame::barPerFruit)
+        .Field("barFillSeconds", &FruitCuttingGame::barFillSeconds)
+        .Field("cheerFadeExtra", &FruitCuttingGame::cheerFadeExtra)
+        .Field("cheerShownSeconds", &FruitCuttingGame::cheerShownSeconds)
+        .Field("gameoverDelay", &FruitCuttingGame::gameoverDelay)
+        .Field("popUpScale", &FruitCuttingGame::popUpScale)
+        .Field("coinDelay", &FruitCuttingGame::coinDelay)
+        .Field("coinShownY", &FruitCuttingGame::coinShownY)
+        .Field("coinShownSeconds", &FruitCuttingGame::coinShownSeconds)
+        .Field("coinHiddenY", &FruitCuttingGame::coinHiddenY)
         .Method("OnFruitCut", &FruitCuttingGame::OnFruitCut)
         .Method("OnBombCut", &FruitCuttingGame::OnBombCut)
-        .CallsOwn("Gameover")
         .Method("Gameover", &FruitCuttingGame::Gameover)
         .Method("GameoverPopUpButtonPressed", &FruitCuttingGame::GameoverPopUpButtonPressed)
         .Method("BackButtonPressed", &FruitCuttingGame::BackButtonPressed)
         .Method("TaskComplete", &FruitCuttingGame::TaskComplete)
         .Method("PlayRandomCheer", &FruitCuttingGame::PlayRandomCheer)
-        .Method("BringCoinObject", &FruitCuttingGame::BringCoinObject)
+        .FindsObject("task", "AudioSource");
+    // PlayRandomCheer's voices and bursts.
+    for (int i = 1; i <= kCheerVoices; ++i) c.FindsObject("A" + std::to_string(i), "AudioSource");
+    for (int i = 1; i <= kCheerBursts; ++i) c.FindsObject("Particle" + std::to_string(i), "ParticleSystem");
+    c.Method("BringCoinObject", &FruitCuttingGame::BringCoinObject)
         .Method("GoBack", &FruitCuttingGame::GoBack)
         .Method("GoBackMethod", &FruitCuttingGame::GoBackMethod)
         .Method("ReopenScene", &FruitCuttingGame::ReopenScene);

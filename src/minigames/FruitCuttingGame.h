@@ -5,6 +5,14 @@
 // shows the game-over pop-up (replay or back); the back button leaves at any
 // time. The ways out wait, fade the screen and load the stage by name
 // (GoBack, GoBackMethod); the replay reloads this scene (ReopenScene).
+//
+// The play is one routine, Play(), that reads top to bottom: play starts,
+// then waits until it stops (a full bar, a cut bomb or the back button),
+// then the ending of that kind. Each cut's fill of the bar is a routine
+// too, awaited to its end, and the ending's waits are routines; the
+// operations content calls (Gameover, BringCoinObject, ...) start theirs.
+// How long things take, how far the bar fills per fruit, the pop-up's
+// size and the coin's path are the scene's.
 #pragma once
 
 #include "platform/core/AudioClip.h"
@@ -12,6 +20,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Image.h"
 #include "platform/core/ParticleSystem.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Text.h"
 
 #include <optional>
@@ -41,18 +50,32 @@ public:
     // with buttons at its children 1 (with an animator) and 2.
     engine::Ref<engine::GameObject> gameoverPopUp;
 
+    // The scene's numbers.
+    float barPerFruit = 0.0f;        // added to `amount` by each cut fruit
+    float barFillSeconds = 0.0f;     // each cut's fill of the bar
+    float cheerFadeExtra = 0.0f;     // the cheer fades in and out over GameManager::gameSpeed and this
+    float cheerShownSeconds = 0.0f;  // how long the cheer stays between its fades
+    float gameoverDelay = 0.0f;      // from a cut bomb to the game-over pop-up
+    float popUpScale = 0.0f;         // the size the pop-up's card grows to
+    float coinDelay = 0.0f;          // the coin sequence: the wait before the coin drops in
+    float coinShownY = 0.0f;         // local y it drops to
+    float coinShownSeconds = 0.0f;   // how long it stays
+    float coinHiddenY = 0.0f;        // local y it goes back up to
+
     // Starts play.
     void Start() override;
-    // A cut fruit: a tenth more on the bar, unless it is full already or play has stopped.
+    // A cut fruit: barPerFruit more on the bar, unless it is full already or play has stopped.
     void OnFruitCut();
-    // A cut bomb: it explodes and play stops; the pop-up follows 0.5 s later.
+    // A cut bomb: it explodes and play stops; the pop-up follows gameoverDelay later.
     // Once play has stopped (a bomb, the back button, a full bar) nothing more happens.
     void OnBombCut(engine::GameObject* bomb);
+    // The game-over pop-up: its card grows, then its buttons work.
     void Gameover();
     // The pop-up's buttons: true replays, false goes back to the stage.
     void GameoverPopUpButtonPressed(bool pressed);
     void BackButtonPressed();
-    // For the content: the celebration; a random voice and effect; the coin sequence.
+    // For the content: the celebration; a random voice ("A1" to "A13") with the sound of "task"
+    // and a random burst ("Particle1" to "Particle8"); the coin sequence.
     void TaskComplete();
     void PlayRandomCheer();
     void BringCoinObject();
@@ -68,16 +91,26 @@ public:
     static void Describe(engine::ClassBuilder<FruitCuttingGame>& c);
 
 private:
+    enum class Ending { None, BarFull, Bomb, Left };
+    // The whole play, from the first throw to the ending.
+    engine::Routine Play();
+    // One cut's fill of the bar; the fill that ends on a full bar stops play.
+    engine::Routine FillBar();
+    // The full bar's cheer, faded in and out.
+    engine::Routine Cheer();
+    engine::Routine ShowPopUp();
+    // Play has stopped for this reason; the play carries on to its ending.
+    void EndPlay(Ending ending);
     void CompletionCheck();
     // The thrower and the blade stop; items in the air keep flying.
     void StopPlay();
     void HideButtons();
-    engine::Routine ChangeCheerText();
     engine::Routine CoinSequence();
-    engine::Routine WaitForFewMoments();
     engine::Routine Reopen();
     engine::GameObject* PopUpPart(std::size_t child, std::optional<std::size_t> grandChild = std::nullopt) const;
     void SetPopUpButtons(bool on);
 
     bool isOver = false;
+    Ending ending_ = Ending::None;
+    engine::Signal playStopped_;
 };

@@ -31,7 +31,7 @@ void FruitThrower::Throw() {
     engine::GameObject* item = engine::Engine::Current().Instantiate(itemTemplates[static_cast<std::size_t>(kind)], at->transform().position());
     if (item == nullptr) return;
     item->transform().SetRotation(at->transform().rotation());
-    engine::GameObject::Destroy(item, 3.0f);
+    engine::GameObject::Destroy(item, itemSeconds);
 }
 
 void FruitThrower::Describe(engine::ClassBuilder<FruitThrower>& c) {
@@ -39,6 +39,7 @@ void FruitThrower::Describe(engine::ClassBuilder<FruitThrower>& c) {
         .Field("spawningPoints", &FruitThrower::spawningPoints)
         .Field("minDelay", &FruitThrower::minDelay)
         .Field("maxDelay", &FruitThrower::maxDelay)
+        .Field("itemSeconds", &FruitThrower::itemSeconds)
         .Field("isThrowing", &FruitThrower::isThrowing)
         .Method("StartThrowing", &FruitThrower::StartThrowing)
         .Method("StopThrowing", &FruitThrower::StopThrowing);

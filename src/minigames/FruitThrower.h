@@ -1,7 +1,7 @@
 // FruitThrower: throws the fruit-cutting game's items. While running it
 // waits a random pause, then creates a random item template at a random
 // spawn point, turned as the point is turned (the item flies off along its
-// up direction), and removes the item 3 s later.
+// up direction), and removes the item itemSeconds later.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -18,6 +18,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> spawningPoints;
     float minDelay = 0.1f;  // seconds of game time
     float maxDelay = 1.0f;
+    float itemSeconds = 0.0f;  // how long a thrown item stays before it is removed
     // True while the thrower runs (the throwing goes on only while it is set).
     bool isThrowing = false;
 

@@ -11,20 +11,43 @@
 #include "services/AnalyticsReporter.h"
 #include "stages/PlacementTarget.h"
 
-namespace {
-constexpr engine::Vec3 kPanelInPlace{-5.44f, -0.7f, 0.0f};  // local
-constexpr float kPanelSeconds = 1.0f;
-}  // namespace
-
 void PuzzleGame::Start() {
     // Every visit counts its placements from nothing: a visit left half-way
     // must not end the first tray of the next one early.
     PuzzlePiecePlace::completedTask = 0;
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GamePlayStartWithLevel,
                                    "Puzzle Scene Started");
-    engine::Tween::MoveLocal(grid.get(), kPanelInPlace, kPanelSeconds).SetOwner(this).OnComplete([this] {
-        PlacementTarget::SwitchCollidersOn(coll1);
-    });
+    StartRoutine(Solve());
+}
+
+engine::Routine PuzzleGame::Solve() {
+    int& placed = PuzzlePiecePlace::completedTask;
+    // The first panel slides in and its pieces wake.
+    co_await engine::Tween::MoveLocal(grid.get(), panelIn, panelSeconds).SetOwner(this);
+    PlacementTarget::SwitchCollidersOn(coll1);
+
+    // A full set sends its panel away and brings the next one with its pieces awake.
+    co_await UntilSetPlaced(placements_, 0, setSize, placed);
+    SetDone();
+    co_await ChangeTray(*this, grid, panelAway, grid2, panelIn, panelSeconds, coll2);
+    co_await UntilSetPlaced(placements_, 1, setSize, placed);
+    SetDone();
+    co_await ChangeTray(*this, grid2, panelAway, grid3, panelIn, panelSeconds, coll3);
+
+    // The picture is whole: Next shows, the last panel leaves and the puzzle goes back to the stage.
+    co_await UntilSetPlaced(placements_, 2, setSize, placed);
+    SetDone();
+    engine::SetActive(nextBtn, true);
+    engine::SetActive(setBtn, false);
+    co_await engine::Tween::MoveLocal(grid3.get(), lastPanelAway, panelSeconds).SetOwner(this);
+    GoBackMethod();
+    engine::SetActive(nextBtn, false);
+    engine::SetActive(setBtn, false);
+}
+
+void PuzzleGame::SetDone() {
+    if (setBurst) setBurst->Play();
+    SoundRegistry::instance->Play("Tasl Complete");
 }
 
 void PuzzleGame::NextBtnPressed() {
@@ -62,6 +85,11 @@ void PuzzleGame::Describe(engine::ClassBuilder<PuzzleGame>& c) {
         .Field("coll1", &PuzzleGame::coll1)
         .Field("coll2", &PuzzleGame::coll2)
         .Field("coll3", &PuzzleGame::coll3)
+        .Field("panelIn", &PuzzleGame::panelIn)
+        .Field("panelAway", &PuzzleGame::panelAway)
+        .Field("lastPanelAway", &PuzzleGame::lastPanelAway)
+        .Field("panelSeconds", &PuzzleGame::panelSeconds)
+        .Field("setSize", &PuzzleGame::setSize)
         .Method("NextBtnPressed", &PuzzleGame::NextBtnPressed)
         .Method("BackButtonPressed", &PuzzleGame::BackButtonPressed)
         .Method("Finish", &PuzzleGame::Finish)

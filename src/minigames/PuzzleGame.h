@@ -1,14 +1,23 @@
 // PuzzleGame: the jigsaw puzzle's manager. It slides the first panel of
-// pieces in and wakes its pieces; the pieces' places (PuzzlePiecePlace) run
-// the three sets of four from there, on this component's fields, counting
-// from nothing on every visit. Its Next button, its back button and the end
-// of the last panel's exit (or Finish) all go back to the stage the puzzle
-// was opened from by name (GoBack, GoBackMethod).
+// pieces in and wakes its pieces; each full set (its pieces all in their
+// places) plays a burst and "Tasl Complete", and sends its panel away for
+// the next; after the third the Next button shows, the last panel slides
+// away and the puzzle goes back to the stage. Its Next button, its back
+// button and the end of the last panel's exit (or Finish) all go back to
+// the stage the puzzle was opened from by name (GoBack, GoBackMethod).
+//
+// The play is one routine, Solve(), that reads top to bottom; the pieces'
+// places (PuzzlePiecePlace) report each placement to it, counting from
+// nothing on every visit. Where the panels move and how long they take
+// are the scene's.
 #pragma once
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ParticleSystem.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Tween.h"
+#include "stages/PlacementSets.h"
 
 #include <vector>
 
@@ -26,6 +35,13 @@ public:
     std::vector<engine::Ref<engine::GameObject>> coll2;
     std::vector<engine::Ref<engine::GameObject>> coll3;
 
+    // The scene's layout and timing.
+    engine::Vec3 panelIn;        // local: where each panel slides to
+    engine::Vec3 panelAway;      // world: where a finished panel goes
+    engine::Vec3 lastPanelAway;  // local: where the last panel goes at the end
+    float panelSeconds = 0.0f;   // each panel's move
+    int setSize = 0;             // placements that finish a set
+
     // Reports the start and slides the first panel in.
     void Start() override;
     // Back to the stage (ignored while input is blocked).
@@ -37,6 +53,15 @@ public:
     // Back to the stage after 0.8 s (GoBack) or 1.8 s (GoBackMethod) of game time and the fade.
     void GoBack();
     void GoBackMethod();
+    // A place has taken in a piece of SET (0 to 2); SNAP is its slide into place.
+    void PiecePlaced(int set, engine::TweenRef snap) { placements_.Placed(set, snap); }
 
     static void Describe(engine::ClassBuilder<PuzzleGame>& c);
+
+private:
+    // The whole play, from the first panel to the way back.
+    engine::Routine Solve();
+    void SetDone();
+
+    SetProgress placements_;
 };

@@ -1,10 +1,9 @@
 // PuzzlePiecePlace: a piece's place in the jigsaw's picture. The taking-in
 // is PlacementTarget's, as for the decoration's sticker places; the puzzle
-// counts four placements per set in its own static counter (the manager
-// sets it back to 0 when a visit starts), and each set's fourth placement
-// plays the manager's burst and "Tasl Complete". Sets 1 and 2 then swap the panels; set 3 shows Next,
-// hides the settings button and slides the last panel away, and at the end
-// of that slide the manager goes back to the stage (GoBackMethod).
+// counts its placements in its own static counter (the manager sets it
+// back to 0 when a visit starts and when a set is full), plays
+// "Placement" as a piece starts its snap, and reports each placement to
+// the manager, whose play runs the sets.
 #pragma once
 
 #include "stages/PlacementTarget.h"
@@ -27,10 +26,8 @@ public:
 protected:
     void LookUpManager() override;
     DraggableItem* ItemOn(const engine::GameObject& object) const override;
-    engine::GameObject* Grid(int set) const override;
-    const std::vector<engine::Ref<engine::GameObject>>* SetItems(int set) const override;
     void SnapStarted(int set) override;
-    void SetFinished(int set) override;
+    void Placed(int set, engine::TweenRef snap) override;
 
 private:
     engine::Ref<PuzzleGame> manager_;

@@ -18,11 +18,12 @@ public:
     engine::Ref<engine::SpriteRenderer> hand;  // the hand's picture, hidden until a fruit flies
     engine::Ref<engine::TrailRenderer> streak;  // at the fingertip, on the hand
     engine::Ref<FruitCuttingGame> game;
-    float stroke = 1.3f;   // world units the fingertip travels either side of the fruit
-    float period = 1.1f;   // seconds of game time for one stroke
+    // The scene's numbers.
+    float stroke = 0.0f;   // world units the fingertip travels either side of the fruit
+    float period = 0.0f;   // seconds of game time for one stroke
     // Where the fingertip lies from the hand's centre, in world units.
-    engine::Vec2 tipOffset{-0.55f, 0.72f};
-    float showAbove = -3.6f;  // a fruit lower than this (still behind the table) is not pointed at
+    engine::Vec2 tipOffset{};
+    float showAbove = 0.0f;  // a fruit lower than this (still behind the table) is not pointed at
 
     void Start() override;
     void Update() override;

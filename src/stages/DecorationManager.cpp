@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Tween.h"
 #include "services/AnalyticsReporter.h"
 #include "stages/StickerPlace.h"
@@ -15,15 +16,8 @@
 #include "stages/PlacementTarget.h"
 #include "stages/TouchHint.h"
 
+#include <algorithm>
 #include <string>
-
-namespace {
-constexpr engine::Vec3 kCarParked{0.0f, -1.6f, 0.0f};  // local
-constexpr float kCarSeconds = 2.0f;
-constexpr engine::Vec3 kGridArrived{0.0f, -4.35f, 0.0f};  // local
-constexpr float kGridSeconds = 1.0f;
-constexpr float kTrayHintDrop = 0.1f;  // the arrow stands just over the tray's top edge (world units)
-}  // namespace
 
 void DecorationManager::Start() {
     // Every visit counts its own placements: a visit left half-way must not
@@ -32,14 +26,45 @@ void DecorationManager::Start() {
     FindStickersAndPlaces();
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GamePlayStartWithLevel,
                                    "Decoaration Scene Started");
-    engine::GameObject* car = ChosenCar();
-    if (car == nullptr) {
-        // Nothing to drive in: the stickers come at once, so the stage can still be finished.
-        SlideFirstGridIn();
-        return;
+    StartRoutine(Decorate());
+}
+
+engine::Routine DecorationManager::Decorate() {
+    // The car drives in; with none to drive in the stickers come at once, so the stage can still be finished.
+    if (engine::GameObject* car = ChosenCar()) {
+        car->SetActive(true);
+        co_await engine::Tween::MoveLocal(car, carParked, carSeconds).SetOwner(this);
     }
-    car->SetActive(true);
-    engine::Tween::MoveLocal(car, kCarParked, kCarSeconds).SetOwner(this).OnComplete([this] { SlideFirstGridIn(); });
+    // The first tray slides in and its stickers wake.
+    if (grid) co_await engine::Tween::MoveLocal(grid.get(), firstTrayIn, traySeconds).SetOwner(this);
+    PlacementTarget::SwitchCollidersOn(coll1);
+
+    // A full tray leaves and the next one slides in with its stickers awake.
+    co_await UntilSetPlaced(placements_, 0, setSize, StickerPlace::completedTask);
+    co_await ChangeTray(*this, grid, trayAway, grid2, trayIn, traySeconds, coll2);
+    co_await UntilSetPlaced(placements_, 1, setSize, StickerPlace::completedTask);
+    co_await ChangeTray(*this, grid2, trayAway, grid3, trayIn, traySeconds, coll3);
+
+    // The last tray's sticker ends the stage once it has settled in its place.
+    co_await UntilPlaced(placements_, 2);
+    co_await placements_.lastSnap;
+    Finale();
+}
+
+void DecorationManager::Finale() {
+    engine::SetActive(nextBtn, true);
+    engine::SetActive(setBtn, false);
+    engine::SetActive(gameBtn, false);
+    if (engine::GameObject* last = grid3.get()) {
+        // Down to its usual place, or lower where a taller screen would still show its top edge.
+        const engine::Transform* holder = last->transform().parent();
+        const float holderY = holder != nullptr ? holder->position().y : 0.0f;
+        const float screenBottom = engine::Camera::position().y - engine::Camera::VisibleHalfSize().y;
+        const engine::Vec3 away{lastTrayAway.x, std::min(lastTrayAway.y, screenBottom - holderY - underTheScreen),
+                                lastTrayAway.z};
+        engine::Tween::MoveLocal(last, away, traySeconds);
+    }
+    SoundRegistry::instance->Play("Scene Completion");
 }
 
 engine::GameObject* DecorationManager::ChosenCar() const {
@@ -54,16 +79,6 @@ engine::GameObject* DecorationManager::ChosenCar() const {
     engine::Log::Error("DecorationManager: paint colour " + std::to_string(index) + " is not among the " +
                        std::to_string(cars.size()) + " cars; showing the first");
     return cars.front().get();
-}
-
-void DecorationManager::SlideFirstGridIn() {
-    if (engine::GameObject* first = grid.get()) {
-        engine::Tween::MoveLocal(first, kGridArrived, kGridSeconds).SetOwner(this).OnComplete([this] {
-            PlacementTarget::SwitchCollidersOn(coll1);
-        });
-    } else {
-        PlacementTarget::SwitchCollidersOn(coll1);
-    }
 }
 
 void DecorationManager::FindStickersAndPlaces() {
@@ -98,7 +113,7 @@ void DecorationManager::PointAtTheReadyTray() {
             const engine::Collider2D* c = sticker.get();
             if (c == nullptr || !c->isActiveAndEnabled() || grids[set] == nullptr) continue;
             const engine::Vec3 top = grids[set]->transform().position();
-            game::ShowHintAt(toolHint, {top.x, top.y - kTrayHintDrop});
+            game::ShowHintAt(toolHint, {top.x, top.y - trayHintDrop});
             return;
         }
     }
@@ -133,5 +148,27 @@ void DecorationManager::Describe(engine::ClassBuilder<DecorationManager>& c) {
         .Field("coll3", &DecorationManager::coll3)
         .Field("snapBurst", &DecorationManager::snapBurst)
         .Field("toolHint", &DecorationManager::toolHint)
-        .Method("NextBtnPressed", &DecorationManager::NextBtnPressed);
+        .Field("carParked", &DecorationManager::carParked)
+        .Field("carSeconds", &DecorationManager::carSeconds)
+        .Field("firstTrayIn", &DecorationManager::firstTrayIn)
+        .Field("trayIn", &DecorationManager::trayIn)
+        .Field("trayAway", &DecorationManager::trayAway)
+        .Field("lastTrayAway", &DecorationManager::lastTrayAway)
+        .Field("traySeconds", &DecorationManager::traySeconds)
+        .Field("underTheScreen", &DecorationManager::underTheScreen)
+        .Field("trayHintDrop", &DecorationManager::trayHintDrop)
+        .Field("setSize", &DecorationManager::setSize)
+        .Method("NextBtnPressed", &DecorationManager::NextBtnPressed)
+        .Check([](const DecorationManager& m, engine::LoadContext& ctx, const std::string& where) {
+            // Each sticker's place glows through its child "Glow" while the sticker is held.
+            for (const auto* set : {&m.coll1, &m.coll2, &m.coll3}) {
+                for (const auto& sticker : *set) {
+                    const auto* item = sticker ? sticker->GetComponent<DraggableItem>() : nullptr;
+                    const engine::GameObject* place = item != nullptr ? item->targetPlace.get() : nullptr;
+                    if (place == nullptr || place->transform().Find("Glow") != nullptr) continue;
+                    return ctx.Error(where + ": the place \"" + place->name() + "\" of the sticker \"" +
+                                     sticker->name() + "\" has no child \"Glow\"");
+                }
+            }
+        });
 }

@@ -1,8 +1,14 @@
 // DecorationManager: the decoration stage, the last of the makeover. The
 // car drives in wearing the colour painted in the paint booth, the first
-// grid of stickers slides in and its stickers wake up; the sticker places
-// (StickerPlace) run the three sets from there and show the Next
-// button at the end, which hands off to the main menu.
+// grid of stickers slides in and its stickers wake up; three placed
+// stickers send a tray away and bring the next, and the one sticker of the
+// third tray, once settled in its place, brings the finale: the Next
+// button (back to the main menu), the settings and games buttons hidden,
+// the last tray slid away under the screen and "Scene Completion".
+//
+// The play is one routine, Decorate(), that reads top to bottom; the
+// sticker places (StickerPlace) report each placement to it. Where things
+// move to and how long they take are the scene's.
 //
 // For the child, every frame: an arrow points at the tray whose stickers
 // are ready to take (hidden while a finger is down), and the place of the
@@ -13,7 +19,10 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ParticleSystem.h"
+#include "platform/core/Routine.h"
 #include "platform/core/SpriteRenderer.h"
+#include "platform/core/Tween.h"
+#include "stages/PlacementSets.h"
 
 #include <array>
 #include <vector>
@@ -36,12 +45,26 @@ public:
     engine::Ref<engine::ParticleSystem> snapBurst;  // played as each sticker snaps in
     engine::Ref<engine::GameObject> toolHint;  // the arrow over the tray to take stickers from
 
+    // The scene's layout and timing.
+    engine::Vec3 carParked;     // local: where the car drives to
+    float carSeconds = 0.0f;
+    engine::Vec3 firstTrayIn;   // local: where the first tray slides to
+    engine::Vec3 trayIn;        // local: where the second and third trays slide to
+    engine::Vec3 trayAway;      // world: where a finished tray goes
+    engine::Vec3 lastTrayAway;  // local: where the last tray goes at the end
+    float traySeconds = 0.0f;   // each tray's move
+    float underTheScreen = 0.0f;  // how far the last tray's top edge ends under the screen's bottom
+    float trayHintDrop = 0.0f;  // the arrow stands this far down from the tray's top edge (world units)
+    int setSize = 0;            // placements that finish the first and second tray
+
     void Start() override;
     // The tray arrow and the glow of the held sticker's place.
     void Update() override;
     // The Next button: back to the main menu through the loading screen
     // (ignored while input is blocked).
     void NextBtnPressed();
+    // A sticker place has taken in a sticker of SET (0 to 2); SNAP is its slide into place.
+    void StickerPlaced(int set, engine::TweenRef snap) { placements_.Placed(set, snap); }
 
     static void Describe(engine::ClassBuilder<DecorationManager>& c);
 
@@ -49,7 +72,9 @@ private:
     // The car in the painted colour; cars[0] (with an error line) when the
     // colour index does not fit the list.
     engine::GameObject* ChosenCar() const;
-    void SlideFirstGridIn();
+    // The whole play, from the car driving in to the finale.
+    engine::Routine Decorate();
+    void Finale();
     void FindStickersAndPlaces();
     void PointAtTheReadyTray();
     void GlowWhereTheHeldStickerGoes();
@@ -61,4 +86,5 @@ private:
         engine::Ref<engine::GameObject> glow;
     };
     std::vector<PlaceGlow> placeGlows_;
+    SetProgress placements_;
 };

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int kHeldRaise = 50;         // sorting orders an item is raised by while held
-constexpr float kReturnSeconds = 0.5f;  // the flight home
-
 engine::Vec3 TouchPoint() {
     const engine::Vec2 p = engine::Camera::ScreenToWorld(engine::Input::mousePosition());
     return {p.x, p.y, 0.0f};
@@ -64,9 +61,9 @@ void DraggableItem::ShowTarget(bool on) const {
 void DraggableItem::RaiseSortingOrders() const {
     auto* sprite = GetComponent<engine::SpriteRenderer>();
     if (sprite == nullptr) return;  // children of an item without a sprite stay as they are
-    sprite->sortingOrder += kHeldRaise;
+    sprite->sortingOrder += heldRaise;
     for (const engine::Transform* child : transform().children()) {
-        if (auto* childSprite = ChildSprite(child)) childSprite->sortingOrder += kHeldRaise;
+        if (auto* childSprite = ChildSprite(child)) childSprite->sortingOrder += heldRaise;
     }
 }
 
@@ -97,7 +94,12 @@ void DraggableItem::OnTouchUp() {
     auto* collider = GetComponent<engine::Collider2D>();
     if (collider == nullptr || !collider->enabled()) return;
     collider->SetEnabled(false);
-    engine::Tween::Move(gameObject(), homePosition, kReturnSeconds).SetOwner(this).OnComplete([this] { BackHome(); });
+    StartRoutine(FlyHome());
+}
+
+engine::Routine DraggableItem::FlyHome() {
+    co_await engine::Tween::Move(gameObject(), homePosition, returnSeconds).SetOwner(this);
+    BackHome();
 }
 
 void DraggableItem::BackHome() {

@@ -1,10 +1,10 @@
 // DraggableItem: the shared half of drag-and-drop placement, an item the
 // player drags with a finger from its grid panel onto its place (its
-// target, a PlacementTarget). While it is held it is drawn 50 sorting
+// target, a PlacementTarget). While it is held it is drawn heldRaise sorting
 // orders higher (its child sprites too) and, for the kinds that show it,
 // its place appears. Let go anywhere but on its place, it flies back to
-// where it was first picked up over 0.5 s and cannot be touched during
-// the flight. While input is blocked (SettingsPanel::inputBlocked) touches,
+// where it was first picked up over returnSeconds and cannot be touched
+// during the flight. While input is blocked (SettingsPanel::inputBlocked) touches,
 // drags and releases do nothing. Taking the item in is the place's work.
 //
 // The stages that use it derive one class each (the sticker, the puzzle
@@ -15,6 +15,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
 #include "stages/ItemKinds.h"
 #include "stages/Notification.h"
 
@@ -41,6 +42,8 @@ public:
     ItemSet itemSet = ItemSet::notDefine;  // the set it belongs to
     int startSortingOrder = 0;  // its own sprite's sorting order at the start
     bool printPos = false;    // debugging: logs the local position every frame
+    int heldRaise = 0;          // sorting orders it is raised by while held
+    float returnSeconds = 0.0f;  // the flight home
     // The home it flies back to (world units): the local position on the
     // first frame, replaced by the world position at the first pick-up.
     engine::Vec3 homePosition;
@@ -65,6 +68,8 @@ protected:
             .Field("itemSet", &DraggableItem::itemSet)
             .Field("startSortingOrder", &DraggableItem::startSortingOrder)
             .Field("printPos", &DraggableItem::printPos)
+            .Field("heldRaise", &DraggableItem::heldRaise)
+            .Field("returnSeconds", &DraggableItem::returnSeconds)
             .Field("homePosition", &DraggableItem::homePosition);
     }
 
@@ -73,6 +78,8 @@ private:
     // Switches the place's collider, sprite and animator on or off.
     void ShowTarget(bool on) const;
     void RaiseSortingOrders() const;
+    // The flight home, then the item is as it was before the pick-up.
+    engine::Routine FlyHome();
     void BackHome();
 
     DragRules rules_;

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr float kSnapSeconds = 1.0f;      // the item's slide into its place, and both growing to scale 1
-constexpr float kLayerDelay = 1.0f;       // then the item takes the place's sorting order
-constexpr float kGridSeconds = 1.0f;      // each grid's move at a set change
 constexpr int kSets = 3;
 
 template <class C>
@@ -49,8 +46,8 @@ void PlacementTarget::Place(DraggableItem& item, int set) {
     engine::GameObject* place = gameObject();
 
     ++completed();
-    engine::Tween::Scale(taken, {1.0f, 1.0f, 1.0f}, kSnapSeconds);
-    engine::Tween::Scale(place, {1.0f, 1.0f, 1.0f}, kSnapSeconds);
+    engine::Tween::Scale(taken, {1.0f, 1.0f, 1.0f}, snapSeconds);
+    engine::Tween::Scale(place, {1.0f, 1.0f, 1.0f}, snapSeconds);
     engine::Log::Info(set == 0 ? std::to_string(completed()) : std::string("Inside Collision"));
 
     // The item is done with touches and contacts for good.
@@ -62,35 +59,15 @@ void PlacementTarget::Place(DraggableItem& item, int set) {
     Switch<engine::Collider2D>(*place, false);
 
     taken->transform().SetParent(&place->transform(), true);
-    StartRoutine(ChangeLayer(taken->GetComponent<engine::SpriteRenderer>(), kLayerDelay));
-    engine::Tween::MoveLocal(taken, {0.0f, 0.0f, 0.0f}, kSnapSeconds)
-        .SetOwner(this)
-        .OnStart([this, set] { SnapStarted(set); })
-        .OnComplete([this, set] { SnapEnded(set); });
+    StartRoutine(ChangeLayer(taken->GetComponent<engine::SpriteRenderer>(), layerDelay));
+    const engine::TweenRef snap = engine::Tween::MoveLocal(taken, {0.0f, 0.0f, 0.0f}, snapSeconds)
+                                      .SetOwner(this)
+                                      .OnStart([this, set] { SnapStarted(set); });
 
     Switch<engine::SpriteRenderer>(*place, false);
     Switch<engine::Collider2D>(*place, false);
 
-    if ((set < kSets - 1 || rules_.lastSetCounted) && completed() >= rules_.setSize) {
-        completed() = 0;
-        SetFinished(set);
-    }
-}
-
-void PlacementTarget::SetFinished(int set) {
-    if (set < kSets - 1) ChangeSet(set);
-}
-
-void PlacementTarget::ChangeSet(int set) {
-    engine::GameObject* leaving = Grid(set);
-    if (leaving == nullptr) return;
-    engine::Tween::Move(leaving, rules_.gridAway, kGridSeconds).SetOwner(this).OnComplete([this, set] {
-        engine::GameObject* arriving = Grid(set + 1);
-        if (arriving == nullptr) return;
-        engine::Tween::MoveLocal(arriving, rules_.gridArrive, kGridSeconds).SetOwner(this).OnComplete([this, set] {
-            if (const auto* items = SetItems(set + 1)) SwitchCollidersOn(*items);
-        });
-    });
+    Placed(set, snap);
 }
 
 engine::Routine PlacementTarget::ChangeLayer(engine::Ref<engine::SpriteRenderer> other, float tempTime) {

@@ -1,10 +1,7 @@
 // StickerPlace: a sticker's place on the car in the decoration stage.
-// The taking-in is PlacementTarget's; this class drives the stage
-// manager's scene objects: a placement plays "Placement" and the
-// manager's snapBurst burst, the third placement of set 1 or 2 swaps
-// the grid panels, and the first placement of set 3 ends the stage when
-// its snap ends (Next shown, settings and games buttons hidden, the last
-// grid slides away, "Scene Completion").
+// The taking-in is PlacementTarget's; as a snap starts it plays
+// "Placement" and the manager's snapBurst, and every placement is reported
+// to the manager, whose play moves the trays on and ends the stage.
 #pragma once
 
 #include "stages/PlacementTarget.h"
@@ -24,10 +21,8 @@ public:
 protected:
     void LookUpManager() override;
     DraggableItem* ItemOn(const engine::GameObject& object) const override;
-    engine::GameObject* Grid(int set) const override;
-    const std::vector<engine::Ref<engine::GameObject>>* SetItems(int set) const override;
     void SnapStarted(int set) override;
-    void SnapEnded(int set) override;
+    void Placed(int set, engine::TweenRef snap) override;
 
 private:
     engine::Ref<DecorationManager> manager_;

@@ -141,6 +141,10 @@ TEST_F(CommandLineTest, NamesTheCodeAndTheContentDisagreeOnStopTheStartWithOneLi
          "Door\""},
         {"the fruit game's manager renamed", "scenes/fruit_cutting.json", "\"Cutting\"", "\"Cutter\"",
          "'9. Fruit Cutting Scene'", "Fruit finds the object \"Cutting\" (carrying FruitCuttingGame) by name"},
+        {"a sticker place without its glow", "scenes/decoration.json", "\"Glow\"", "\"Shine\"", "6",
+         "the place \"StarPlace\" of the sticker \"StarSticker\" has no child \"Glow\""},
+        {"a cheer's voice renamed", "scenes/fruit_cutting.json", "\"A7\"", "\"Voice7\"", "'9. Fruit Cutting Scene'",
+         "FruitCuttingGame finds the object \"A7\" (carrying AudioSource) by name"},
         {"a menu option opening a scene the build lacks", "scenes/washing.json", "\"9. Fruit Cutting Scene\"",
          "\"9. Fruit Game\"", "4", "opens the scene \"9. Fruit Game\"; the build has no scene of that name"},
     };

@@ -34,11 +34,14 @@ protected:
         const auto all = SoundsPlayed();
         return static_cast<int>(std::count(all.begin(), all.end(), sound));
     }
-    // Cuts `count` fruit the way a cut fruit reports it, a second apart.
+    // The game's numbers, as its scene gives them.
+    double FillSeconds() const { return static_cast<double>(Cutting().barFillSeconds); }
+    double CheerFade() const { return static_cast<double>(GameManager::gameSpeed + Cutting().cheerFadeExtra); }
+    // Cuts `count` fruit the way a cut fruit reports it, each after the last one's fill.
     void Cut(int count) {
         for (int i = 0; i < count; ++i) {
             Cutting().OnFruitCut();
-            Seconds(1.05);
+            Seconds(FillSeconds() + 0.05);
         }
     }
     // An item from its template, held still at a point once launched
@@ -103,21 +106,21 @@ TEST_F(FruitCuttingTest, AFullBarCheersForFourSecondsThenGoesBackToTheStage) {
     StopThrows();
     Cut(9);
     Cutting().OnFruitCut();
-    Seconds(1.05);  // the completion begins
+    Seconds(FillSeconds() + 0.05);  // the completion begins
     const auto* cheer = Object("Cheer")->GetComponent<engine::Text>();
     ClearTrace();
-    Seconds(0.9);
+    Seconds(CheerFade() - 0.1);
     EXPECT_EQ(Played("Tasl Complete"), 0);
     EXPECT_GT(cheer->color.a, 0.5f);
-    Seconds(0.15);  // the cheer has faded in over gameSpeed + 0.5 = 1 s
+    Seconds(0.15);  // the cheer has faded in
     EXPECT_EQ(cheer->color.a, 1.0f);
     EXPECT_EQ(Played("Tasl Complete"), 1);
     EXPECT_TRUE(Object("Celebration")->GetComponent<engine::ParticleSystem>()->isPlaying());
     const auto& cheers = Cutting().cheerTextToShow;
     EXPECT_NE(std::find(cheers.begin(), cheers.end(), cheer->text), cheers.end());
-    Seconds(1.8);
-    EXPECT_EQ(cheer->color.a, 1.0f) << "it stays 2 s";
-    Seconds(1.2);  // and fades out over 1 s
+    Seconds(static_cast<double>(Cutting().cheerShownSeconds) - 0.2);
+    EXPECT_EQ(cheer->color.a, 1.0f) << "it stays";
+    Seconds(CheerFade() + 0.2);  // and fades out
     EXPECT_EQ(cheer->color.a, 0.0f);
     Seconds(2.4);  // GoBackMethod: 1.8 s, then the fade's 0.8 s
     EXPECT_EQ(engine->activeSceneName(), kFruitScene);
@@ -146,7 +149,7 @@ TEST_F(FruitCuttingTest, ACutBombStopsPlayAndItsPopUpOffersReplayOrBack) {
         EXPECT_FALSE(Cutting().thrower->isThrowing);
         (void)bomb;
 
-        Seconds(0.4);
+        Seconds(static_cast<double>(Cutting().gameoverDelay) - 0.1);
         EXPECT_EQ(Played("Game Over"), 0);
         EXPECT_FALSE(Active("Backdrop"));
         Seconds(0.1);
@@ -154,8 +157,8 @@ TEST_F(FruitCuttingTest, ACutBombStopsPlayAndItsPopUpOffersReplayOrBack) {
         EXPECT_EQ(Analytics(), (std::vector<std::string>{"MiniGame/LevelFailed/9. Fruit Cutting SceneFailed"}));
         EXPECT_TRUE(Active("Backdrop"));
         EXPECT_FALSE(Object("ReplayButton")->GetComponent<engine::Button>()->interactable) << "not before the card has grown";
-        Seconds(0.55);  // the card grows to 0.75 in gameSpeed seconds
-        EXPECT_FLOAT_EQ(Object("Card")->transform().localScale().x, 0.75f);
+        Seconds(static_cast<double>(GameManager::gameSpeed) + 0.05);  // the card grows in gameSpeed seconds
+        EXPECT_FLOAT_EQ(Object("Card")->transform().localScale().x, Cutting().popUpScale);
         EXPECT_TRUE(Object("ReplayButton")->GetComponent<engine::Button>()->interactable);
         EXPECT_TRUE(Object("LeaveButton")->GetComponent<engine::Button>()->interactable);
         EXPECT_TRUE(Object("ReplayButton")->GetComponent<engine::Animator>()->enabled());
@@ -345,10 +348,36 @@ TEST_F(FruitCuttingTest, ATapQuickerThanAFrameLeavesATrailThatGoesTwoSecondsLate
     ASSERT_NE(trail, nullptr);
     EXPECT_EQ(trail->transform().parent(), &Object("Blade")->transform());
     EXPECT_FALSE(Cuts());
-    Seconds(1.95);
+    const double stays = static_cast<double>(Cutting().Blade->trailSeconds);
+    Seconds(stays - 0.05);
     EXPECT_NE(Object("Trail(Clone)"), nullptr);
     Seconds(0.1);
     EXPECT_EQ(Object("Trail(Clone)"), nullptr);
+}
+
+TEST_F(FruitCuttingTest, ARandomCheerPlaysAVoiceTheTaskSoundAndABurstOfTheScene) {
+    OpenFruitGame();
+    StopThrows();
+    std::set<std::string> voices;
+    for (int round = 0; round < 40; ++round) {
+        ClearTrace();
+        Cutting().PlayRandomCheer();
+        const auto sounds = SoundsPlayed();
+        ASSERT_EQ(sounds.size(), 2u);
+        EXPECT_EQ(sounds[0].rfind('A', 0), 0u) << sounds[0];
+        EXPECT_NE(Object(sounds[0]), nullptr) << sounds[0];
+        EXPECT_EQ(sounds[1], "task");
+        voices.insert(sounds[0]);
+        int bursting = 0;
+        for (int i = 1; i <= 8; ++i) {
+            bursting += Object("Particle" + std::to_string(i))->GetComponent<engine::ParticleSystem>()->isPlaying();
+        }
+        EXPECT_GE(bursting, 1);
+        int errors = 0;
+        for (const auto& e : Of("log")) errors += e["level"].get<std::string>() == std::string("error");
+        EXPECT_EQ(errors, 0);
+    }
+    EXPECT_GT(voices.size(), 3u) << "the voice is drawn anew each time";
 }
 
 TEST_F(FruitCuttingTest, ItemsFlyUpFromTheSpawnPointsAndGoThreeSecondsLater) {
@@ -365,8 +394,8 @@ TEST_F(FruitCuttingTest, ItemsFlyUpFromTheSpawnPointsAndGoThreeSecondsLater) {
             const auto* body = o->GetComponent<engine::Rigidbody2D>();
             const float turn = o->transform().rotation() * 3.14159265f / 180.0f;
             const float speed = std::hypot(body->velocity.x, body->velocity.y + 9.81f * body->gravityScale / 60.0f);
-            EXPECT_GE(item->startForce, 8.0f);
-            EXPECT_LE(item->startForce, 13.0f);
+            EXPECT_GE(item->startForce, item->minForce);
+            EXPECT_LE(item->startForce, item->maxForce);
             EXPECT_NEAR(speed, item->startForce / body->mass, 0.2f);
             EXPECT_NEAR(std::atan2(-body->velocity.x, body->velocity.y), turn, 0.05f);
             const bool atAPoint = std::any_of(points.begin(), points.end(), [&](const auto& p) {
@@ -381,9 +410,9 @@ TEST_F(FruitCuttingTest, ItemsFlyUpFromTheSpawnPointsAndGoThreeSecondsLater) {
         }
     }
     EXPECT_GE(checked, 4);
-    // Whatever is alive was thrown in the last 3 s: stop, and 3 s later none is left.
+    // Whatever is alive was thrown within an item's time: stop, and that time later none is left.
     StopThrows();
-    Seconds(3.05);
+    Seconds(static_cast<double>(Cutting().thrower->itemSeconds) + 0.05);
     EXPECT_TRUE(engine->FindComponents<Fruit>().empty());
 }
 

@@ -2,6 +2,7 @@
 // visit, and its Next and back buttons.
 #include "audio/SettingsPanel.h"
 #include "flow/GameManager.h"
+#include "minigames/DraggablePuzzlePiece.h"
 #include "minigames/MiniGameFixture.h"
 #include "minigames/PuzzlePiecePlace.h"
 #include "minigames/PuzzleGame.h"
@@ -29,6 +30,11 @@ const std::vector<std::vector<std::string>> kSets = {
 class PuzzleTest : public MiniGameTest {
 protected:
     engine::Vec3 Where(const std::string& name) const { return Object(name)->transform().position(); }
+    const PuzzleGame& Game() const { return *Object("Manager")->GetComponent<PuzzleGame>(); }
+    // One panel's move, as the scene times it, and a little more.
+    double PanelMoved() const { return static_cast<double>(Game().panelSeconds) + 0.1; }
+    // A panel leaving and the next arriving, and a little more.
+    double PanelsChanged() const { return 2.0 * static_cast<double>(Game().panelSeconds) + 0.1; }
     bool Touchable(const std::string& piece) const {
         const auto* box = Object("Piece" + piece)->GetComponent<engine::BoxCollider2D>();
         return box != nullptr && box->enabled();
@@ -50,19 +56,19 @@ protected:
     // The puzzle opened from `stage` with sets 1 and 2 done and set 3 touchable.
     void ReachLastSet(int stage) {
         OpenPuzzle(stage);
-        Seconds(1.1);
+        Seconds(PanelMoved());
         PutSet(0);
-        Seconds(2.1);
+        Seconds(PanelsChanged());
         PutSet(1);
-        Seconds(2.1);
+        Seconds(PanelsChanged());
     }
     int Played(const std::string& sound) const {
         const auto all = SoundsPlayed();
         return static_cast<int>(std::count(all.begin(), all.end(), sound));
     }
-    static void ExpectAt(engine::Vec3 p, float x, float y) {
-        EXPECT_NEAR(p.x, x, 1e-3f);
-        EXPECT_NEAR(p.y, y, 1e-3f);
+    static void ExpectAt(engine::Vec3 p, engine::Vec3 q) {
+        EXPECT_NEAR(p.x, q.x, 1e-3f);
+        EXPECT_NEAR(p.y, q.y, 1e-3f);
     }
 };
 
@@ -73,10 +79,10 @@ TEST_F(PuzzleTest, TheFirstTraySlidesInThenItsPiecesWake) {
     ASSERT_TRUE(engine->LoadSceneNow(kPuzzleScene));
     Frames(1);
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"GamePlay/GamePlayStartWithLevel/Puzzle Scene Started"}));
-    Seconds(0.9);
+    Seconds(PanelMoved() - 0.2);  // the panel is still sliding in
     EXPECT_FALSE(Touchable("R1C1"));
     Seconds(0.15);
-    ExpectAt(Object("Tray1")->transform().localPosition(), -5.44f, -0.7f);
+    ExpectAt(Object("Tray1")->transform().localPosition(), Game().panelIn);
     for (const auto& piece : kSets[0]) EXPECT_TRUE(Touchable(piece)) << piece;
     for (const auto& piece : kSets[1]) EXPECT_FALSE(Touchable(piece)) << piece;
     EXPECT_EQ(PuzzlePiecePlace::completedTask, 0);
@@ -84,30 +90,30 @@ TEST_F(PuzzleTest, TheFirstTraySlidesInThenItsPiecesWake) {
 
 TEST_F(PuzzleTest, EachSetChangesAfterItsFourthPlacement) {
     OpenPuzzle();
-    Seconds(1.1);
+    Seconds(PanelMoved());
     ClearTrace();
     PutSet(0, 3);
     EXPECT_EQ(PuzzlePiecePlace::completedTask, 3);
     EXPECT_EQ(Played("Placement"), 3);
     EXPECT_EQ(Played("Tasl Complete"), 0);
     EXPECT_EQ(Object("PieceR1C1")->transform().parent(), &Object("PlaceR1C1")->transform()) << "taken into its place";
-    Seconds(1.1);
-    ExpectAt(Object("Tray1")->transform().localPosition(), -5.44f, -0.7f);
+    Seconds(PanelMoved());
+    ExpectAt(Object("Tray1")->transform().localPosition(), Game().panelIn);
 
     Put(kSets[0][3]);
     EXPECT_EQ(Played("Tasl Complete"), 1);
     EXPECT_EQ(PuzzlePiecePlace::completedTask, 0);
     EXPECT_TRUE(Object("SetDone")->GetComponent<engine::ParticleSystem>()->isPlaying());
     Seconds(1.05);
-    ExpectAt(Where("Tray1"), -16.8f, 0.0f);
+    ExpectAt(Where("Tray1"), Game().panelAway);
     EXPECT_FALSE(Touchable(kSets[1][0]));
     Seconds(1.05);
-    ExpectAt(Object("Tray2")->transform().localPosition(), -5.44f, -0.7f);
+    ExpectAt(Object("Tray2")->transform().localPosition(), Game().panelIn);
     for (const auto& piece : kSets[1]) EXPECT_TRUE(Touchable(piece)) << piece;
 
     PutSet(1);
     EXPECT_EQ(Played("Tasl Complete"), 2);
-    Seconds(2.1);
+    Seconds(PanelsChanged());
     for (const auto& piece : kSets[2]) EXPECT_TRUE(Touchable(piece)) << piece;
     EXPECT_FALSE(Active("NextButton"));
 }
@@ -122,7 +128,7 @@ TEST_F(PuzzleTest, TheLastPlacementShowsNextWhileTheTrayLeavesThenGoesBackByItse
     EXPECT_FALSE(Active("SettingsButton"));
     EXPECT_TRUE(Active("BackButton")) << "the back button stays";
     Seconds(1.05);
-    ExpectAt(Object("Tray3")->transform().localPosition(), -16.8f, 0.0f);
+    ExpectAt(Object("Tray3")->transform().localPosition(), Game().lastPanelAway);
     EXPECT_FALSE(Active("NextButton"));
     EXPECT_FALSE(Active("SettingsButton"));
     ClearTrace();
@@ -158,7 +164,7 @@ TEST_F(PuzzleTest, NextDuringTheLastTraysExitGoesBackToTheStageNotTheMainMenu) {
 
 TEST_F(PuzzleTest, TheBackButtonWorksWhileInputIsBlockedAndBesideTheFinishingRoutine) {
     OpenPuzzle(4);
-    Seconds(1.1);
+    Seconds(PanelMoved());
     SettingsPanel::inputBlocked = true;
     Click("BackButton");
     SettingsPanel::inputBlocked = false;
@@ -169,7 +175,7 @@ TEST_F(PuzzleTest, TheBackButtonWorksWhileInputIsBlockedAndBesideTheFinishingRou
 
     // Finishing (1.8 s) and then the back button (0.8 s): the first to its load wins.
     OpenPuzzle(4);
-    Seconds(1.1);
+    Seconds(PanelMoved());
     auto* manager = Object("Manager")->GetComponent<PuzzleGame>();
     ClearTrace();
     manager->Finish();
@@ -189,7 +195,7 @@ TEST_F(PuzzleTest, AHeldPieceShowsItsPlaceAndLetGoAwayFliesHome) {
             ReachLastSet(4);
         } else {
             OpenPuzzle();
-            Seconds(1.1);
+            Seconds(PanelMoved());
         }
         const std::string piece = kSets[lastSet ? 2 : 0][0];
         const engine::Vec3 home = Where("Piece" + piece);
@@ -199,8 +205,8 @@ TEST_F(PuzzleTest, AHeldPieceShowsItsPlaceAndLetGoAwayFliesHome) {
         EXPECT_TRUE(outline->enabled()) << "its place shows while it is held";
         EXPECT_FALSE(Object("Piece" + piece)->GetComponent<engine::LoopingAnimation>()->enabled());
         FingerUp();
-        Seconds(0.55);
-        ExpectAt(Where("Piece" + piece), home.x, home.y);
+        Seconds(static_cast<double>(Object("Piece" + piece)->GetComponent<DraggablePuzzlePiece>()->returnSeconds) + 0.05);
+        ExpectAt(Where("Piece" + piece), home);
         EXPECT_FALSE(outline->enabled());
         EXPECT_EQ(Object("Piece" + piece)->GetComponent<engine::LoopingAnimation>()->enabled(), !lastSet);
     }
@@ -208,7 +214,7 @@ TEST_F(PuzzleTest, AHeldPieceShowsItsPlaceAndLetGoAwayFliesHome) {
 
 TEST_F(PuzzleTest, AVisitLeftHalfWayLeavesNoCountForTheNextOne) {
     OpenPuzzle();
-    Seconds(1.1);
+    Seconds(PanelMoved());
     PutSet(0, 2);
     Click("BackButton");
     Seconds(1.7);
@@ -216,18 +222,18 @@ TEST_F(PuzzleTest, AVisitLeftHalfWayLeavesNoCountForTheNextOne) {
 
     GameManager::currentSceneToReturnTo = "Wash Scene";
     ASSERT_TRUE(engine->LoadSceneNow(kPuzzleScene));
-    Seconds(1.1);
+    Seconds(PanelMoved());
     ClearTrace();
     PutSet(0, 3);
     EXPECT_EQ(Played("Tasl Complete"), 0) << "the new visit counts from nothing";
     EXPECT_TRUE(Active("Tray1"));
-    ExpectAt(Object("Tray1")->transform().localPosition(), -5.44f, -0.7f);
+    ExpectAt(Object("Tray1")->transform().localPosition(), Game().panelIn);
     Put(kSets[0][3]);  // the fourth placement of this visit ends set 1, with every piece in
     EXPECT_EQ(Played("Tasl Complete"), 1);
     for (const auto& piece : kSets[0]) {
         EXPECT_EQ(Object("Piece" + piece)->transform().parent(), &Object("Place" + piece)->transform()) << piece;
     }
-    Seconds(2.1);
+    Seconds(PanelsChanged());
     EXPECT_TRUE(Touchable(kSets[1][0]));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Screen.h"
 #include "stages/StickerPlace.h"
 #include "stages/DecorationManager.h"
+#include "stages/DraggableItem.h"
 #include "stages/PaintManager.h"
 
 #include <array>
@@ -50,6 +51,17 @@ protected:
         return c != nullptr && c->enabled();
     }
     DecorationManager* Manager() const { return Object("Manager")->GetComponent<DecorationManager>(); }
+    // From the stage's start until the first tray's stickers can be taken, as the scene times it.
+    double FirstTrayReady() const { return static_cast<double>(Manager()->carSeconds + Manager()->traySeconds); }
+    // A sticker's snap into its place, and its flight home when let go elsewhere.
+    double Snap(const std::string& sticker) const {
+        return static_cast<double>(Object(sticker + "Place")->GetComponent<StickerPlace>()->snapSeconds);
+    }
+    double FlightHome(const std::string& sticker) const {
+        return static_cast<double>(Object(sticker + "Sticker")->GetComponent<DraggableItem>()->returnSeconds);
+    }
+    // From a tray's last placement until the next tray's stickers can be taken.
+    double NextTrayReady() const { return 2.0 * static_cast<double>(Manager()->traySeconds); }
     int Errors() const {
         int n = 0;
         for (const auto& e : Of("log")) n += e["level"] == "error";
@@ -70,10 +82,10 @@ TEST_F(DecorationTest, TheCarArrivesInThePaintedColour) {
         Open(c.colour);
         for (const char* car : kCars) EXPECT_EQ(Active(car), std::string(car) == c.shown) << c.colour << " " << car;
         EXPECT_EQ(Errors(), c.errors) << c.colour;
-        Seconds(2.0);
+        Seconds(static_cast<double>(Manager()->carSeconds));
         const auto p = Object(c.shown)->transform().localPosition();
-        EXPECT_NEAR(p.x, 0.0f, 1e-4f) << c.colour;
-        EXPECT_NEAR(p.y, -1.6f, 1e-4f) << c.colour;
+        EXPECT_NEAR(p.x, Manager()->carParked.x, 1e-4f) << c.colour;
+        EXPECT_NEAR(p.y, Manager()->carParked.y, 1e-4f) << c.colour;
     }
     EXPECT_EQ(static_cast<int>(Manager()->cars.size()), 6);
 }
@@ -82,23 +94,23 @@ TEST_F(DecorationTest, TheFirstTrayWakesAfterTheCarAndTheSetsFollowToTheFinale) 
     Launch();
     Open(4);
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"GamePlay/GamePlayStartWithLevel/Decoaration Scene Started"}));
-    Seconds(2.9);
+    Seconds(FirstTrayReady() - 0.1);
     EXPECT_FALSE(Touchable("Star"));
     Seconds(0.15);
     EXPECT_TRUE(Touchable("Star") && Touchable("Flame") && Touchable("Bolt"));
     EXPECT_FALSE(Touchable("Cat"));
-    EXPECT_NEAR(Object("Tray1")->transform().localPosition().y, -4.35f, 1e-4f);
+    EXPECT_NEAR(Object("Tray1")->transform().localPosition().y, Manager()->firstTrayIn.y, 1e-4f);
 
     for (const char* s : {"Star", "Flame", "Bolt"}) Place(s);
-    Seconds(2.1);
+    Seconds(NextTrayReady() + 0.1);
     EXPECT_TRUE(Touchable("Cat") && Touchable("Ladybird") && Touchable("Puppy"));
     for (const char* s : {"Cat", "Ladybird", "Puppy"}) Place(s);
-    Seconds(2.1);
+    Seconds(NextTrayReady() + 0.1);
     EXPECT_TRUE(Touchable("Number"));
     EXPECT_TRUE(Active("SettingsButton"));
     EXPECT_FALSE(Active("Finale"));
     Place("Number");
-    Seconds(1.0);
+    Seconds(Snap("Number"));
     EXPECT_TRUE(Active("Finale"));
     EXPECT_TRUE(Active("NextButton"));
     EXPECT_FALSE(Active("SettingsButton"));
@@ -115,20 +127,20 @@ TEST_F(DecorationTest, TheFirstTrayWakesAfterTheCarAndTheSetsFollowToTheFinale) 
 TEST_F(DecorationTest, AVisitLeftHalfWayLeavesNoCountForTheNextVisit) {
     Launch();
     Open(0);
-    Seconds(3.1);
+    Seconds(FirstTrayReady() + 0.1);
     Place("Star");
     Place("Flame");
     EXPECT_EQ(StickerPlace::completedTask, 2);
     Open(0);  // back in the stage later in the same run
-    Seconds(3.1);
+    Seconds(FirstTrayReady() + 0.1);
     Place("Bolt");
-    Seconds(2.1);
+    Seconds(NextTrayReady() + 0.1);
     EXPECT_FALSE(Touchable("Cat")) << "one placement of three: set 1 goes on";
     EXPECT_GT(Object("Tray1")->transform().position().y, -5.0f) << "set 1's tray stays with its stickers";
     EXPECT_TRUE(Touchable("Star"));
     Place("Star");
     Place("Flame");
-    Seconds(2.1);
+    Seconds(NextTrayReady() + 0.1);
     EXPECT_TRUE(Touchable("Cat")) << "the third placement of this visit ends set 1";
 }
 
@@ -151,7 +163,7 @@ TEST_F(DecorationTest, AnArrowPointsAtTheReadyTrayAndTheHeldStickersPlaceGlows) 
         return hint->activeInHierarchy() && std::fabs(hint->transform().position().x - top.x) < 1e-3f &&
                hint->transform().position().y > top.y;
     };
-    Seconds(2.9);
+    Seconds(FirstTrayReady() - 0.1);
     EXPECT_FALSE(Active("ToolHint")) << "the tray is still coming";
     Seconds(0.2);
     EXPECT_TRUE(overTray("Tray1"));
@@ -168,20 +180,20 @@ TEST_F(DecorationTest, AnArrowPointsAtTheReadyTrayAndTheHeldStickersPlaceGlows) 
     input->SetPointer(false, engine::Camera::WorldToScreen(star + Vec2{0.0f, 1.0f}));
     Frames(1);
     EXPECT_TRUE(overTray("Tray1")) << "let go: the tray is pointed at again";
-    Seconds(0.6);
+    Seconds(FlightHome("Star") + 0.1);
     EXPECT_TRUE(glowing().empty()) << "back home, its place hides again";
     Place("Star");
     EXPECT_TRUE(glowing().empty()) << "taken: the glow goes";
 
     Place("Flame");
     Place("Bolt");
-    Seconds(2.1);
+    Seconds(NextTrayReady() + 0.1);
     EXPECT_TRUE(overTray("Tray2")) << "the next tray";
     for (const char* s : {"Cat", "Ladybird", "Puppy"}) Place(s);
-    Seconds(2.1);
+    Seconds(NextTrayReady() + 0.1);
     EXPECT_TRUE(overTray("Tray3"));
     Place("Number");
-    Seconds(1.0);
+    Seconds(Snap("Number"));
     EXPECT_FALSE(Active("ToolHint")) << "nothing left to take";
     EXPECT_TRUE(glowing().empty());
 }
@@ -191,13 +203,13 @@ TEST_F(DecorationTest, TheEmptyLastTrayLeavesTheScreenInTheFinaleWhateverItsShap
         engine::Screen::SetSize(width, height);
         Launch();
         Open(0);
-        Seconds(3.1);
+        Seconds(FirstTrayReady() + 0.1);
         for (const char* s : {"Star", "Flame", "Bolt"}) Place(s);
-        Seconds(2.1);
+        Seconds(NextTrayReady() + 0.1);
         for (const char* s : {"Cat", "Ladybird", "Puppy"}) Place(s);
-        Seconds(2.1);
+        Seconds(NextTrayReady() + 0.1);
         Place("Number");
-        Seconds(2.1);
+        Seconds(Snap("Number") + static_cast<double>(Manager()->traySeconds) + 0.1);  // the snap, then the tray leaves
         const float screenBottom = engine::Camera::position().y - engine::Camera::VisibleHalfSize().y;
         EXPECT_LT(Object("Tray3")->transform().position().y, screenBottom) << width << "x" << height << ": its top edge";
     }

@@ -25,7 +25,21 @@ namespace {
 constexpr int kItemOrder = 10;
 constexpr int kChildOrder = 11;
 constexpr int kPlaceOrder = 5;
+constexpr int kRaise = 50;  // the test stage's lift of a held sticker
+// The test stage's layout and timing, given to its manager as a scene would.
 constexpr float kGridY = -4.35f;  // where the first grid slides in (local = world here)
+void LayOut(DecorationManager& m) {
+    m.carParked = {0.0f, -1.6f, 0.0f};
+    m.carSeconds = 2.0f;
+    m.firstTrayIn = {0.0f, kGridY, 0.0f};
+    m.trayIn = {0.0f, -4.32f, 0.0f};
+    m.trayAway = {0.0f, -6.6f, 0.0f};
+    m.lastTrayAway = {0.0f, -6.5f, 0.0f};
+    m.traySeconds = 1.0f;
+    m.underTheScreen = 0.3f;
+    m.trayHintDrop = 0.1f;
+    m.setSize = 3;
+}
 constexpr float kPlaceY = 2.0f;
 constexpr std::array<float, 3> kColumns = {-3.0f, 0.0f, 3.0f};
 
@@ -56,6 +70,8 @@ protected:
         rest->kind = "bob";
         rest->amplitude = 0.1f;
         auto* item = o->AddComponent<DraggableSticker>();
+        item->heldRaise = kRaise;
+        item->returnSeconds = 0.5f;
         item->targetPlace = place;
         item->itemType = type;
         item->itemSet = set;
@@ -76,7 +92,10 @@ protected:
         box->size = {1.0f, 1.0f};
         box->SetEnabled(false);
         o->AddComponent<engine::Animator>()->SetEnabled(false);
-        o->AddComponent<StickerPlace>()->itemType = type;
+        auto* target = o->AddComponent<StickerPlace>();
+        target->itemType = type;
+        target->snapSeconds = 1.0f;
+        target->layerDelay = 1.0f;
         return o;
     }
 
@@ -85,6 +104,7 @@ protected:
     void BuildStage() {
         GameObject* managerObject = engine->CreateObject("Manager");
         manager = managerObject->AddComponent<DecorationManager>();
+        LayOut(*manager);
         GameObject* car = engine->CreateObject("Car");
         car->transform().SetPosition({-20.0f, -1.6f, 0.0f});
         car->SetActive(false);
@@ -185,8 +205,8 @@ TEST_F(PlacementTest, PickUpRaisesTheStickerAndShowsItsPlaceAndTheDragKeepsTheFi
     const Vec2 grip = home + Vec2{0.3f, -0.2f};
     const Vec2 seen = At("Sticker1a");  // where it is drawn when the finger lands
     Down(grip);
-    EXPECT_EQ(Order("Sticker1a"), kItemOrder + 50);
-    EXPECT_EQ(Order("Sticker1aShine"), kChildOrder + 50);
+    EXPECT_EQ(Order("Sticker1a"), kItemOrder + kRaise);
+    EXPECT_EQ(Order("Sticker1aShine"), kChildOrder + kRaise);
     EXPECT_TRUE(Shown("Place1a"));
     EXPECT_TRUE(Hidden("Place1b")) << "only the held sticker's place shows";
     EXPECT_FALSE(On<engine::LoopingAnimation>("Sticker1a"));
@@ -297,7 +317,7 @@ TEST_F(PlacementTest, AStickerIsTakenWhileStillHeldAndSettlesIntoItsPlace) {
 
     // One second after the snap: in place at scale 1, the place at scale 1, and the place's order.
     Seconds(0.75);
-    EXPECT_EQ(Order("Sticker1a"), kItemOrder + 50);
+    EXPECT_EQ(Order("Sticker1a"), kItemOrder + kRaise);
     Seconds(0.2);
     const auto& t = Object("Sticker1a")->transform();
     ExpectNear(t.localPosition().xy(), {0.0f, 0.0f});
@@ -305,7 +325,7 @@ TEST_F(PlacementTest, AStickerIsTakenWhileStillHeldAndSettlesIntoItsPlace) {
     EXPECT_NEAR(t.localScale().y, 1.0f, 1e-4f);
     EXPECT_NEAR(Object("Place1a")->transform().localScale().x, 1.0f, 1e-4f);
     EXPECT_EQ(Order("Sticker1a"), kPlaceOrder);
-    EXPECT_EQ(Order("Sticker1aShine"), kChildOrder + 50) << "child sprites keep their raised orders";
+    EXPECT_EQ(Order("Sticker1aShine"), kChildOrder + kRaise) << "child sprites keep their raised orders";
 }
 
 TEST_F(PlacementTest, ContactsWithOtherPlacesKindsOrSetsAreIgnored) {
@@ -382,10 +402,10 @@ TEST_F(PlacementTest, TheThirdPlacementOfSets1And2ChangesTheGridAndTheFirstOfSet
     EXPECT_EQ(StickerPlace::completedTask, 0);
     EXPECT_FALSE(On<engine::Collider2D>("Sticker2a"));
     Seconds(1.0);
-    ExpectNear(Object("Grid1")->transform().position().xy(), {0.0f, -6.6f});
+    ExpectNear(Object("Grid1")->transform().position().xy(), manager->trayAway.xy());
     EXPECT_FALSE(On<engine::Collider2D>("Sticker2a")) << "grid 2 is still on its way";
     Seconds(1.05);
-    ExpectNear(Object("Grid2")->transform().localPosition().xy(), {0.0f, -4.32f});
+    ExpectNear(Object("Grid2")->transform().localPosition().xy(), manager->trayIn.xy());
     for (const char* s : {"Sticker2a", "Sticker2b", "Sticker2c"}) EXPECT_TRUE(On<engine::Collider2D>(s)) << s;
     EXPECT_FALSE(On<engine::Collider2D>("Sticker3a"));
     EXPECT_EQ(Logs(), (std::vector<std::string>{"drag script Sticker1a", "1", "drag script Sticker1b", "2",
@@ -395,8 +415,8 @@ TEST_F(PlacementTest, TheThirdPlacementOfSets1And2ChangesTheGridAndTheFirstOfSet
     for (const char* s : {"Sticker2a", "Sticker2b", "Sticker2c"}) PlaceSticker(s);
     EXPECT_EQ(Count(Logs(), "Inside Collision"), 3);
     Seconds(2.05);
-    ExpectNear(Object("Grid2")->transform().position().xy(), {0.0f, -6.6f});
-    ExpectNear(Object("Grid3")->transform().localPosition().xy(), {0.0f, -4.32f});
+    ExpectNear(Object("Grid2")->transform().position().xy(), manager->trayAway.xy());
+    ExpectNear(Object("Grid3")->transform().localPosition().xy(), manager->trayIn.xy());
     EXPECT_TRUE(On<engine::Collider2D>("Sticker3a"));
 
     // Set 3: the first placement ends the stage when its snap ends.
@@ -416,7 +436,7 @@ TEST_F(PlacementTest, TheThirdPlacementOfSets1And2ChangesTheGridAndTheFirstOfSet
     EXPECT_FALSE(Active("Games"));
     EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Placement", "Scene Completion"}));
     Seconds(1.05);
-    ExpectNear(Object("Grid3")->transform().localPosition().xy(), {0.0f, -6.5f});
+    ExpectNear(Object("Grid3")->transform().localPosition().xy(), manager->lastTrayAway.xy());
 }
 
 TEST_F(PlacementTest, TheNextVisitCountsItsOwnPlacements) {
@@ -439,6 +459,7 @@ TEST_F(PlacementTest, TheNextVisitCountsItsOwnPlacements) {
 TEST_F(PlacementTest, AStageWithoutCarsSaysSoAndStillBringsTheStickers) {
     GameObject* managerObject = engine->CreateObject("Manager");
     manager = managerObject->AddComponent<DecorationManager>();
+    LayOut(*manager);
     GameObject* grid = engine->CreateObject("Grid1");
     grid->transform().SetPosition({0.0f, -8.0f, 0.0f});
     manager->grid = grid;

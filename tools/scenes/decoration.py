@@ -25,6 +25,19 @@ CAR_START_X = -17.0        # the car drives in from the left
 TRAY_HOLDER_Y = 1.55
 TRAY_START_Y = -9.0        # local, below the screen
 SLOTS = [-2.53, 0.0, 2.53]  # the trays' slots, local x
+CAR_PARKED = (0, -1.6, 0)  # local, under the stand
+CAR_SECONDS = 2.0
+FIRST_TRAY_IN = (0, -4.35, 0)  # local
+TRAY_IN = (0, -4.32, 0)        # local, the second and third trays
+TRAY_AWAY = (0, -6.6, 0)       # world, a finished tray
+LAST_TRAY_AWAY = (0, -6.5, 0)  # local, the last tray at the finale
+TRAY_SECONDS = 1.0
+UNDER_THE_SCREEN = 0.3  # the last tray's top edge ends this far under a taller screen's bottom
+TRAY_HINT_DROP = 0.1    # the arrow stands just over the tray's top edge
+# A sticker and its place, as in the puzzle: the snap into the place, the
+# change to the place's drawing order after it, the lift while held, the flight home.
+SNAP = dict(snapSeconds=1.0, layerDelay=1.0)
+DRAG = dict(heldRaise=50, returnSeconds=0.5)
 
 # Where each sticker goes, as a point on the car's 900 x 450 picture (y down).
 PLACES = {
@@ -50,7 +63,7 @@ def title(name):
 
 
 def cars():
-    return [obj("Car" + title(paint[0]), [], active=False, position=(CAR_START_X, -1.6), scale=(CAR_SCALE, CAR_SCALE),
+    return [obj("Car" + title(paint[0]), [], active=False, position=(CAR_START_X, CAR_PARKED[1]), scale=(CAR_SCALE, CAR_SCALE),
                 children=car_parts("paint_" + paint[0]))
             for paint in PAINTS]
 
@@ -64,7 +77,7 @@ def places():
             dict(sprite("place_" + name, (size, size), layer="Car", order=5), enabled=False),
             comp("BoxCollider2D", size=[0.8 * size, 0.8 * size], isTrigger=True, enabled=False),
             comp("Animator", clip="pulse", enabled=False),
-            comp("StickerPlace", itemType=kind),
+            comp("StickerPlace", itemType=kind, **SNAP),
         ], position=place_position(name), children=[
             # Shown by the stage while this place's sticker is held.
             obj("Glow", [sprite("place_glow", (1.6 * size, 1.6 * size), layer="Car", order=4),
@@ -83,7 +96,7 @@ def tray(number, names):
                  comp("BoxCollider2D", size=[size + 0.25, size + 0.25], enabled=False),
                  comp("LoopingAnimation", kind="sway", amplitude=7, period=1.5 + 0.25 * i),
                  comp("DraggableSticker", targetPlace="StickerPlaces/" + title(name) + "Place", itemType=kind,
-                      itemSet=working)]
+                      itemSet=working, **DRAG)]
         children = []
         if name == "number":  # the finale sticker twinkles
             children = [obj("Twinkle", [sprite("star_burst", (0.45, 0.45), layer="Car", order=11),
@@ -125,6 +138,10 @@ def decoration_scene():
         setBtn=SETTINGS_BUTTON, nextBtn="Canvas/Finale",
         coll1=tray_paths(1, SETS[0]), coll2=tray_paths(2, SETS[1]), coll3=tray_paths(3, SETS[2]),
         snapBurst="Sparkles", toolHint="ToolHint",
+        carParked=list(CAR_PARKED), carSeconds=CAR_SECONDS,
+        firstTrayIn=list(FIRST_TRAY_IN), trayIn=list(TRAY_IN), trayAway=list(TRAY_AWAY),
+        lastTrayAway=list(LAST_TRAY_AWAY), traySeconds=TRAY_SECONDS, underTheScreen=UNDER_THE_SCREEN,
+        trayHintDrop=TRAY_HINT_DROP, setSize=3,
     )
     manager_fields["gameBtn"] = MINIGAME_MENU  # the mini-game menu, hidden at the end
     # White and sky-blue twinkles: they read on a car of any paint (dark-edged

@@ -5,8 +5,8 @@ stages' drop-down menu and go back to the stage they were opened from.
 Fruit cutting, in world units: fruit and bombs are thrown from behind a
 table along the bottom edge (its front is drawn in front of them, top edge
 at y = -3.9), so they appear from behind it and fall back behind it before
-they are removed 3 s after their throw. The launch impulse is 8 to 13; with
-a mass of 0.9 and gravity a little stronger than the world's (scale 1.08)
+they are removed ITEM_SECONDS (3 s) after their throw. The launch impulse is
+LAUNCH_FORCE (8 to 13); with a mass of 0.9 and gravity a little stronger than the world's (scale 1.08)
 they peak between y = -2.1 and y = 4.0 and are back below y = -5.8 within
 2.75 s.
 """
@@ -26,6 +26,24 @@ THROWN_MASS = 0.9
 THROWN_GRAVITY = 1.08
 SPAWN_POINTS = [(-6.0, -13), (-3.2, -7), (-0.6, -2), (1.8, 4), (4.4, 9), (6.6, 14)]  # x, turn (degrees)
 CHEERS = ["Super!", "Yummy!", "Great job!", "Well done!", "Wow!"]
+# The game's timing and sizes, read by its manager.
+BAR_PER_FRUIT = 0.1        # ten cut fruit fill the bar
+BAR_FILL_SECONDS = 1.0
+CHEER_FADE_EXTRA = 0.5     # the cheer fades over the game's speed and this
+CHEER_SHOWN_SECONDS = 2.0
+GAMEOVER_DELAY = 0.5       # from the bang to the pop-up
+POP_UP_SCALE = 0.75
+COIN_PATH = dict(coinDelay=1.0, coinShownY=315, coinShownSeconds=5.0, coinHiddenY=459)
+ITEM_SECONDS = 3.0         # a thrown item, and a cut fruit's halves, go this long after they appear
+LAUNCH_FORCE = (8, 13)
+HINT_ABOVE = -3.6  # the hint points at no fruit lower than this, just risen over the table
+FINGERTIP = (-0.55, 0.72)  # from the hint's hand's centre; its streak is drawn there
+TRAIL_SECONDS = 2.0        # a swipe's trail stays this long after the finger lifts
+# A random cheer for the content to play: one of thirteen voices with the task
+# sound, and one of eight bursts of colour across the screen.
+CHEER_VOICES = ["tasl_complete", "scene_completion", "playbtn", "placement"]
+CHEER_BURSTS = [(-6.5, 2.5, "#FFE14D"), (-3.5, 3.5, "#FF5D8F"), (0, 3.8, "#7FE3FF"), (3.5, 3.5, "#9BE15D"),
+                (6.5, 2.5, "#FF9F1C"), (-5, 0, "#C38BFF"), (5, 0, "#FFFFFF"), (0, 1.2, "#FF4D5A")]
 
 
 # --- templates -------------------------------------------------------------
@@ -36,7 +54,8 @@ def fruit_template(kind):
         comp("CircleCollider2D", radius=0.62, isTrigger=True),
         comp("Rigidbody2D", bodyType="Dynamic", mass=THROWN_MASS, gravityScale=THROWN_GRAVITY,
              angularVelocity=70 if kind != "lemon" else -90),
-        comp("Fruit", splash="prefabs/splash_%s.json" % kind, cutHalves="prefabs/halves_%s.json" % kind),
+        comp("Fruit", splash="prefabs/splash_%s.json" % kind, cutHalves="prefabs/halves_%s.json" % kind,
+             minForce=LAUNCH_FORCE[0], maxForce=LAUNCH_FORCE[1], halvesSeconds=ITEM_SECONDS),
     ])
 
 
@@ -68,7 +87,7 @@ def bomb_template():
         sprite("bomb", (1.6, 1.6), order=5),
         comp("CircleCollider2D", radius=0.6, isTrigger=True),
         comp("Rigidbody2D", bodyType="Dynamic", mass=THROWN_MASS, gravityScale=THROWN_GRAVITY, angularVelocity=40),
-        comp("Fruit"),
+        comp("Fruit", minForce=LAUNCH_FORCE[0], maxForce=LAUNCH_FORCE[1], halvesSeconds=ITEM_SECONDS),
     ], children=[
         # the lit fuse: a spark that flickers and spits little sparks
         obj("Spark", [sprite("spark", (0.5, 0.5), order=7, color="#FFD23F"),
@@ -123,6 +142,20 @@ def game_over_pop_up():
     ])
 
 
+def cheers():
+    """The voices "A1" to "A13", the sound "task" and the bursts "Particle1" to "Particle8"."""
+    voices = [obj("A%d" % (i + 1), [comp("AudioSource", clip=CHEER_VOICES[i % len(CHEER_VOICES)], playOnAwake=False)])
+              for i in range(13)]
+    task = obj("task", [comp("AudioSource", clip="tasl_complete", playOnAwake=False)])
+    bursts = [obj("Particle%d" % (i + 1), [comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.2,
+                                                burstCount=30, rateOverTime=0, startLifetime=1.0, startSpeed=5,
+                                                spreadAngle=360, direction=90, gravity=3, startSize=0.5, endSize=0.1,
+                                                startColor=colour, endColor=colour + "00", sprite="spark",
+                                                sortingLayer="Effects", sortingOrder=20)], position=(x, y))
+              for i, (x, y, colour) in enumerate(CHEER_BURSTS)]
+    return obj("Cheers", children=[*voices, task, *bursts])
+
+
 def fruit_scene():
     points = [obj("Point%d" % (i + 1), position=(x, SPAWN_Y), rotation=turn) for i, (x, turn) in enumerate(SPAWN_POINTS)]
     # Fruit twice over and one bomb: about one throw in nine is a bomb.
@@ -148,10 +181,11 @@ def fruit_scene():
         obj("TableFront", [sprite("fruit_table", (23.4, 3.6), layer="Foreground")], position=(0, -3.9 - 1.8)),
         obj("SpawnPoints", children=points),
         obj("Spawner", [comp("FruitThrower", itemTemplates=throws,
-                             spawningPoints=["SpawnPoints/" + p["name"] for p in points], minDelay=0.35, maxDelay=1.1)]),
+                             spawningPoints=["SpawnPoints/" + p["name"] for p in points], minDelay=0.35, maxDelay=1.1,
+                             itemSeconds=ITEM_SECONDS)]),
         dict(obj("Blade", [comp("Rigidbody2D", bodyType="Kinematic"),
                            comp("CircleCollider2D", radius=0.32, isTrigger=True, enabled=False),
-                           comp("Blade", trail="prefabs/blade_trail.json")]), tag="Blade"),
+                           comp("Blade", trail="prefabs/blade_trail.json", trailSeconds=TRAIL_SECONDS)]), tag="Blade"),
         # the bomb's bang: a burst of hot puffs that swell and cool to smoke
         obj("Explosion", [comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.25, burstCount=24,
                                rateOverTime=60, startLifetime=0.8, startSpeed=2.6, spreadAngle=360, direction=90,
@@ -164,17 +198,22 @@ def fruit_scene():
                                  sprite="spark", sortingLayer="Effects", sortingOrder=20)], position=(0, -4.2)),
         # the hint: a hand swiping across the first fruit until the first cut (fingertip at its top left)
         obj("SwipeHint", [comp("SwipeHint", hand="SwipeHint/SwipeHand", streak="SwipeHint/SwipeHand/Streak",
-                               game="Cutting")], children=[
+                               game="Cutting", stroke=1.3, period=1.1, tipOffset=list(FINGERTIP),
+                               showAbove=HINT_ABOVE)], children=[
             obj("SwipeHand", [dict(sprite("swipe_hand", (1.4, 1.68), layer="Top", order=5), enabled=False)], children=[
                 obj("Streak", [dict(comp("TrailRenderer", time=0.35, startWidth=0.28, endWidth=0.04,
                                          startColor="#FFFFFFE0", endColor="#7FE3FF00", sortingLayer="Top",
-                                         sortingOrder=4), enabled=False)], position=(-0.55, 0.72))])]),
+                                         sortingOrder=4), enabled=False)], position=FINGERTIP)])]),
         canvas,
         obj("Cutting", [
             comp("FruitCuttingGame", bar="Canvas/BarFill", Blade="Blade", thrower="Spawner", bombPS="Explosion",
                  endPS="Celebration", coinObject="Canvas/TopCorner/Coin", cheerText="Canvas/Cheer", cheerTextToShow=CHEERS,
-                 backButton=BACK_BUTTON, setBtn=SETTINGS_BUTTON, gameoverPopUp="Canvas/GameOverPopUp"),
+                 backButton=BACK_BUTTON, setBtn=SETTINGS_BUTTON, gameoverPopUp="Canvas/GameOverPopUp",
+                 barPerFruit=BAR_PER_FRUIT, barFillSeconds=BAR_FILL_SECONDS, cheerFadeExtra=CHEER_FADE_EXTRA,
+                 cheerShownSeconds=CHEER_SHOWN_SECONDS, gameoverDelay=GAMEOVER_DELAY, popUpScale=POP_UP_SCALE,
+                 **COIN_PATH),
         ]),
+        cheers(),
         obj("Manager", [settings_component()]),
     ])
 
@@ -197,6 +236,11 @@ TILE = 2.4
 BOARD = (3.2, -0.8)
 PUZZLE_NEXT_BUTTON = "Canvas/BottomLeftCorner/NextButton"
 TRAY_START = (-5.44, -12.0)
+TRAY_IN = (-5.44, -0.7, 0)     # local, each tray's place on the left
+TRAY_AWAY = (-16.8, 0, 0)      # where a finished tray leaves to
+TRAY_SECONDS = 1.0
+PIECE_SNAP = dict(snapSeconds=1.0, layerDelay=1.0)  # into its place, then its drawing order
+PIECE_DRAG = dict(heldRaise=50, returnSeconds=0.5)  # lifted while held; the flight home
 PIECE_SCALE = 0.85
 # The pieces of each set, as (row, column) of the picture, in their places on the tray.
 PUZZLE_SETS = [
@@ -229,7 +273,7 @@ def puzzle_places():
                 dict(sprite("puzzle_place", (TILE, TILE), order=5), enabled=False),
                 comp("BoxCollider2D", size=[1.2, 1.2], isTrigger=True, enabled=False),
                 comp("Animator", clip="pulse", enabled=False),
-                comp("PuzzlePiecePlace", itemType=kind_of(row, col)[0]),
+                comp("PuzzlePiecePlace", itemType=kind_of(row, col)[0], **PIECE_SNAP),
             ], position=((col - 1.5) * TILE, (1 - row) * TILE)))
     return obj("Places", position=BOARD, children=children)
 
@@ -243,7 +287,8 @@ def puzzle_tray(number):
             comp("BoxCollider2D", size=[TILE, TILE], enabled=False),
             comp("Animator", clip="pulse", enabled=False),
             comp("LoopingAnimation", kind="sway", amplitude=4, period=1.6 + 0.2 * i),
-            comp("DraggablePuzzlePiece", targetPlace="Places/" + place_name(row, col), itemType=kind, itemSet=working),
+            comp("DraggablePuzzlePiece", targetPlace="Places/" + place_name(row, col), itemType=kind, itemSet=working,
+                 **PIECE_DRAG),
         ], position=(x, y), scale=(PIECE_SCALE, PIECE_SCALE)))
     return obj("Tray%d" % number, [sprite("puzzle_panel", (5.2, 5.2), order=2)], position=TRAY_START, children=pieces)
 
@@ -273,7 +318,9 @@ def puzzle_scene():
         obj("Manager", [
             comp("PuzzleGame", grid="Tray1", grid2="Tray2", grid3="Tray3", backButton=BACK_BUTTON,
                  setBtn=SETTINGS_BUTTON, nextBtn=PUZZLE_NEXT_BUTTON, setBurst="SetDone",
-                 coll1=tray_paths(1), coll2=tray_paths(2), coll3=tray_paths(3)),
+                 coll1=tray_paths(1), coll2=tray_paths(2), coll3=tray_paths(3),
+                 panelIn=list(TRAY_IN), panelAway=list(TRAY_AWAY), lastPanelAway=list(TRAY_AWAY),
+                 panelSeconds=TRAY_SECONDS, setSize=len(PUZZLE_SETS[0])),
             settings_component(),
         ]),
     ])
