@@ -9,7 +9,8 @@
 # It installs the Debian packages it needs (Emscripten, Chromium for the
 # browser test) and builds SDL2, SDL2_image, SDL2_mixer, SDL2_ttf and
 # FreeType from Debian's source packages for WebAssembly, once: they are
-# cached under ~/.cache/carmakeover-web/, keyed by their versions. The
+# cached under ~/.cache/carmakeover-web/, keyed by their versions and the
+# options they are built with (only the parts the game uses). The
 # sources are fetched through a private apt folder; /etc/apt is not changed.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -96,11 +97,20 @@ build_libraries() {  # unpacks and builds every library into $prefix
     (emcmake cmake -S "$dir" -B "$dir/build-web" "${find[@]}" "$@" && cmake --build "$dir/build-web" -j "$jobs" &&
       cmake --install "$dir/build-web") >"$dir.log" 2>&1 || { tail -40 "$dir.log" >&2; fail "building $(basename "$dir") failed"; }
   }
-  one 'libsdl2-2*' -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+  # Only what the game uses: video, render, events, timers, audio, files and
+  # the web address opener; no game controllers, force feedback, sensors,
+  # battery, locale or folder queries, and no dummy or offscreen drivers.
+  one 'libsdl2-2*' -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
+      -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF \
+      -DSDL_FILESYSTEM=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF
   one 'freetype-*' -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_ZLIB=ON \
       -DFT_DISABLE_BROTLI=ON
+  # Pictures: SVG (the content) and PNG (screenshots) only.
   one 'libsdl2-image-*' -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
-      -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_DEPS_SHARED=OFF
+      -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+      -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
+      -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
+      -DSDL2IMAGE_XV=OFF
   # With stb_image the library needs no JPEG or PNG package, but its
   # installed package file still asks for them.
   sed -i -e 's/^\( *\)\(find_dependency(\(JPEG\|PNG\)\)/\1# \2/' -e 's/^\( *\)\(find_package(\(JPEG\|PNG\)\)/\1# \2/' \
@@ -132,6 +142,11 @@ mkdir -p build
 # Two builds in one clone (the browser test's and a reader's) take turns.
 exec 7>build/web.lock
 flock 7
+# CMake keeps where it found the libraries: a build made with another set
+# of them is configured afresh.
+if [ -f build/web/CMakeCache.txt ] && ! grep -qxF "SDL2_DIR:PATH=$prefix/lib/cmake/SDL2" build/web/CMakeCache.txt; then
+  rm -rf build/web/CMakeCache.txt build/web/CMakeFiles
+fi
 emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_FIND_ROOT_PATH=$prefix" \
   -DCARMAKEOVER_BENCH=OFF >build/web-configure.log 2>&1 || { cat build/web-configure.log >&2; fail "configuring the web build failed"; }
 cmake --build build/web -j "$jobs" || fail "the web build failed"

@@ -1,8 +1,17 @@
-// Plays the web build's first run in headless Chromium, by touches, at a
-// phone's shape: the privacy panel, the consent question, Play, up to the
-// accident. No error may reach the page's console on the way. Then it
-// takes a screenshot, reloads the page and checks that the consent answer
-// was kept in the browser's storage.
+// Plays the web build in headless Chromium, by touches, at a phone's shape,
+// the way a parent and a child would, with no error reaching the page's
+// console on the way:
+// - the first run: the privacy panel, the consent question, Play, up to the
+//   accident (a screenshot there); the page's sound starts on the first
+//   touch and not before, and the game's sound reaches the page's output;
+// - the browser's back button opens the exit question (and closes it);
+// - the full-screen button puts the page in full screen, the game filling it;
+// - the rate-us card on the menu's third start, only while the browser is
+//   online (the page follows the browser going offline and online); its
+//   rate button opens the grown-ups' gate, which the test passes as a
+//   grown-up does, and only then the store link;
+// - a reload starts afresh from the browser's storage: the consent answer
+//   and the rating are kept, and the card does not come again.
 //
 //   node tests/browser/first_run.js PAGE_DIR SCREENSHOT.png
 //
@@ -19,15 +28,23 @@ const [pageDir, screenshotFile] = process.argv.slice(2);
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 // A phone held sideways (CSS pixels), the way the game is played.
 const viewport = { width: 844, height: 390, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
-// Where the first run's buttons are at that shape, as fractions of the page.
+// Where the buttons are at that shape, as fractions of the page.
 const buttons = {
-  OkButton: { x: 0.499, y: 0.695 },      // the privacy panel's OK
-  AcceptButton: { x: 0.427, y: 0.682 },  // yes to the consent question
+  OkButton: { x: 0.499, y: 0.695 },        // the privacy panel's OK
+  AcceptButton: { x: 0.427, y: 0.682 },    // yes to the consent question
   PlayButton: { x: 0.28, y: 0.764 },
+  SettingsButton: { x: 0.059, y: 0.167 },  // the gear, top left, on the menu and in the stages
+  HomeButton: { x: 0.5, y: 0.682 },        // in the settings panel
+  RateNowButton: { x: 0.435, y: 0.71 },    // the rate-us card's star
 };
+// The grown-ups' gate's keypad: 1 to 5 on the top row, 6 to 9 and 0 below.
+const gateKeyColumns = [0.354, 0.428, 0.5, 0.572, 0.646];
+const gateKeyRows = [0.559, 0.718];
 // Long limits: a loaded machine draws slowly with software WebGL.
 const kLoadSeconds = 120;
 const kStepSeconds = 60;
+// Game frames from a menu start to past the rate-us card's question (3 s) and its fade.
+const kCardFrames = 300;
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
 
@@ -48,6 +65,26 @@ function serve(dir) {
 
 class Failure extends Error {}
 
+// The grown-ups' gate's task read as a grown-up reads it: three numbers in
+// words ("Tap fifty-two, ten, forty-six") or three products ("Tap eight
+// times seven, then six times eight, then four times eight"), as six digits.
+const ones = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
+const teens = ['ten', 'eleven', 'twelve', 'thirteen', 'fourteen', 'fifteen', 'sixteen', 'seventeen', 'eighteen', 'nineteen'];
+const tens = ['', '', 'twenty', 'thirty', 'forty', 'fifty', 'sixty', 'seventy', 'eighty', 'ninety'];
+function answerGateTask(task) {
+  const number = (words) => {
+    const product = /^(\w+) times (\w+)$/.exec(words);
+    if (product) return ones.indexOf(product[1]) * ones.indexOf(product[2]);
+    if (teens.includes(words)) return 10 + teens.indexOf(words);
+    const [ten, one] = words.split('-');
+    if (tens.indexOf(ten) < 2 || (one !== undefined && ones.indexOf(one) < 1)) return NaN;
+    return tens.indexOf(ten) * 10 + (one === undefined ? 0 : ones.indexOf(one));
+  };
+  const numbers = task.replace(/^Tap /, '').split(/, then |, /).map(number);
+  if (numbers.length !== 3 || !numbers.every((n) => n >= 10 && n <= 99)) throw new Failure(`cannot read the gate's task "${task}"`);
+  return numbers.join('');
+}
+
 async function main() {
   if (!pageDir || !screenshotFile) throw new Failure('usage: node first_run.js PAGE_DIR SCREENSHOT.png');
   if (!fs.existsSync(path.join(pageDir, 'index.html'))) throw new Failure(`no page in ${pageDir} (bash tools/web.sh --build-only)`);
@@ -58,7 +95,8 @@ async function main() {
     executablePath: chromium,
     headless: true,
     userDataDir: profile,
-    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
+    // Sound waits for the player's first touch, as a phone's browser makes it.
+    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--autoplay-policy=document-user-activation-required'],
   });
   const errors = [];
   const lines = [];
@@ -72,67 +110,205 @@ async function main() {
     });
     page.on('pageerror', (error) => errors.push(`page error: ${error.message}`));
     await page.setViewport(viewport);
-
-    // Waits for a line of the game's log that matches PATTERN.
-    const waitForLine = async (pattern, what, seconds = kStepSeconds) => {
+    // The page's values are read through the browser's protocol as a
+    // bystander: unlike page.evaluate, that is not a user's gesture, which
+    // would let the page's sound start before the first touch.
+    const protocol = await page.createCDPSession();
+    const read = async (expression) => {
+      const answer = await protocol.send('Runtime.evaluate', { expression, returnByValue: true });
+      if (answer.exceptionDetails) throw new Failure(`${expression}: ${answer.exceptionDetails.exception?.description || answer.exceptionDetails.text}`);
+      return answer.result.value;
+    };
+    const checkErrors = (what) => {
+      if (errors.length > 0) throw new Failure(`an error in the page's console ${what}: ${errors[0]}`);
+    };
+    // Waits until EXPRESSION is true in the page.
+    const until = async (expression, what, seconds = kStepSeconds) => {
       const deadline = Date.now() + seconds * 1000;
-      while (!lines.some((l) => pattern.test(l))) {
-        if (errors.length > 0) throw new Failure(`an error in the page's console while waiting for ${what}: ${errors[0]}`);
+      while (!(await read(expression))) {
+        checkErrors(`while waiting for ${what}`);
         if (Date.now() > deadline) throw new Failure(`no ${what} within ${seconds} s (last line: ${lines[lines.length - 1]})`);
         await new Promise((r) => setTimeout(r, 100));
       }
     };
-    // Game time, in frames the game has run (a slow machine runs fewer a second).
-    const waitFrames = async (count) => {
-      const start = await page.evaluate(() => Module.framesRun);
-      await page.waitForFunction((n) => Module.framesRun >= n,
-                                 { timeout: kStepSeconds * 1000, polling: 50 }, start + count);
+    // The index of the COUNT-th line (since the page's load) that matches PATTERN, once there is one.
+    const nthLine = (pattern, count) => {
+      let seen = 0;
+      return lines.findIndex((l) => pattern.test(l) && ++seen === count);
     };
-    const tap = async (name) => {
-      const at = buttons[name];
-      await page.touchscreen.tap(Math.round(at.x * viewport.width), Math.round(at.y * viewport.height));
-      await waitFrames(30);
+    const count = (pattern, from = 0) => lines.slice(from).filter((l) => pattern.test(l)).length;
+    const waitForLine = async (pattern, what, nth = 1) => {
+      const deadline = Date.now() + kStepSeconds * 1000;
+      while (nthLine(pattern, nth) < 0) {
+        checkErrors(`while waiting for ${what}`);
+        if (Date.now() > deadline) throw new Failure(`no ${what} within ${kStepSeconds} s (last line: ${lines[lines.length - 1]})`);
+        await new Promise((r) => setTimeout(r, 100));
+      }
+      return nthLine(pattern, nth);
+    };
+    // Game time, in frames the game has run (a slow machine runs fewer a second).
+    const waitFrames = async (frames) => {
+      const start = await read('Module.framesRun');
+      await until(`Module.framesRun >= ${start + frames}`, `${frames} frames`);
+    };
+    const tapAt = async (x, y, frames = 30) => {
+      await page.touchscreen.tap(Math.round(x * viewport.width), Math.round(y * viewport.height));
+      await waitFrames(frames);
+    };
+    const tap = (name) => tapAt(buttons[name].x, buttons[name].y);
+    // Taps NAME until a line matching PATTERN follows (a button shows once its scene's opening is over).
+    const tapUntil = async (name, pattern, what) => {
+      const before = count(pattern);
+      for (let tries = 0; tries < 20; ++tries) {
+        await tap(name);
+        if (count(pattern) > before) return;
+        await waitFrames(30);
+      }
+      throw new Failure(`tapping ${name} brought no ${what}`);
+    };
+    const menuStart = /"kind":"scene","name":"Main Menu"/;
+    const paused = /"kind":"timescale".*"value":0\b/;
+    // From the main menu or a stage, through the settings' home button, to
+    // the next start of the main menu; the index of its scene line.
+    const goHome = async () => {
+      const starts = count(menuStart);
+      await tapUntil('SettingsButton', paused, 'settings panel');
+      await tap('HomeButton');
+      return waitForLine(menuStart, 'main menu again', starts + 1);
+    };
+    // Whether the rate-us card has shown since the menu's start at line FROM
+    // (on the menu nothing else pauses the game while no one touches it).
+    const cardAfter = async (from) => {
+      await waitFrames(kCardFrames);
+      return count(paused, from) > 0;
     };
     const load = async () => {
       lines.length = 0;
       await page.goto(url + '?trace', { waitUntil: 'load', timeout: kLoadSeconds * 1000 });
-      await page.waitForFunction(() => typeof Module !== 'undefined' && Module.firstFrameAt !== undefined,
-                                 { timeout: kLoadSeconds * 1000, polling: 50 });
+      await until("typeof Module !== 'undefined' && Module.firstFrameAt !== undefined", 'first frame', kLoadSeconds);
     };
-
-    await load();
-    const firstFrame = await page.evaluate(() => Module.firstFrameAt);
-    await waitForLine(/"kind":"scene","name":"Main Menu"/, 'main menu');
-    await waitFrames(180);
-    await tap('OkButton');
-    await tap('AcceptButton');
-    await waitForLine(/"key":"ConsentSet","kind":"prefs".*"value":1/, 'consent answer');
-    // The answer is in the browser's storage before the game goes on.
-    await page.waitForFunction(() => !Module.storingFiles() && Module.storedCopies > 0,
-                               { timeout: kStepSeconds * 1000, polling: 50 });
-    await tap('PlayButton');
-    await waitForLine(/"index":2,"kind":"scene","name":"Accident Scene"/, 'accident scene');
-    await waitFrames(90);
-    if (errors.length > 0) throw new Failure(`an error in the page's console: ${errors[0]}`);
-    const median = await page.evaluate(() => {
-      const middle = (list) => list.slice().sort((a, b) => a - b)[Math.floor(list.length / 2)];
-      return { game: middle(Module.frameMilliseconds), interval: middle(Module.frameIntervals) };
-    });
-    await page.screenshot({ path: screenshotFile });
-
-    // A reload starts the game afresh from the browser's storage: the answer is there.
-    await load();
-    const stored = await page.evaluate(() => {
+    // Every stored file, name to text.
+    const storedFiles = () => read(`(() => {
       const found = {};
       for (const name of Module.FS.readdir('/data')) {
         const file = '/data/' + name;
         if (Module.FS.isFile(Module.FS.stat(file).mode)) found[name] = Module.FS.readFile(file, { encoding: 'utf8' });
       }
       return found;
-    });
-    const kept = Object.values(stored).some((text) => /"?ConsentSet"?\s*[:=]\s*1/.test(text));
-    if (!kept) throw new Failure(`the consent answer was not kept over a reload (stored: ${JSON.stringify(Object.keys(stored))})`);
-    if (errors.length > 0) throw new Failure(`an error in the page's console after the reload: ${errors[0]}`);
+    })()`);
+    const storedKey = (files, key) => Object.values(files).some((text) => new RegExp(`"?${key}"?\\s*[:=]\\s*1`).test(text));
+
+    await load();
+    const firstFrame = await read('Module.firstFrameAt');
+    await waitForLine(menuStart, 'main menu');
+    await waitFrames(180);
+
+    // Sound: silent until the first touch. The game's output is watched
+    // where the page hands it to the browser (SDL's audio callback).
+    const before = await read(`(() => {
+      const sdl = Module.SDL2;
+      if (!sdl || !sdl.audioContext || !sdl.audio || !sdl.audio.scriptProcessorNode) return 'no sound output';
+      const node = sdl.audio.scriptProcessorNode;
+      const fill = node.onaudioprocess;
+      window.soundBlocks = 0;
+      window.loudestSample = 0;
+      node.onaudioprocess = (event) => {
+        fill(event);
+        ++soundBlocks;
+        for (let c = 0; c < event.outputBuffer.numberOfChannels; ++c) {
+          for (const sample of event.outputBuffer.getChannelData(c)) loudestSample = Math.max(loudestSample, Math.abs(sample));
+        }
+      };
+      return sdl.audioContext.state;
+    })()`);
+    if (before !== 'suspended') throw new Failure(`before the first touch the page's sound is "${before}", not "suspended"`);
+    await tap('OkButton');
+    await until("Module.SDL2.audioContext.state === 'running'", 'sound after the first touch');
+    await until('soundBlocks > 0 && loudestSample > 0.01', "game's sound in the page's output");
+    await tap('AcceptButton');
+    await waitForLine(/"key":"ConsentSet","kind":"prefs".*"value":1/, 'consent answer');
+    // The answer is in the browser's storage before the game goes on.
+    await until('!Module.storingFiles() && Module.storedCopies > 0', "the consent answer's copy in the browser");
+
+    // The browser's back button is the game's back key: the exit question, then "stay".
+    const exitQuestion = /"text":"Exit Button Pressed"/;
+    await page.goBack();
+    await waitForLine(exitQuestion, 'exit question after the back button');
+    const clicks = count(/"kind":"audio","name":"Click","op":"play"/);
+    await page.goBack();
+    await waitFrames(30);
+    if (count(/"kind":"audio","name":"Click","op":"play"/) <= clicks) throw new Failure('a second back button did not answer the exit question');
+
+    // Full screen, the game filling it, and back.
+    await page.tap('#fullscreen');
+    await until('document.fullscreenElement === document.documentElement', 'full screen after its button');
+    await until(`(() => {
+      const box = Module.canvas.getBoundingClientRect();
+      return box.left === 0 && box.top === 0 && box.width === innerWidth && box.height === innerHeight &&
+             innerWidth === screen.width && innerHeight === screen.height &&
+             Module.canvas.width === Math.round(innerWidth * devicePixelRatio) &&
+             Module.canvas.height === Math.round(innerHeight * devicePixelRatio);
+    })()`, 'game filling the full screen');
+    await read('document.exitFullscreen()');
+    await until('document.fullscreenElement === null', 'window again after full screen');
+
+    await tapUntil('PlayButton', /"kind":"scene","name":"Loading Scene"/, 'loading screen');
+    await waitForLine(/"index":2,"kind":"scene","name":"Accident Scene"/, 'accident scene');
+    await waitFrames(90);
+    checkErrors('on the first run');
+    const median = await read(`(() => {
+      const middle = (list) => list.slice().sort((a, b) => a - b)[Math.floor(list.length / 2)];
+      return { game: middle(Module.frameMilliseconds), interval: middle(Module.frameIntervals) };
+    })()`);
+    await page.screenshot({ path: screenshotFile });
+
+    // The rate-us card asks on the menu's third start, only while online:
+    // offline it waits for the next start.
+    await goHome();  // the second start
+    await page.setOfflineMode(true);
+    await until('navigator.onLine === false', 'offline browser');
+    const offlineStart = await goHome();
+    if (await cardAfter(offlineStart)) throw new Failure('the rate-us card showed while the browser was offline');
+    await page.setOfflineMode(false);
+    await until('navigator.onLine === true', 'online browser');
+    const onlineStart = await goHome();
+    if (!(await cardAfter(onlineStart))) throw new Failure('no rate-us card on the menu start after going online');
+    // Its rate button opens the gate first; the store link only once a grown-up has passed it.
+    const gateOpen = /"kind":"gate","op":"open"/;
+    await tap('RateNowButton');
+    const opened = await waitForLine(gateOpen, "grown-ups' gate after the rate button");
+    if (count(/"kind":"url"/) > 0) throw new Failure('a link opened before the gate was passed');
+    const task = JSON.parse(lines[opened]).task;
+    const answer = answerGateTask(task);
+    for (const [i, digit] of [...answer].entries()) {
+      const key = (Number(digit) + 9) % 10;  // 1 is the first key, 0 the last
+      // (The last one opens the store in a new tab, in front of the game's.)
+      await tapAt(gateKeyColumns[key % 5], gateKeyRows[Math.floor(key / 5)], i + 1 < answer.length ? 10 : 0);
+    }
+    await waitForLine(/"kind":"gate","op":"pass"/, `gate passed with "${task}"`);
+    await waitForLine(/"key":"IsWeRated","kind":"prefs".*"value":1/, 'rating stored');
+    await waitForLine(/"kind":"url".*play\.google\.com/, 'store link');
+    // Back from the store's tab to the game's.
+    for (const other of await browser.pages()) {
+      if (other !== page) await other.close();
+    }
+    await page.bringToFront();
+    await waitFrames(30);
+    // Every write starts a copy to the browser's storage; this one is done.
+    await until('!Module.storingFiles()', "the rating's copy in the browser");
+    checkErrors('on the way to the rating');
+
+    // A reload starts the game afresh from the browser's storage: the
+    // answers are there, and the menu's third start asks nothing.
+    await load();
+    const stored = await storedFiles();
+    if (!storedKey(stored, 'ConsentSet')) throw new Failure(`the consent answer was not kept over a reload (stored: ${JSON.stringify(Object.keys(stored))})`);
+    if (!storedKey(stored, 'IsWeRated')) throw new Failure(`the rating was not kept over a reload (stored: ${JSON.stringify(Object.keys(stored))})`);
+    await waitForLine(menuStart, 'main menu after the reload');
+    await goHome();
+    const thirdStart = await goHome();
+    if (await cardAfter(thirdStart)) throw new Failure('the rate-us card came again after the rating');
+    checkErrors('after the reload');
     return { firstFrame, median };
   } finally {
     await browser.close();
@@ -143,7 +319,8 @@ async function main() {
 
 main().then(
   ({ firstFrame, median }) => {
-    console.log(`browser: passed (first run to the accident by touches, consent kept over a reload; ` +
+    console.log(`browser: passed (first run to the accident by touches, sound from the first touch, back button, ` +
+                `full screen, rate-us card online only and through the gate, consent and rating kept over a reload; ` +
                 `first frame ${Math.round(firstFrame)} ms after the page's start; the last 600 frames: ` +
                 `median ${median.game.toFixed(1)} ms in the game, ${median.interval.toFixed(1)} ms apart)`);
   },

@@ -2,11 +2,23 @@
 
 #include "platform/core/Trace.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
+#endif
 
 namespace engine {
 
+#if defined(__EMSCRIPTEN__)
+// In a web page the browser knows whether the network can be reached; the
+// page reports each change (its online and offline events) through
+// carmakeover_set_online.
+bool Device::DetectNetwork() {
+    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+}
+#else
 bool Device::DetectNetwork() {
     ifaddrs* list = nullptr;
     if (::getifaddrs(&list) != 0) return false;
@@ -18,6 +30,7 @@ bool Device::DetectNetwork() {
     ::freeifaddrs(list);
     return up;
 }
+#endif
 
 Device::UrlHandler& Device::Handler() {
     static UrlHandler handler;
@@ -47,3 +60,7 @@ void Device::Reset() {
 }
 
 }  // namespace engine
+
+#if defined(__EMSCRIPTEN__)
+extern "C" EMSCRIPTEN_KEEPALIVE void carmakeover_set_online(int online) { engine::Device::SetOnline(online != 0); }
+#endif

@@ -7,7 +7,8 @@
 // reads QuitRequested() in its program loop; the headless runner sets the
 // reachability ("set online" / "set offline"). Every Engine starts from a
 // fresh device (DeviceSystem): online when a network interface other than
-// loopback is up, no handler, no quit requested, sleep allowed.
+// loopback is up (in a web page: as the browser sees it), no handler, no
+// quit requested, sleep allowed.
 #pragma once
 
 #include <functional>
@@ -52,3 +53,8 @@ private:
 };
 
 }  // namespace engine
+
+#if defined(__EMSCRIPTEN__)
+// The web page reports the browser's reachability when it changes (1 online, 0 offline).
+extern "C" void carmakeover_set_online(int online);
+#endif

@@ -1,6 +1,7 @@
 // The web page's side of the game, run before the game starts: the stored
 // data in the browser's persistent storage, the browser's back button as
-// the game's back key, and the game's log lines in the browser's console.
+// the game's back key, sound from the first touch, the network's
+// reachability, and the game's log lines in the browser's console.
 
 // The game keeps its data in /data, a folder the browser stores (IndexedDB).
 // With "?trace" in the address the game's trace (one JSON line an event)
@@ -61,6 +62,31 @@ Module.postRun.push(function () {
     history.pushState({ game: 'playing' }, '');
     Module._carmakeover_press_back();
   });
+});
+
+// Sound starts with the player's first touch. Browsers let it start only
+// from an event that counts as the player's (a touch's end, a click, a
+// key), not from a touch's start, where SDL asks for it: the page asks
+// again on those until the sound runs.
+(function () {
+  var events = ['touchend', 'pointerup', 'mousedown', 'keydown'];
+  var resume = function () {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (!context) return;
+    if (context.state === 'running') {
+      events.forEach(function (name) { document.removeEventListener(name, resume, true); });
+      return;
+    }
+    context.resume().catch(function () {});
+  };
+  events.forEach(function (name) { document.addEventListener(name, resume, true); });
+})();
+
+// Whether the network can be reached, as the browser sees it: the game
+// reads it at its start, and the page tells it each change.
+Module.postRun.push(function () {
+  window.addEventListener('online', function () { Module._carmakeover_set_online(1); });
+  window.addEventListener('offline', function () { Module._carmakeover_set_online(0); });
 });
 
 // The renderer: WebGL (SDL's OpenGL ES 2 renderer).
