@@ -17,6 +17,8 @@ protected:
     bool Interactable(const std::string& name) const { return Object(name)->GetComponent<engine::Button>()->interactable; }
     float Scale(const std::string& name) const { return Object(name)->transform().localScale().x; }
     std::string MenuPicture() const { return Object("MiniGameButton")->GetComponent<engine::Image>()->sprite.name(); }
+    // The scene's game time from an option's press to the fade.
+    double OpenDelay() const { return static_cast<double>(Object("MiniGameMenu")->GetComponent<MiniGameMenu>()->openDelay); }
     void OpenWashingStage() {
         Launch(4);
         Seconds(1.5);  // the stage's own cover clears
@@ -126,13 +128,14 @@ TEST_F(MiniGameMenuTest, AnOptionLeavesForItsGameByNameAndRemembersTheStage) {
     EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Click"}));
 
     ScreenFader* fader = ScreenFader::instance;
-    Seconds(0.75);
+    const double fade = FadeSeconds();
+    Seconds(OpenDelay() - 0.05);
     EXPECT_EQ(fader->FadingDirection, -1);
-    Frames(4);  // 0.8 s of game time after the press
+    Frames(4);  // the menu's wait after the press, in game time
     EXPECT_EQ(fader->FadingDirection, 1);
-    Seconds(0.7);
+    Seconds(fade - 0.1);
     EXPECT_EQ(engine->activeSceneName(), "Wash Scene");
-    Seconds(0.15);  // FadingSpeed (0.8) seconds of real time after the turn
+    Seconds(0.15);  // the fader's seconds of real time after the turn
     EXPECT_EQ(engine->activeSceneName(), "9. Fruit Cutting Scene");
     EXPECT_TRUE(Of("analytics").empty()) << "no event on the way in";
     EXPECT_EQ(GameManager::sceneCounter, counted) << "nothing counted for the interstitials";
@@ -148,10 +151,10 @@ TEST_F(MiniGameMenuTest, TheWaitBeforeTheFadeIsGameTimeAndTheWaitAfterItRealTime
     Seconds(3.0);
     EXPECT_EQ(ScreenFader::instance->FadingDirection, -1) << "stands still while paused";
     engine::Time::SetTimeScale(1.0f);
-    Seconds(0.85);
+    Seconds(OpenDelay() + 0.05);
     ASSERT_EQ(ScreenFader::instance->FadingDirection, 1);
     engine::Time::SetTimeScale(0.0f);
-    Seconds(0.85);
+    Seconds(FadeSeconds() + 0.05);
     EXPECT_NE(engine->activeSceneName(), "Wash Scene") << "the wait after the fade runs regardless of the pause";
 }
 

@@ -212,8 +212,12 @@ def loading_screen():
     ])
 
 
+ACCIDENT_HAND_OFF = 1.5  # from the crash's end to the workshop
+
+
 def accident_scene():
-    car = obj("Car", [comp("Animator", clip="accident_drive"), comp("AccidentManager")],
+    car = obj("Car", [comp("Animator", clip="accident_drive"),
+                      comp("AccidentManager", handOffDelay=ACCIDENT_HAND_OFF)],
               position=(-12, -1.8), scale=(0.6, 0.6), children=[
                   obj("CleanCar", [comp("Animator", clip="accident_clean")], children=car_parts("new", order=10, spin=True)),
                   obj("DamagedCar", [comp("Animator", clip="accident_damaged")], children=car_parts("damaged", order=0)),

@@ -343,6 +343,10 @@ def screen_fader():
     return obj("ScreenFader", [comp("ScreenFader", FadingTexture="dark_backdrop")])
 
 
+MENU_DROP_SECONDS = 0.2  # each option's growing or shrinking
+MENU_OPEN_DELAY = 0.8    # from an option's press to the fade into its game
+
+
 def minigame_menu():
     """The mini-game button in the top-right corner and the two options it drops down below it."""
     def option(name, picture, y, scene_name):
@@ -353,7 +357,8 @@ def minigame_menu():
 
     return corner("TopRight", [obj("MiniGameMenu", [comp("MiniGameMenu", content=MINIGAME_MENU + "/Options",
                                      minigameButton=MINIGAME_MENU + "/MiniGameButton",
-                                     minigameSprite=["btn_games_open", "btn_games_closed"], dropDownTime=0.2,
+                                     minigameSprite=["btn_games_open", "btn_games_closed"],
+                                     dropDownTime=MENU_DROP_SECONDS, openDelay=MENU_OPEN_DELAY,
                                      setBtn=SETTINGS_BUTTON, mainBtn=MINIGAME_MENU + "/MiniGameButton")],
                position=(820, CORNER_Y), children=[
                    obj("Options", position=(0, -200), children=[
