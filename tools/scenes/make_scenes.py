@@ -163,7 +163,7 @@ def main_menu():
              settingsBtn="Canvas/TopLeftCorner/SettingsButton", rateBtn="Canvas/BottomRightCorner/RateButton",
              policyPanel="Canvas/BottomLeftCorner/PrivacyButton", exitBtn="Canvas/TopRightCorner/ExitButton", playPolicyPanel="Canvas/PolicyPanel", exitPanel="Canvas/ExitPopBg",
              ExitPopBg="Canvas/ExitPopBg", blackTexture="Canvas/ExitBlack", arrayToHideForExit=menu_buttons,
-             storePageUrl=STORE_PAGE),
+             storePageUrl=STORE_PAGE, **MENU_INTRO),
         settings_component(),
         comp("ExitPopUp", ExitPopBg="Canvas/ExitPopBg", blackTexture="Canvas/ExitBlack", arrayOfButtonsToHide=menu_buttons),
         rate_us_component(),
@@ -208,10 +208,15 @@ def loading_screen():
                 position=(0, -300)),
         ]),
         obj("Manager", [comp("LoadingScene", fillBar="Canvas/BarFill", loading="Canvas/LoadingPanel",
-                             loadingAd="Canvas/LoadingAdPanel")]),
+                             loadingAd="Canvas/LoadingAdPanel", halfSeconds=LOADING_HALF_SECONDS)]),
     ])
 
 
+# The main menu's intro, one move after the other: the title drops in (local),
+# the car drives in (world), the play button rises (local).
+MENU_INTRO = dict(titleDropsTo=[-0.4, 1.64, 0], titleSeconds=0.2, carDrivesTo=[1.89, -1.57, 0], carSeconds=2.0,
+                  playRisesTo=[0, -290, 0], playSeconds=0.5)
+LOADING_HALF_SECONDS = 2.0  # each half of the loading screen's bar
 ACCIDENT_HAND_OFF = 1.5  # from the crash's end to the workshop
 
 
