@@ -154,8 +154,8 @@ def main_menu():
             button("YesButton", "btn_yes", (-150, -110), (170, 170), [bind("Manager", "ExitPopUp", "YesButton")]),
             button("NoButton", "btn_no", (150, -110), (170, 170), [bind("Manager", "ExitPopUp", "NoButton")]),
         ]),
-        # The opening picture, in front of everything; it fades away in 2 s.
-        obj("Splash", [image("splash_screen", (2600, 1489), raycast=False), comp("FadingSplash")]),
+        # The opening picture, in front of everything; it fades away.
+        obj("Splash", [image("splash_screen", (2600, 1489), raycast=False), comp("FadingSplash", fadeSeconds=SPLASH_SECONDS)]),
     ])
     manager = obj("Manager", [
         comp("MainMenuManager",
@@ -216,6 +216,7 @@ def loading_screen():
 # the car drives in (world), the play button rises (local).
 MENU_INTRO = dict(titleDropsTo=[-0.4, 1.64, 0], titleSeconds=0.2, carDrivesTo=[1.89, -1.57, 0], carSeconds=2.0,
                   playRisesTo=[0, -290, 0], playSeconds=0.5)
+SPLASH_SECONDS = 2.0  # the main menu's opening picture fading away
 LOADING_HALF_SECONDS = 2.0  # each half of the loading screen's bar
 ACCIDENT_HAND_OFF = 1.5  # from the crash's end to the workshop
 

@@ -338,9 +338,14 @@ def next_button(manager_class, method="NextBtnPressed", anchor="BottomRight", po
                active=False, extra=[comp("LoopingAnimation", kind="pulse", amplitude=0.08, period=1.0)])])
 
 
+# The cover's change of opacity per second (it clears in 1.25 s); a direct scene
+# change also waits this many seconds of real time once the cover darkens.
+FADING_SPEED = 0.8
+
+
 def screen_fader():
     """The cover every stage and mini-game opens under and darkens before a direct scene change."""
-    return obj("ScreenFader", [comp("ScreenFader", FadingTexture="dark_backdrop")])
+    return obj("ScreenFader", [comp("ScreenFader", FadingTexture="dark_backdrop", FadingSpeed=FADING_SPEED)])
 
 
 MENU_DROP_SECONDS = 0.2  # each option's growing or shrinking
