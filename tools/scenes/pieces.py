@@ -282,7 +282,7 @@ def rate_us_component():
     return comp("RateUsPopUp", blackTexture="Canvas/RateBlack", rateUsPopUp="Canvas/RateUsPopUp",
                 isCounterBased=True, startsBetweenAsks=2, storePageUrl=STORE_PAGE,
                 # After the opening picture (2 s) and the intro that wakes the buttons (2.7 s).
-                showDelay=3.0)
+                showDelay=3.0, dimAlpha=0.5, dimSeconds=0.5)
 
 
 # --- pieces of the tool stages (bars, bursts, Next) -----------------------
