@@ -6,7 +6,9 @@
 
 void FadingSplash::Start() {
     engine::GameObject* self = gameObject();
-    engine::Tween::Color(self, {1.0f, 1.0f, 1.0f, 0.0f}, 2.0f).OnComplete([self] { engine::GameObject::Destroy(self); });
+    engine::Tween::Color(self, {1.0f, 1.0f, 1.0f, 0.0f}, fadeSeconds).OnComplete([self] { engine::GameObject::Destroy(self); });
 }
 
-void FadingSplash::Describe(engine::ClassBuilder<FadingSplash>&) {}
+void FadingSplash::Describe(engine::ClassBuilder<FadingSplash>& c) {
+    c.Field("fadeSeconds", &FadingSplash::fadeSeconds, 0.0f, 60.0f);
+}

@@ -43,7 +43,7 @@ void LoadingScene::Start() {
 void LoadingScene::FillFirstHalf() {
     if (!fillBar) return;
     fillBar->SetFillAmount(0.0f);
-    engine::Tween::Fill(fillBar->gameObject(), 0.5f, 2.0f).SetEase(engine::Ease::Linear).SetOwner(this).OnComplete([this] { Halfway(); });
+    engine::Tween::Fill(fillBar->gameObject(), 0.5f, halfSeconds).SetEase(engine::Ease::Linear).SetOwner(this).OnComplete([this] { Halfway(); });
 }
 
 void LoadingScene::Halfway() {
@@ -62,7 +62,7 @@ void LoadingScene::Halfway() {
 
 void LoadingScene::FillSecondHalf() {
     if (!fillBar) return;
-    engine::Tween::Fill(fillBar->gameObject(), 1.0f, 2.0f).SetEase(engine::Ease::Linear).SetOwner(this).OnComplete([this] { Finish(); });
+    engine::Tween::Fill(fillBar->gameObject(), 1.0f, halfSeconds).SetEase(engine::Ease::Linear).SetOwner(this).OnComplete([this] { Finish(); });
 }
 
 void LoadingScene::Finish() {
@@ -80,6 +80,7 @@ void LoadingScene::Describe(engine::ClassBuilder<LoadingScene>& c) {
     c.Field("fillBar", &LoadingScene::fillBar)
         .Field("loadingAd", &LoadingScene::loadingAd)
         .Field("loading", &LoadingScene::loading)
+        .Field("halfSeconds", &LoadingScene::halfSeconds, 0.0f, 60.0f)
         .Method("FillFirstHalf", &LoadingScene::FillFirstHalf)
         .Method("FillSecondHalf", &LoadingScene::FillSecondHalf);
 }

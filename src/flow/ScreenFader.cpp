@@ -32,7 +32,7 @@ void ScreenFader::OnGUI() {
 
 void ScreenFader::Describe(engine::ClassBuilder<ScreenFader>& c) {
     c.Field("FadingTexture", &ScreenFader::FadingTexture)
-        .Field("FadingSpeed", &ScreenFader::FadingSpeed)
+        .Field("FadingSpeed", &ScreenFader::FadingSpeed, 0.0f, 60.0f)
         .Field("a", &ScreenFader::a)
         .Field("Depth", &ScreenFader::Depth)
         .Field("FadingDirection", &ScreenFader::FadingDirection)

@@ -15,7 +15,7 @@ public:
     static inline ScreenFader* instance = nullptr;
 
     engine::Sprite FadingTexture;  // what covers the screen
-    float FadingSpeed = 0.8f;      // change of opacity per second of game time
+    float FadingSpeed = 0.0f;      // change of opacity per second of game time
     float a = 1.0f;                // the cover's opacity, 0 (clear) to 1 (opaque)
     int Depth = -1000;             // interface drawing depth; lower lies further in front
     int FadingDirection = -1;      // -1 clears the cover, 1 darkens it

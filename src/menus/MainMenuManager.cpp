@@ -53,10 +53,10 @@ void MainMenuManager::StartIntro() {
         engine::Log::Error("MainMenuManager: the title, the car or the play button is not set");
         return;
     }
-    engine::Tween::MoveLocal(title.get(), {-0.4f, 1.64f, 0.0f}, 0.2f).SetOwner(this).OnComplete([this] {
+    engine::Tween::MoveLocal(title.get(), titleDropsTo, titleSeconds).SetOwner(this).OnComplete([this] {
         SoundRegistry::instance->Play("Main Menu");
-        engine::Tween::Move(car.get(), {1.89f, -1.57f, 0.0f}, 2.0f).SetOwner(this).OnComplete([this] {
-            engine::Tween::MoveLocal(play.get(), {0.0f, -290.0f, 0.0f}, 0.5f).SetOwner(this).OnComplete([this] { EndIntro(); });
+        engine::Tween::Move(car.get(), carDrivesTo, carSeconds).SetOwner(this).OnComplete([this] {
+            engine::Tween::MoveLocal(play.get(), playRisesTo, playSeconds).SetOwner(this).OnComplete([this] { EndIntro(); });
         });
     });
 }
@@ -131,6 +131,12 @@ void MainMenuManager::Describe(engine::ClassBuilder<MainMenuManager>& c) {
         .Field("blackTexture", &MainMenuManager::blackTexture)
         .Field("arrayToHideForExit", &MainMenuManager::arrayToHideForExit)
         .Field("storePageUrl", &MainMenuManager::storePageUrl)
+        .Field("titleDropsTo", &MainMenuManager::titleDropsTo)
+        .Field("titleSeconds", &MainMenuManager::titleSeconds, 0.0f, 60.0f)
+        .Field("carDrivesTo", &MainMenuManager::carDrivesTo)
+        .Field("carSeconds", &MainMenuManager::carSeconds, 0.0f, 60.0f)
+        .Field("playRisesTo", &MainMenuManager::playRisesTo)
+        .Field("playSeconds", &MainMenuManager::playSeconds, 0.0f, 60.0f)
         .Method("Playbtn", &MainMenuManager::Playbtn)
         .Method("RateUs", &MainMenuManager::RateUs)
         .Method("PrivacyPanel", &MainMenuManager::PrivacyPanel)

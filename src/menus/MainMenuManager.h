@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
 
 #include <string>
 #include <vector>
@@ -26,6 +27,13 @@ public:
     std::vector<engine::Ref<engine::GameObject>> arrayToHideForExit;
     // The game's page in the app store, opened by the rate-us button.
     std::string storePageUrl = "https://play.google.com/store/apps/details?id=com.sunnyblocks.carmakeover";
+    // The intro's moves, one after the other: where each part goes and how long it takes.
+    engine::Vec3 titleDropsTo;   // local
+    float titleSeconds = 0.0f;
+    engine::Vec3 carDrivesTo;    // world
+    float carSeconds = 0.0f;
+    engine::Vec3 playRisesTo;    // local
+    float playSeconds = 0.0f;
 
     void Start() override;
     void Playbtn();

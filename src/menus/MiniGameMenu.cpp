@@ -91,7 +91,7 @@ void MiniGameMenu::OptionButtonPressed(std::string nameOfScene) {
     SoundRegistry::instance->Play("Click");
     GameManager::currentSceneToReturnTo = engine::SceneManager::GetActiveSceneName();
     // GotoSceneDirectly: a little time for the click and the closing menu, then the fade.
-    StartRoutine(FadeOutThenLoad(0.8f, [this] {
+    StartRoutine(FadeOutThenLoad(openDelay, [this] {
         SoundRegistry::instance->QuietLoopsForTrip();
         engine::SceneManager::LoadSceneKeepingCurrent(sceneName);
     }));
@@ -131,7 +131,8 @@ void MiniGameMenu::Describe(engine::ClassBuilder<MiniGameMenu>& c) {
     c.Field("content", &MiniGameMenu::content)
         .Field("minigameButton", &MiniGameMenu::minigameButton)
         .Field("minigameSprite", &MiniGameMenu::minigameSprite)
-        .Field("dropDownTime", &MiniGameMenu::dropDownTime)
+        .Field("dropDownTime", &MiniGameMenu::dropDownTime, 0.0f, 60.0f)
+        .Field("openDelay", &MiniGameMenu::openDelay, 0.0f, 60.0f)
         .Field("setBtn", &MiniGameMenu::setBtn)
         .Field("mainBtn", &MiniGameMenu::mainBtn)
         .Field("dropDownSound", &MiniGameMenu::dropDownSound)

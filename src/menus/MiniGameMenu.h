@@ -27,7 +27,8 @@ public:
     engine::Ref<engine::GameObject> minigameButton;  // a button with an image
     // Entry 0: the button's picture while the menu is open; entry 1: while it is closed.
     std::vector<engine::Sprite> minigameSprite;
-    float dropDownTime = 0.2f;  // seconds of game time of each scale tween
+    float dropDownTime = 0.0f;  // seconds of game time of each scale tween
+    float openDelay = 0.0f;     // game time from an option's press to the fade into its game
     engine::Ref<engine::GameObject> setBtn;   // the settings button, hidden when leaving
     engine::Ref<engine::GameObject> mainBtn;  // a further button, hidden when leaving
     engine::AudioClip dropDownSound;  // kept for the content; the menu plays "Click"

@@ -29,7 +29,7 @@ void RateUsPopUp::ShowRateUsPopUp() {
     SettingsPanel::inputBlocked = true;
     if (!blackTexture) return;
     blackTexture->raycastTarget = true;
-    engine::Tween::Color(blackTexture->gameObject(), {1.0f, 1.0f, 1.0f, 0.5f}, 0.5f).SetOwner(this).OnComplete([this] {
+    engine::Tween::Color(blackTexture->gameObject(), {1.0f, 1.0f, 1.0f, dimAlpha}, dimSeconds).SetOwner(this).OnComplete([this] {
         if (rateUsPopUp) rateUsPopUp->SetActive(true);
         backKey_ = engine::BackKey::Push([this] { return rateUsPopUp && rateUsPopUp->activeInHierarchy(); },
                                          [this] { LaterButtonPressed(); });
@@ -43,7 +43,7 @@ void RateUsPopUp::HideRateUs() {
     SettingsPanel::inputBlocked = false;
     if (blackTexture) {
         blackTexture->raycastTarget = false;
-        engine::Tween::Color(blackTexture->gameObject(), {1.0f, 1.0f, 1.0f, 0.0f}, 0.5f);
+        engine::Tween::Color(blackTexture->gameObject(), {1.0f, 1.0f, 1.0f, 0.0f}, dimSeconds);
     }
     if (rateUsPopUp) rateUsPopUp->SetActive(false);
 }
@@ -75,7 +75,9 @@ void RateUsPopUp::Describe(engine::ClassBuilder<RateUsPopUp>& c) {
         .Field("isCounterBased", &RateUsPopUp::isCounterBased)
         .Field("rateUsLink", &RateUsPopUp::rateUsLink)
         .Field("startsBetweenAsks", &RateUsPopUp::startsBetweenAsks)
-        .Field("showDelay", &RateUsPopUp::showDelay)
+        .Field("showDelay", &RateUsPopUp::showDelay, 0.0f, 600.0f)
+        .Field("dimAlpha", &RateUsPopUp::dimAlpha, 0.0f, 1.0f)
+        .Field("dimSeconds", &RateUsPopUp::dimSeconds, 0.0f, 60.0f)
         .Field("storePageUrl", &RateUsPopUp::storePageUrl)
         .CallsOwn("ShowRateUsPopUp")
         .Method("ShowRateUsPopUp", &RateUsPopUp::ShowRateUsPopUp)

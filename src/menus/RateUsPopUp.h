@@ -24,6 +24,8 @@ public:
     std::string rateUsLink;
     int startsBetweenAsks = 2;
     float showDelay = 0.0f;  // seconds of game time from the counted start to the question
+    float dimAlpha = 0.0f;    // the dimming layer's opacity behind the card
+    float dimSeconds = 0.0f;  // its fade in before the card, and out after it
     // Counted scene starts left before the pop-up shows; for the run only.
     static inline int startsUntilAsk = 2;
     // The game's page in the app store (the same page the main menu's rate button opens).

@@ -3,11 +3,6 @@
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Tween.h"
 
-namespace {
-constexpr float kShownY = -4.0f;  // local y where the text stays
-constexpr float kGoneY = 587.0f;  // local y it leaves to
-}  // namespace
-
 void TextController::Start() {
     myText = GetComponent<engine::Text>();
     DisplayText(myString);
@@ -16,16 +11,21 @@ void TextController::Start() {
 void TextController::DisplayText(std::string showText) {
     if (engine::Text* text = myText.get()) text->SetText(std::move(showText));
     engine::Vec3 shown = transform().localPosition();
-    shown.y = kShownY;
-    engine::Tween::MoveLocal(gameObject(), shown, 1.0f).SetOwner(this).OnComplete([this] { SlideAway(); });
+    shown.y = shownY;
+    engine::Tween::MoveLocal(gameObject(), shown, slideSeconds).SetOwner(this).OnComplete([this] { SlideAway(); });
 }
 
 void TextController::SlideAway() {
     engine::Vec3 gone = transform().localPosition();
-    gone.y = kGoneY;
-    engine::Tween::MoveLocal(gameObject(), gone, 1.0f).SetDelay(3.0f).SetOwner(this);
+    gone.y = goneY;
+    engine::Tween::MoveLocal(gameObject(), gone, slideSeconds).SetDelay(staysSeconds).SetOwner(this);
 }
 
 void TextController::Describe(engine::ClassBuilder<TextController>& c) {
-    c.Field("myString", &TextController::myString).Method("DisplayText", &TextController::DisplayText);
+    c.Field("myString", &TextController::myString)
+        .Field("shownY", &TextController::shownY)
+        .Field("goneY", &TextController::goneY)
+        .Field("slideSeconds", &TextController::slideSeconds, 0.0f, 60.0f)
+        .Field("staysSeconds", &TextController::staysSeconds, 0.0f, 60.0f)
+        .Method("DisplayText", &TextController::DisplayText);
 }

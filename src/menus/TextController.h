@@ -1,6 +1,7 @@
-// TextController: a text that slides into place when its scene starts
-// (local y -4 within 1 s), stays 3 s and slides away again (local y 587
-// within 1 s), from a starting position set in the scene file.
+// TextController: a text that slides into place when its scene starts (to
+// local y shownY within slideSeconds), stays staysSeconds and slides away
+// again (to local y goneY, as fast), from a starting position set in the
+// scene file.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -12,6 +13,10 @@
 class TextController : public engine::Component {
 public:
     std::string myString;  // the text shown when the scene starts
+    float shownY = 0.0f;        // local y where the text stays
+    float goneY = 0.0f;         // local y it leaves to
+    float slideSeconds = 0.0f;  // each slide, in and away
+    float staysSeconds = 0.0f;  // between the slides
 
     void Start() override;
     // Shows the text and slides it in, then out.

@@ -86,8 +86,8 @@ float Blade::CuttingSpeed() const { return minCuttingVelocity / (kReferenceFrame
 
 void Blade::Describe(engine::ClassBuilder<Blade>& c) {
     c.Field("trail", &Blade::trail)
-        .Field("minCuttingVelocity", &Blade::minCuttingVelocity)
+        .Field("minCuttingVelocity", &Blade::minCuttingVelocity, 0.0f, 1.0f)
         .Field("bladeSound", &Blade::bladeSound)
-        .Field("trailSeconds", &Blade::trailSeconds)
+        .Field("trailSeconds", &Blade::trailSeconds, 0.0f, 60.0f)
         .Field("ignoresTouches", &Blade::ignoresTouches);
 }

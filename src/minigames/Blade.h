@@ -20,9 +20,9 @@ public:
     engine::Prefab trail;               // the swipe's trail, created at each touch-down
     // The cutting threshold, given as the distance moved in one frame of
     // 1/60 s times that frame's length: the blade cuts while the finger moves
-    // faster than minCuttingVelocity x 3600 world units a second (3.6 by
-    // default), at every frame rate.
-    float minCuttingVelocity = 0.001f;
+    // faster than minCuttingVelocity x 3600 world units a second, at every
+    // frame rate.
+    float minCuttingVelocity = 0.0f;
     engine::AudioClip bladeSound;       // kept for the content; the blade plays "blade"
     float trailSeconds = 0.0f;          // a swipe's trail stays this long after the release
     bool ignoresTouches = false;             // while set, every touch is ignored and nothing is cut

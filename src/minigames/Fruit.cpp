@@ -50,7 +50,11 @@ void Fruit::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void Fruit::Describe(engine::ClassBuilder<Fruit>& c) {
-    c.Field("splash", &Fruit::splash).Field("cutHalves", &Fruit::cutHalves).Field("startForce", &Fruit::startForce);
-    c.Field("minForce", &Fruit::minForce).Field("maxForce", &Fruit::maxForce).Field("halvesSeconds", &Fruit::halvesSeconds);
+    c.Field("splash", &Fruit::splash)
+        .Field("cutHalves", &Fruit::cutHalves)
+        .Field("startForce", &Fruit::startForce, 0.0f, 1000.0f)
+        .Field("minForce", &Fruit::minForce, 0.0f, 1000.0f)
+        .Field("maxForce", &Fruit::maxForce, 0.0f, 1000.0f)
+        .Field("halvesSeconds", &Fruit::halvesSeconds, 0.0f, 60.0f);
     c.FindsObject("Cutting", "FruitCuttingGame");
 }

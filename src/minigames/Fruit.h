@@ -13,7 +13,7 @@ class Fruit : public engine::Component {
 public:
     engine::Prefab splash;        // the juice splash left where a fruit is cut
     engine::Prefab cutHalves;  // the cut fruit's two halves (removed halvesSeconds later)
-    float startForce = 15.0f;     // the launch impulse; drawn afresh on the first frame
+    float startForce = 0.0f;      // the launch impulse; drawn afresh on the first frame
     float minForce = 0.0f;        // the range it is drawn from
     float maxForce = 0.0f;
     float halvesSeconds = 0.0f;

@@ -218,14 +218,14 @@ engine::Routine FruitCuttingGame::CoinSequence() {
 
 // --- the ways out ---
 
-void FruitCuttingGame::GoBack() { StartRoutine(FadeOutThenLoad(0.8f, LoadSceneToReturnTo)); }
+void FruitCuttingGame::GoBack() { StartRoutine(FadeOutThenLoad(backDelay, LoadSceneToReturnTo)); }
 
-void FruitCuttingGame::GoBackMethod() { StartRoutine(FadeOutThenLoad(1.8f, LoadSceneToReturnTo)); }
+void FruitCuttingGame::GoBackMethod() { StartRoutine(FadeOutThenLoad(doneBackDelay, LoadSceneToReturnTo)); }
 
 void FruitCuttingGame::ReopenScene() { StartRoutine(Reopen()); }
 
 engine::Routine FruitCuttingGame::Reopen() {
-    co_await engine::WaitSeconds(0.8f);
+    co_await engine::WaitSeconds(replayDelay);
     engine::SceneManager::LoadScene(scenes::kFruitCutting);
 }
 
@@ -258,6 +258,9 @@ void FruitCuttingGame::Describe(engine::ClassBuilder<FruitCuttingGame>& c) {
         .Field("coinShownY", &FruitCuttingGame::coinShownY)
         .Field("coinShownSeconds", &FruitCuttingGame::coinShownSeconds)
         .Field("coinHiddenY", &FruitCuttingGame::coinHiddenY)
+        .Field("backDelay", &FruitCuttingGame::backDelay, 0.0f, 60.0f)
+        .Field("doneBackDelay", &FruitCuttingGame::doneBackDelay, 0.0f, 60.0f)
+        .Field("replayDelay", &FruitCuttingGame::replayDelay, 0.0f, 60.0f)
         .Method("OnFruitCut", &FruitCuttingGame::OnFruitCut)
         .Method("OnBombCut", &FruitCuttingGame::OnBombCut)
         .Method("Gameover", &FruitCuttingGame::Gameover)

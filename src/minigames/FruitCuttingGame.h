@@ -61,6 +61,11 @@ public:
     float coinShownY = 0.0f;         // local y it drops to
     float coinShownSeconds = 0.0f;   // how long it stays
     float coinHiddenY = 0.0f;        // local y it goes back up to
+    // The ways out: game time before the fade when the child leaves
+    // (GoBack), when the game is done (GoBackMethod), and before a replay.
+    float backDelay = 0.0f;
+    float doneBackDelay = 0.0f;
+    float replayDelay = 0.0f;
 
     // Starts play.
     void Start() override;
@@ -79,8 +84,8 @@ public:
     void TaskComplete();
     void PlayRandomCheer();
     void BringCoinObject();
-    // Back to the stage after 0.8 s (GoBack) or 1.8 s (GoBackMethod) of game
-    // time and the fade; the replay reloads this scene after 0.8 s.
+    // Back to the stage after backDelay (GoBack) or doneBackDelay (GoBackMethod)
+    // of game time and the fade; the replay reloads this scene after replayDelay.
     void GoBack();
     void GoBackMethod();
     void ReopenScene();

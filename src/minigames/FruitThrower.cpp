@@ -37,9 +37,9 @@ void FruitThrower::Throw() {
 void FruitThrower::Describe(engine::ClassBuilder<FruitThrower>& c) {
     c.Field("itemTemplates", &FruitThrower::itemTemplates)
         .Field("spawningPoints", &FruitThrower::spawningPoints)
-        .Field("minDelay", &FruitThrower::minDelay)
-        .Field("maxDelay", &FruitThrower::maxDelay)
-        .Field("itemSeconds", &FruitThrower::itemSeconds)
+        .Field("minDelay", &FruitThrower::minDelay, 0.0f, 60.0f)
+        .Field("maxDelay", &FruitThrower::maxDelay, 0.0f, 60.0f)
+        .Field("itemSeconds", &FruitThrower::itemSeconds, 0.0f, 60.0f)
         .Field("isThrowing", &FruitThrower::isThrowing)
         .Method("StartThrowing", &FruitThrower::StartThrowing)
         .Method("StopThrowing", &FruitThrower::StopThrowing);

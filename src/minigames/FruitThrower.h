@@ -16,8 +16,8 @@ public:
     std::vector<engine::Prefab> itemTemplates;
     // Where items appear; a point's rotation gives the launch direction.
     std::vector<engine::Ref<engine::GameObject>> spawningPoints;
-    float minDelay = 0.1f;  // seconds of game time
-    float maxDelay = 1.0f;
+    float minDelay = 0.0f;  // seconds of game time
+    float maxDelay = 0.0f;
     float itemSeconds = 0.0f;  // how long a thrown item stays before it is removed
     // True while the thrower runs (the throwing goes on only while it is set).
     bool isThrowing = false;

@@ -70,9 +70,9 @@ void PuzzleGame::BackButtonPressed() {
 
 void PuzzleGame::Finish() { GoBackMethod(); }
 
-void PuzzleGame::GoBack() { StartRoutine(FadeOutThenLoad(0.8f, LoadSceneToReturnTo)); }
+void PuzzleGame::GoBack() { StartRoutine(FadeOutThenLoad(backDelay, LoadSceneToReturnTo)); }
 
-void PuzzleGame::GoBackMethod() { StartRoutine(FadeOutThenLoad(1.8f, LoadSceneToReturnTo)); }
+void PuzzleGame::GoBackMethod() { StartRoutine(FadeOutThenLoad(doneBackDelay, LoadSceneToReturnTo)); }
 
 void PuzzleGame::Describe(engine::ClassBuilder<PuzzleGame>& c) {
     c.Field("grid", &PuzzleGame::grid)
@@ -90,6 +90,8 @@ void PuzzleGame::Describe(engine::ClassBuilder<PuzzleGame>& c) {
         .Field("lastPanelAway", &PuzzleGame::lastPanelAway)
         .Field("panelSeconds", &PuzzleGame::panelSeconds)
         .Field("setSize", &PuzzleGame::setSize)
+        .Field("backDelay", &PuzzleGame::backDelay, 0.0f, 60.0f)
+        .Field("doneBackDelay", &PuzzleGame::doneBackDelay, 0.0f, 60.0f)
         .Method("NextBtnPressed", &PuzzleGame::NextBtnPressed)
         .Method("BackButtonPressed", &PuzzleGame::BackButtonPressed)
         .Method("Finish", &PuzzleGame::Finish)

@@ -41,6 +41,8 @@ public:
     engine::Vec3 lastPanelAway;  // local: where the last panel goes at the end
     float panelSeconds = 0.0f;   // each panel's move
     int setSize = 0;             // placements that finish a set
+    float backDelay = 0.0f;      // game time before the fade when the child leaves (GoBack)
+    float doneBackDelay = 0.0f;  // and when the picture is whole (GoBackMethod)
 
     // Reports the start and slides the first panel in.
     void Start() override;
@@ -50,7 +52,7 @@ public:
     void BackButtonPressed();
     // For the scene's controls and animations: back to the stage as when finished.
     void Finish();
-    // Back to the stage after 0.8 s (GoBack) or 1.8 s (GoBackMethod) of game time and the fade.
+    // Back to the stage after backDelay (GoBack) or doneBackDelay (GoBackMethod) of game time and the fade.
     void GoBack();
     void GoBackMethod();
     // A place has taken in a piece of SET (0 to 2); SNAP is its slide into place.

@@ -14,7 +14,7 @@ void AccidentManager::Start() {
     SoundRegistry::instance->Play("Car Accident");
 }
 
-void AccidentManager::LoadScene() { Invoke("DelayScene", 1.5f); }
+void AccidentManager::LoadScene() { Invoke("DelayScene", handOffDelay); }
 
 void AccidentManager::DelayScene() {
     if (SettingsPanel::inputBlocked) return;
@@ -23,7 +23,7 @@ void AccidentManager::DelayScene() {
     // hands off as it would have (its clocks stand still while it sleeps).
     const auto* menu = engine::Engine::Current().FindComponent<MiniGameMenu>();
     if (menu != nullptr && menu->leaving()) {
-        Invoke("DelayScene", 1.5f);
+        Invoke("DelayScene", handOffDelay);
         return;
     }
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted, "Accident Scene Completed");
@@ -32,5 +32,8 @@ void AccidentManager::DelayScene() {
 }
 
 void AccidentManager::Describe(engine::ClassBuilder<AccidentManager>& c) {
-    c.Method("LoadScene", &AccidentManager::LoadScene).Method("DelayScene", &AccidentManager::DelayScene).CallsOwn("DelayScene");
+    c.Field("handOffDelay", &AccidentManager::handOffDelay, 0.0f, 60.0f)
+        .Method("LoadScene", &AccidentManager::LoadScene)
+        .Method("DelayScene", &AccidentManager::DelayScene)
+        .CallsOwn("DelayScene");
 }

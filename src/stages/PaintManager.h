@@ -60,7 +60,7 @@ public:
     game::StageMove carDrivesIn;      // where the car drives in to (local to its parent)
     game::StageMove potsRise;         // where the pots rise to (local to their parent)
     float potsLeaveY = 0.0f;          // the pots leave to this height, or lower on a taller screen
-    float potsLeaveSeconds = 1.0f;
+    float potsLeaveSeconds = 0.0f;
     float potRowTop = 0.0f;           // the depth of the pots' row below its top edge
     game::StageMove gunComesIn;       // where the spray gun rests once within reach, and its move there
     float musicAfterSeconds = 0.0f;   // the booth's music starts this long after the stage

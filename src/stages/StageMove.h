@@ -9,7 +9,7 @@ namespace game {
 
 struct StageMove {
     engine::Vec3 to;
-    float seconds = 1.0f;
+    float seconds = 0.0f;
 
     static void Describe(engine::ClassBuilder<StageMove>& c) {
         c.Field("to", &StageMove::to).Field("seconds", &StageMove::seconds, 0.0f, 60.0f);

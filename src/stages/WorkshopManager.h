@@ -77,26 +77,26 @@ public:
     // The scene's numbers for the play (world units, degrees, seconds).
     MoveTo jackRollsIn;          // the jack's stop under the car
     float liftDegrees = 0.0f;    // the jack's turn that lifts the car
-    float liftSeconds = 1.0f;    // the lift, and the lowering
+    float liftSeconds = 0.0f;    // the lift, and the lowering
     MoveTo hintToWheel;          // the hint, once the car is up
-    float wheelLevelsSeconds = 1.0f;  // the damaged wheel turning level
+    float wheelLevelsSeconds = 0.0f;  // the damaged wheel turning level
     float wheelSpinDegrees = 0.0f;    // its spin when tapped
-    float wheelSpinSeconds = 0.5f;
+    float wheelSpinSeconds = 0.0f;
     MoveTo hintToFront;          // the hint, while the wheel spins
     MoveTo wheelRollsTo;         // the damaged wheel rolling away
     float toolsAfterSeconds = 0.0f;  // the wait after the wheel, before the first tool
-    float growSeconds = 1.0f;    // a tool or part grows to its full size once it is on its target
+    float growSeconds = 0.0f;    // a tool or part grows to its full size once it is on its target
     MoveTo grinderSettles;       // the grinder on the damaged front
     MoveTo grinderCuts;          // its move down the seam
     MoveTo frontPulled;          // the damaged front pulled away while it is cut (local)
     MoveTo grinderLeaves;        // the grinder, out of the scene
     MoveTo frontDrops;           // the cut front falling (local)
-    float fitSeconds = 3.0f;     // a new part's move onto the car
+    float fitSeconds = 0.0f;     // a new part's move onto the car
     MoveTo hintToSeam;           // the second hint, as the welder comes
     MoveTo hintWhileWelding;     // the hint, while the welder works
     float markFadePerSixtieth = 0.0f;  // what a sixtieth of a second over the seam takes off a mark
-    float lowerAfterSeconds = 1.0f;    // the wait after the new door, before the second handle
-    float jackLeavesAfterSeconds = 1.0f;
+    float lowerAfterSeconds = 0.0f;    // the wait after the new door, before the second handle
+    float jackLeavesAfterSeconds = 0.0f;
     MoveTo jackLeaves;           // the jack and its parts, out of the scene
 
     // A hand tool or new part the child drags, one row of the scene's

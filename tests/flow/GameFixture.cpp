@@ -5,6 +5,7 @@
 #include "app/GameComponents.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingScene.h"
+#include "flow/ScreenFader.h"
 #include "menus/RateUsPopUp.h"
 #include "platform/core/AudioListener.h"
 #include "platform/core/Button.h"
@@ -98,6 +99,11 @@ engine::GameObject* GameTest::Object(const std::string& name) const {
         if (!o->destroyRequested() && o->name() == name) return o.get();
     }
     return nullptr;
+}
+
+double GameTest::FadeSeconds() const {
+    EXPECT_NE(ScreenFader::instance, nullptr) << "the scene has a fader";
+    return ScreenFader::instance != nullptr ? static_cast<double>(ScreenFader::instance->FadingSpeed) : 0.0;
 }
 
 bool GameTest::Active(const std::string& name) const {

@@ -50,6 +50,8 @@ protected:
     // A grown-up's answer to the gate: the task read from the trace, typed on its keypad.
     void PassGrownUpsGate();
     engine::GameObject* Object(const std::string& name) const;
+    // The real seconds the scene's fader darkens for before a direct scene change.
+    double FadeSeconds() const;
     bool Active(const std::string& name) const;
 
     // Trace events of a kind, in order.

@@ -1,8 +1,11 @@
 // The screen fader every stage opens under, and the main menu's splash.
+#include "flow/FadingSplash.h"
 #include "flow/GameFixture.h"
 #include "flow/ScreenFader.h"
 #include "platform/core/Image.h"
 #include "platform/core/Time.h"
+
+#include <cmath>
 
 using test::GameTest;
 
@@ -18,25 +21,28 @@ protected:
     }
 };
 
-TEST_F(ScreenFaderTest, AStageOpensUnderTheFullCoverAndClearsItIn125Seconds) {
+TEST_F(ScreenFaderTest, AStageOpensUnderTheFullCoverAndClearsItAtItsSpeed) {
     ScreenFader& fader = OpenStage();
+    ASSERT_GT(fader.FadingSpeed, 0.0f);
+    const int clearing = static_cast<int>(std::lround(60.0 / static_cast<double>(fader.FadingSpeed)));  // frames
     Frames(1);
-    EXPECT_FLOAT_EQ(fader.a, 1.0f - 0.8f / 60.0f) << "opaque but for one step on the first drawn frame";
-    Frames(73);
+    EXPECT_FLOAT_EQ(fader.a, 1.0f - fader.FadingSpeed / 60.0f) << "opaque but for one step on the first drawn frame";
+    Frames(clearing - 2);
     EXPECT_GT(fader.a, 0.0f);
-    Frames(2);  // 1.25 s and one frame of rounding
+    Frames(2);  // its time and one frame of rounding
     EXPECT_EQ(fader.a, 0.0f);
     Frames(120);
     EXPECT_EQ(fader.a, 0.0f) << "a clear cover stays clear";
 }
 
-TEST_F(ScreenFaderTest, TurnedToDarkenItReaches064After08SecondsAndStopsAtOpaque) {
+TEST_F(ScreenFaderTest, TurnedToDarkenItGrowsAtItsSpeedAndStopsAtOpaque) {
     ScreenFader& fader = OpenStage();
     Seconds(2.0);
     ASSERT_EQ(fader.a, 0.0f);
     fader.TurnFade(1);
-    Seconds(0.8);
-    EXPECT_NEAR(fader.a, 0.64f, 1e-4f);
+    const double speed = fader.FadingSpeed;
+    Seconds(speed);  // the wait of a direct scene change
+    EXPECT_NEAR(fader.a, speed * speed, 1e-4);
     Seconds(5.0);
     EXPECT_EQ(fader.a, 1.0f);
     fader.TurnFade(-1);
@@ -68,16 +74,18 @@ TEST_F(ScreenFaderTest, TheLastFaderCreatedIsTheCurrentOne) {
     EXPECT_EQ(ScreenFader::instance->a, 1.0f) << "the new scene's cover starts opaque";
 }
 
-TEST_F(ScreenFaderTest, TheMenuSplashFadesToClearWhiteInTwoSecondsAndGoes) {
+TEST_F(ScreenFaderTest, TheMenuSplashFadesToClearWhiteInItsTimeAndGoes) {
     Launch();
     ASSERT_NE(Object("Splash"), nullptr);
     const auto* picture = Object("Splash")->GetComponent<engine::Image>();
     ASSERT_NE(picture, nullptr);
-    Seconds(1.0);
+    const double fade = Object("Splash")->GetComponent<FadingSplash>()->fadeSeconds;
+    ASSERT_GT(fade, 0.2);
+    Seconds(fade / 2);
     EXPECT_GT(picture->color.a, 0.0f);
     EXPECT_LT(picture->color.a, 1.0f);
     EXPECT_EQ(picture->color.r, 1.0f);
-    Seconds(0.95);
+    Seconds(fade / 2 - 0.05);
     EXPECT_NE(Object("Splash"), nullptr);
     Seconds(0.1);
     EXPECT_EQ(Object("Splash"), nullptr);

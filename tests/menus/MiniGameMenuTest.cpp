@@ -17,6 +17,10 @@ protected:
     bool Interactable(const std::string& name) const { return Object(name)->GetComponent<engine::Button>()->interactable; }
     float Scale(const std::string& name) const { return Object(name)->transform().localScale().x; }
     std::string MenuPicture() const { return Object("MiniGameButton")->GetComponent<engine::Image>()->sprite.name(); }
+    // The scene's game time of each option's growing or shrinking.
+    double Tween() const { return static_cast<double>(Object("MiniGameMenu")->GetComponent<MiniGameMenu>()->dropDownTime); }
+    // The scene's game time from an option's press to the fade.
+    double OpenDelay() const { return static_cast<double>(Object("MiniGameMenu")->GetComponent<MiniGameMenu>()->openDelay); }
     void OpenWashingStage() {
         Launch(4);
         Seconds(1.5);  // the stage's own cover clears
@@ -58,12 +62,12 @@ TEST_F(MiniGameMenuTest, OpeningTakesTwoTweensAndWakesTheOptionsOnlyAtItsEnd) {
     EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Click"}));
     EXPECT_FALSE(Interactable("MiniGameButton")) << "a second press cannot interrupt the animation";
 
-    Seconds(0.19);  // the first tween, 0.2 s (the click's frames count too)
+    Seconds(Tween() - 0.01);  // the first tween (the click's frames count too)
     EXPECT_EQ(Scale("FruitOption"), 1.0f);
     EXPECT_LT(Scale("PuzzleOption"), 1.0f);
     EXPECT_FALSE(Interactable("FruitOption"));
     EXPECT_FALSE(Interactable("MiniGameButton"));
-    Seconds(0.2);
+    Seconds(Tween());
     EXPECT_EQ(Scale("PuzzleOption"), 1.0f);
     EXPECT_TRUE(Interactable("FruitOption"));
     EXPECT_TRUE(Interactable("PuzzleOption"));
@@ -76,10 +80,10 @@ TEST_F(MiniGameMenuTest, OpeningTakesTwoTweensAndWakesTheOptionsOnlyAtItsEnd) {
     EXPECT_FALSE(Interactable("FruitOption"));
     EXPECT_FALSE(Interactable("PuzzleOption"));
     EXPECT_FALSE(Interactable("MiniGameButton"));
-    Seconds(0.19);
+    Seconds(Tween() - 0.01);
     EXPECT_EQ(Scale("PuzzleOption"), 0.0f);
     EXPECT_GT(Scale("FruitOption"), 0.0f);
-    Seconds(0.2);
+    Seconds(Tween());
     EXPECT_EQ(Scale("FruitOption"), 0.0f);
     EXPECT_TRUE(Interactable("MiniGameButton"));
     EXPECT_EQ(MenuPicture(), "btn_games_closed");
@@ -91,7 +95,7 @@ TEST_F(MiniGameMenuTest, AThirdOptionGrowsInAfterTheOthersAndShrinksFirst) {
     third->AddComponent<engine::Button>()->interactable = false;
     third->transform().SetParent(Object("FruitOption")->transform().parent(), false);
     third->transform().SetLocalScale({0.0f, 0.0f, 0.0f});
-    const double tween = Object("MiniGameMenu")->GetComponent<MiniGameMenu>()->dropDownTime;
+    const double tween = Tween();
 
     Click("MiniGameButton");
     Seconds(2.0 * tween + 0.05);
@@ -126,13 +130,14 @@ TEST_F(MiniGameMenuTest, AnOptionLeavesForItsGameByNameAndRemembersTheStage) {
     EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Click"}));
 
     ScreenFader* fader = ScreenFader::instance;
-    Seconds(0.75);
+    const double fade = FadeSeconds();
+    Seconds(OpenDelay() - 0.05);
     EXPECT_EQ(fader->FadingDirection, -1);
-    Frames(4);  // 0.8 s of game time after the press
+    Frames(4);  // the menu's wait after the press, in game time
     EXPECT_EQ(fader->FadingDirection, 1);
-    Seconds(0.7);
+    Seconds(fade - 0.1);
     EXPECT_EQ(engine->activeSceneName(), "Wash Scene");
-    Seconds(0.15);  // FadingSpeed (0.8) seconds of real time after the turn
+    Seconds(0.15);  // the fader's seconds of real time after the turn
     EXPECT_EQ(engine->activeSceneName(), "9. Fruit Cutting Scene");
     EXPECT_TRUE(Of("analytics").empty()) << "no event on the way in";
     EXPECT_EQ(GameManager::sceneCounter, counted) << "nothing counted for the interstitials";
@@ -148,10 +153,10 @@ TEST_F(MiniGameMenuTest, TheWaitBeforeTheFadeIsGameTimeAndTheWaitAfterItRealTime
     Seconds(3.0);
     EXPECT_EQ(ScreenFader::instance->FadingDirection, -1) << "stands still while paused";
     engine::Time::SetTimeScale(1.0f);
-    Seconds(0.85);
+    Seconds(OpenDelay() + 0.05);
     ASSERT_EQ(ScreenFader::instance->FadingDirection, 1);
     engine::Time::SetTimeScale(0.0f);
-    Seconds(0.85);
+    Seconds(FadeSeconds() + 0.05);
     EXPECT_NE(engine->activeSceneName(), "Wash Scene") << "the wait after the fade runs regardless of the pause";
 }
 

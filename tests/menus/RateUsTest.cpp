@@ -18,12 +18,14 @@ protected:
         GameTest::SetUp();
         AnswerTheFirstRun();
     }
-    // One more counted start: the main menu again, through its opening
-    // (3 s before the question) and the dimming layer's fade.
+    const RateUsPopUp& Asking() const { return *Object("Manager")->GetComponent<RateUsPopUp>(); }
+    // The menu's wait before the question, and the dimming layer's fade.
+    double UntilAsked() const { return static_cast<double>(Asking().showDelay + Asking().dimSeconds); }
+    // One more counted start: the main menu again, through its opening and the dimming layer's fade.
     void NextStart() {
         ASSERT_TRUE(engine->LoadSceneNow(0));
         Frames(1);
-        Seconds(3.6);
+        Seconds(UntilAsked() + 0.1);
     }
 };
 
@@ -96,9 +98,9 @@ TEST_F(RateUsTest, AsksOnlyOnTheMainMenuOnceItsOpeningIsOver) {
     NextStart();
     ASSERT_TRUE(engine->LoadSceneNow(0));
     Frames(1);
-    Seconds(2.9);
+    Seconds(static_cast<double>(Asking().showDelay) - 0.1);
     EXPECT_FALSE(Active("RateUsPopUp")) << "asked during the opening";
-    Seconds(0.7);
+    Seconds(static_cast<double>(Asking().dimSeconds) + 0.2);
     ASSERT_TRUE(Active("RateUsPopUp"));
     EXPECT_EQ(Object("Splash"), nullptr) << "the opening picture still covers the card";
 
@@ -136,7 +138,7 @@ TEST_F(RateUsTest, NotCountedWithoutTheSwitch) {
         if (auto* r = o->GetComponent<RateUsPopUp>()) r->isCounterBased = false;
     }
     Frames(1);
-    Seconds(3.6);
+    Seconds(UntilAsked() + 0.1);
     EXPECT_FALSE(Active("RateUsPopUp"));
 }
 

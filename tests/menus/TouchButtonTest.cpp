@@ -114,7 +114,7 @@ TEST_F(HelperTest, ScaleAnimGrowsTheButtonForAFifthOfASecond) {
     EXPECT_FLOAT_EQ(button->transform().localScale().z, 1.0f);
 }
 
-TEST_F(HelperTest, TheTextSlidesInStaysThreeSecondsAndSlidesAway) {
+TEST_F(HelperTest, TheTextSlidesInStaysItsTimeAndSlidesAway) {
     for (const char* shown : {"Let's fix the car!", ""}) {
         GameObject* canvas = engine.CreateObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
@@ -122,20 +122,27 @@ TEST_F(HelperTest, TheTextSlidesInStaysThreeSecondsAndSlidesAway) {
         o->transform().SetLocalPosition({120, 700, 0});
         auto* text = o->AddComponent<engine::Text>();
         text->text = "editor text";
-        o->AddComponent<TextController>()->myString = shown;
+        auto* controller = o->AddComponent<TextController>();
+        controller->myString = shown;
+        // The test's own place and times, as a scene gives them.
+        controller->shownY = -10.0f;
+        controller->goneY = 500.0f;
+        controller->slideSeconds = 0.5f;
+        controller->staysSeconds = 2.0f;
+        const double slide = controller->slideSeconds, stays = controller->staysSeconds;
 
         engine.RunFrame();  // its first frame: the move starts
         EXPECT_EQ(text->text, shown);
-        engine.RunSeconds(1.0);
-        EXPECT_FLOAT_EQ(o->transform().localPosition().y, -4.0f) << shown;
+        engine.RunSeconds(slide);
+        EXPECT_FLOAT_EQ(o->transform().localPosition().y, controller->shownY) << shown;
         EXPECT_FLOAT_EQ(o->transform().localPosition().x, 120.0f);
-        engine.RunSeconds(2.9);
-        EXPECT_FLOAT_EQ(o->transform().localPosition().y, -4.0f) << "still there almost three seconds later";
+        engine.RunSeconds(stays - 0.1);
+        EXPECT_FLOAT_EQ(o->transform().localPosition().y, controller->shownY) << "still there just before its time is up";
         engine.RunSeconds(0.2);
-        EXPECT_GT(o->transform().localPosition().y, -4.0f) << "leaving three seconds after it arrived";
-        EXPECT_LT(o->transform().localPosition().y, 587.0f);
-        engine.RunSeconds(0.95);  // five seconds after the start
-        EXPECT_FLOAT_EQ(o->transform().localPosition().y, 587.0f) << shown;
+        EXPECT_GT(o->transform().localPosition().y, controller->shownY) << "leaving once its time is up";
+        EXPECT_LT(o->transform().localPosition().y, controller->goneY);
+        engine.RunSeconds(slide - 0.05);  // both slides and the stay after the start
+        EXPECT_FLOAT_EQ(o->transform().localPosition().y, controller->goneY) << shown;
         EXPECT_FLOAT_EQ(o->transform().localPosition().x, 120.0f);
         GameObject::Destroy(canvas);
         engine.RunFrame();

@@ -101,7 +101,7 @@ TEST_F(FruitCuttingTest, TenSinglePrecisionCutsFillTheBarNineDoNot) {
     EXPECT_EQ(Cutting().amount, 0.0f);
 }
 
-TEST_F(FruitCuttingTest, AFullBarCheersForFourSecondsThenGoesBackToTheStage) {
+TEST_F(FruitCuttingTest, AFullBarCheersThenGoesBackToTheStage) {
     OpenFruitGame();
     StopThrows();
     Cut(9);
@@ -122,7 +122,7 @@ TEST_F(FruitCuttingTest, AFullBarCheersForFourSecondsThenGoesBackToTheStage) {
     EXPECT_EQ(cheer->color.a, 1.0f) << "it stays";
     Seconds(CheerFade() + 0.2);  // and fades out
     EXPECT_EQ(cheer->color.a, 0.0f);
-    Seconds(2.4);  // GoBackMethod: 1.8 s, then the fade's 0.8 s
+    Seconds(static_cast<double>(Cutting().doneBackDelay) + FadeSeconds() - 0.2);  // the wait, then the fade
     EXPECT_EQ(engine->activeSceneName(), kFruitScene);
     Seconds(0.2);
     EXPECT_EQ(engine->activeSceneName(), "Wash Scene");
@@ -168,7 +168,9 @@ TEST_F(FruitCuttingTest, ACutBombStopsPlayAndItsPopUpOffersReplayOrBack) {
         EXPECT_FALSE(Active("GameOverPopUp"));
         EXPECT_FALSE(Object("ReplayButton")->GetComponent<engine::Button>()->interactable);
         EXPECT_FALSE(Object("ReplayButton")->GetComponent<engine::Animator>()->enabled());
-        Seconds(replay ? 0.85 : 1.65);
+        const double out = replay ? static_cast<double>(Cutting().replayDelay)
+                                  : static_cast<double>(Cutting().backDelay) + FadeSeconds();
+        Seconds(out + 0.05);
         EXPECT_EQ(Loads(replay ? kFruitScene : "Wash Scene"), 1);
         if (replay) {
             Frames(1);
@@ -337,7 +339,7 @@ TEST_F(FruitCuttingTest, ANewSwipeLeavesNoStreakFromWhereTheLastOneEnded) {
     FingerUp();
 }
 
-TEST_F(FruitCuttingTest, ATapQuickerThanAFrameLeavesATrailThatGoesTwoSecondsLater) {
+TEST_F(FruitCuttingTest, ATapQuickerThanAFrameLeavesATrailThatGoesAfterItsTime) {
     OpenFruitGame();
     StopThrows();
     const engine::Vec2 at = engine::Camera::WorldToScreen({1.0f, 1.0f});
@@ -380,7 +382,7 @@ TEST_F(FruitCuttingTest, ARandomCheerPlaysAVoiceTheTaskSoundAndABurstOfTheScene)
     EXPECT_GT(voices.size(), 3u) << "the voice is drawn anew each time";
 }
 
-TEST_F(FruitCuttingTest, ItemsFlyUpFromTheSpawnPointsAndGoThreeSecondsLater) {
+TEST_F(FruitCuttingTest, ItemsFlyUpFromTheSpawnPointsAndGoAfterTheirTime) {
     OpenFruitGame();
     const auto& points = Cutting().thrower->spawningPoints;
     std::set<std::uint32_t> seen;

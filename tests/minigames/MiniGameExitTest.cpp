@@ -13,16 +13,16 @@ namespace {
 
 struct Route {
     const char* routine;
-    double gameWait;  // seconds of game time before the fade (or the load)
+    float FruitCuttingGame::*gameWait;  // the scene's seconds of game time before the fade (or the load)
     bool fades;
     const char* target;
 };
 
 TEST_F(MiniGameTest, EachRoutineWaitsFadesAndLoadsItsSceneByName) {
     const Route routes[] = {
-        {"GoBack", 0.8, true, "Wash Scene"},
-        {"GoBackMethod", 1.8, true, "Wash Scene"},
-        {"ReopenScene", 0.8, false, "9. Fruit Cutting Scene"},
+        {"GoBack", &FruitCuttingGame::backDelay, true, "Wash Scene"},
+        {"GoBackMethod", &FruitCuttingGame::doneBackDelay, true, "Wash Scene"},
+        {"ReopenScene", &FruitCuttingGame::replayDelay, false, "9. Fruit Cutting Scene"},
     };
     for (const Route& r : routes) {
         SCOPED_TRACE(r.routine);
@@ -32,13 +32,14 @@ TEST_F(MiniGameTest, EachRoutineWaitsFadesAndLoadsItsSceneByName) {
         ClearTrace();
         ASSERT_TRUE(engine::Engine::CallMethod(Cutting(), r.routine));
         ScreenFader* fader = ScreenFader::instance;
-        Seconds(r.gameWait - 0.05);
+        const double fade = FadeSeconds();
+        Seconds(static_cast<double>(Cutting().*r.gameWait) - 0.05);
         EXPECT_EQ(fader->FadingDirection, -1);
         EXPECT_EQ(Loads(r.target), 0);
         Frames(4);
         if (r.fades) {
             EXPECT_EQ(fader->FadingDirection, 1);
-            Seconds(0.7);  // FadingSpeed (0.8) seconds of real time
+            Seconds(fade - 0.1);  // the fader's seconds of real time
             EXPECT_EQ(Loads(r.target), 0);
             Seconds(0.1);
         }  // a replay loads at once, with no fade before it
@@ -52,11 +53,13 @@ TEST_F(MiniGameTest, EachRoutineWaitsFadesAndLoadsItsSceneByName) {
 
 TEST_F(MiniGameTest, AReplayedGameStillReturnsToTheStageThatOpenedIt) {
     OpenFruitGame(5);
+    ClearTrace();
     Cutting().ReopenScene();
-    Seconds(0.9);
+    ASSERT_TRUE(Until([&] { return Loads(kFruitScene) == 1; }));
+    Frames(1);
     ASSERT_EQ(engine->activeSceneName(), kFruitScene);
     Cutting().GoBack();
-    Seconds(1.7);
+    EXPECT_TRUE(Until([&] { return engine->activeSceneName() != kFruitScene; }));
     EXPECT_EQ(engine->activeSceneName(), "Paint Scene");
 }
 
@@ -68,10 +71,10 @@ TEST_F(MiniGameTest, TheFirstWaitStretchesWithPausedGameTimeTheSecondDoesNot) {
     Seconds(3.0);
     EXPECT_EQ(ScreenFader::instance->FadingDirection, -1);
     engine::Time::SetTimeScale(1.0f);
-    Seconds(0.85);
+    Seconds(static_cast<double>(Cutting().backDelay) + 0.05);
     ASSERT_EQ(ScreenFader::instance->FadingDirection, 1);
     engine::Time::SetTimeScale(0.0f);
-    Seconds(0.85);
+    Seconds(FadeSeconds() + 0.05);
     EXPECT_EQ(engine->activeSceneName(), "Wash Scene");
 }
 
@@ -82,13 +85,13 @@ TEST_F(MiniGameTest, AGameOpenedWithoutAStageGoesHomeThroughTheLoadingScreen) {
     ASSERT_EQ(GameManager::currentSceneToReturnTo, "");
     ClearTrace();
     Cutting().BackButtonPressed();
-    Seconds(1.7);
+    EXPECT_TRUE(Until([&] { return engine->activeSceneName() != kFruitScene; }));
     EXPECT_EQ(engine->activeSceneIndex(), 1);
     EXPECT_EQ(LoadingScene::targetScene, 0);
     int errors = 0;
     for (const auto& e : Of("log")) errors += e["level"] == "error";
     EXPECT_EQ(errors, 1);
-    Seconds(4.2);
+    EXPECT_TRUE(Until([&] { return engine->activeSceneIndex() != 1; }));
     EXPECT_EQ(engine->activeSceneIndex(), 0);
 }
 

@@ -127,12 +127,12 @@ TEST_F(PuzzleTest, TheLastPlacementShowsNextWhileTheTrayLeavesThenGoesBackByItse
     EXPECT_TRUE(Active("NextButton"));
     EXPECT_FALSE(Active("SettingsButton"));
     EXPECT_TRUE(Active("BackButton")) << "the back button stays";
-    Seconds(1.05);
+    Seconds(static_cast<double>(Game().panelSeconds) + 0.05);
     ExpectAt(Object("Tray3")->transform().localPosition(), Game().lastPanelAway);
     EXPECT_FALSE(Active("NextButton"));
     EXPECT_FALSE(Active("SettingsButton"));
     ClearTrace();
-    Seconds(2.5);  // GoBackMethod: 1.8 s and the fade's 0.8 s
+    Seconds(static_cast<double>(Game().doneBackDelay) + FadeSeconds() - 0.1);  // the wait, then the fade
     EXPECT_EQ(Loads("Paint Scene"), 0);
     Seconds(0.15);
     EXPECT_EQ(Loads("Paint Scene"), 1);
@@ -153,7 +153,7 @@ TEST_F(PuzzleTest, NextDuringTheLastTraysExitGoesBackToTheStageNotTheMainMenu) {
     Click("NextButton");
     EXPECT_FALSE(Active("NextButton"));
     EXPECT_EQ(Analytics().back(), "GamePlay/LevelCompleted/Puzzle Scene Completed");
-    Seconds(1.7);  // 0.8 s and the fade
+    Seconds(static_cast<double>(Game().backDelay) + FadeSeconds() + 0.1);  // the wait, then the fade
     EXPECT_EQ(engine->activeSceneName(), "Paint Scene");
     EXPECT_EQ(Loads("Paint Scene"), 1);
     EXPECT_EQ(Loads("Loading Scene"), 0) << "no trip through the loading screen to the main menu";
@@ -170,18 +170,20 @@ TEST_F(PuzzleTest, TheBackButtonWorksWhileInputIsBlockedAndBesideTheFinishingRou
     SettingsPanel::inputBlocked = false;
     EXPECT_FALSE(Active("BackButton"));
     EXPECT_FALSE(Active("SettingsButton"));
-    Seconds(1.65);
+    Seconds(static_cast<double>(Game().backDelay) + FadeSeconds() + 0.05);
     EXPECT_EQ(engine->activeSceneName(), "Wash Scene");
 
-    // Finishing (1.8 s) and then the back button (0.8 s): the first to its load wins.
+    // Finishing (the longer wait) and then the back button (the shorter): the first to its load wins.
     OpenPuzzle(4);
     Seconds(PanelMoved());
     auto* manager = Object("Manager")->GetComponent<PuzzleGame>();
     ClearTrace();
+    const double backWait = static_cast<double>(manager->backDelay) + FadeSeconds();
+    ASSERT_GT(manager->doneBackDelay, manager->backDelay + 0.5f) << "the back button is the first out";
     manager->Finish();
     Seconds(0.5);
     Click("BackButton");
-    Seconds(1.6);  // 0.8 s and the fade after the press, well before Finish's 2.6 s
+    Seconds(backWait);  // the back button's wait and the fade after the press, well before Finish's
     EXPECT_EQ(Loads("Wash Scene"), 1);
     Seconds(1.0);
     EXPECT_EQ(Loads("Wash Scene"), 1) << "the other routine ended with its scene";

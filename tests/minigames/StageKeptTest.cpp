@@ -37,8 +37,14 @@ protected:
         Click("MiniGameButton");
         Seconds(0.5);
         Click(option);
-        Seconds(1.7);
-        ASSERT_EQ(engine->activeSceneName(), scene);
+        ASSERT_TRUE(Until([&] { return engine->activeSceneName() == scene; }));
+        Frames(1);
+    }
+    // The back button of the mini-game, until the stage is shown again.
+    void BackToTheStage() {
+        Click("BackButton");
+        ASSERT_TRUE(Until([&] { return engine->activeSceneName() == "Wash Scene"; }));
+        Frames(1);
     }
     int Count(const std::string& analytics) const {
         const auto all = Analytics();
@@ -64,8 +70,7 @@ TEST_F(StageKeptTest, AHalfWashedCarComesBackFromTheFruitGameAsItWasLeft) {
     OpenFromMenu("FruitOption", "9. Fruit Cutting Scene");
     EXPECT_EQ(engine->FindPath("Gun"), nullptr) << "the stage is asleep, out of sight";
     Seconds(2.0);
-    Click("BackButton");
-    Seconds(1.7);
+    BackToTheStage();
 
     ASSERT_EQ(engine->activeSceneName(), "Wash Scene");
     const auto scenes = Of("scene");
@@ -108,15 +113,13 @@ TEST_F(StageKeptTest, TheLoopsTheStageLeftSoundingAreSilentDuringTheTripAndSound
     OpenFromMenu("FruitOption", "9. Fruit Cutting Scene");
     EXPECT_FALSE(playing("carJack")) << "the stage's motor heard in the fruit game";
     Seconds(1.0);
-    Click("BackButton");
-    Seconds(1.7);
+    BackToTheStage();
     ASSERT_EQ(engine->activeSceneName(), "Wash Scene");
     EXPECT_TRUE(playing("carJack")) << "the stage wakes without its motor";
     // A trip with nothing looping brings nothing back.
     sounds.Stop("carJack");
     OpenFromMenu("FruitOption", "9. Fruit Cutting Scene");
-    Click("BackButton");
-    Seconds(1.7);
+    BackToTheStage();
     EXPECT_FALSE(playing("carJack"));
 }
 
@@ -130,12 +133,13 @@ TEST_F(StageKeptTest, AReplayKeepsTheStageAndTheHomeButtonDropsIt) {
     const std::vector<float> foams = Foams();
     OpenFromMenu("FruitOption", "9. Fruit Cutting Scene");
     // A replay reloads the fruit game; the stage sleeps on.
+    ClearTrace();
     engine::Engine::CallMethod(*Find("Cutting")->GetComponent<engine::Component>(), "ReopenScene");
-    Seconds(1.0);
+    ASSERT_TRUE(Until([&] { return !Of("scene").empty(); }));
+    Frames(1);
     ASSERT_EQ(engine->activeSceneName(), "9. Fruit Cutting Scene");
     EXPECT_EQ(engine->keptSceneName(), "Wash Scene");
-    Click("BackButton");
-    Seconds(1.7);
+    BackToTheStage();
     ASSERT_EQ(engine->activeSceneName(), "Wash Scene");
     EXPECT_EQ(Foams(), foams);
 
@@ -147,8 +151,7 @@ TEST_F(StageKeptTest, AReplayKeepsTheStageAndTheHomeButtonDropsIt) {
     Click("HomeButton");
     Frames(2);
     EXPECT_EQ(engine->keptSceneName(), "");
-    Seconds(4.5);
-    EXPECT_EQ(engine->activeSceneIndex(), 0);
+    EXPECT_TRUE(Until([&] { return engine->activeSceneIndex() == 0; }));
 }
 
 }  // namespace

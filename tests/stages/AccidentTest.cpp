@@ -1,9 +1,10 @@
 // The accident stage: its start, the crash's end handing off to the
-// workshop 1.5 s later, dropped while input is blocked.
+// workshop the manager's wait later, dropped while input is blocked.
 #include "audio/SettingsPanel.h"
 #include "flow/GameFixture.h"
 #include "flow/LoadingScene.h"
 #include "flow/SceneTable.h"
+#include "platform/core/AnimationClip.h"
 #include "platform/core/Animator.h"
 #include "stages/AccidentManager.h"
 
@@ -19,6 +20,19 @@ protected:
         }
         return nullptr;
     }
+    double HandOffDelay() const { return static_cast<double>(Manager()->handOffDelay); }
+    // Seconds from the scene's first frame to the crash clip's call of LoadScene.
+    double CrashEnds() const {
+        const auto* animator = Manager()->gameObject()->GetComponent<engine::Animator>();
+        const auto clip = engine::AnimationClip::Load(engine->config().contentDir, animator->clip);
+        EXPECT_NE(clip, nullptr);
+        if (clip == nullptr) return 0.0;
+        for (const auto& e : clip->events) {
+            if (e.method == "LoadScene") return static_cast<double>(e.time);
+        }
+        ADD_FAILURE() << "the crash clip never calls LoadScene";
+        return 0.0;
+    }
 };
 
 TEST_F(AccidentTest, TheCrashEndsInAHandOffToTheWorkshop) {
@@ -30,8 +44,8 @@ TEST_F(AccidentTest, TheCrashEndsInAHandOffToTheWorkshop) {
     ASSERT_FALSE(SoundsPlayed().empty());
     EXPECT_EQ(SoundsPlayed().back(), "Car Accident");
 
-    // The crash animation calls LoadScene at its end; 1.5 s later the hand-off.
-    Seconds(4.6);
+    // The crash animation calls LoadScene at its end; the manager's wait later the hand-off.
+    Seconds(CrashEnds() + HandOffDelay() - 0.1);
     EXPECT_EQ(engine->activeSceneIndex(), 2);
     Seconds(0.2);
     EXPECT_EQ(engine->activeSceneIndex(), 1);
@@ -51,7 +65,7 @@ TEST_F(AccidentTest, AMiniGameChosenBeforeTheHandOffIsWhereTheChildGoes) {
     Launch();
     ASSERT_TRUE(engine->LoadSceneNow(2));
     Frames(1);
-    Seconds(3.3);  // the crash is over; its hand-off is due 1.5 s later
+    Seconds(CrashEnds() + 0.1);  // the crash is over; its hand-off is due the manager's wait later
     Click("MiniGameButton");
     Seconds(0.5);
     ClearTrace();
@@ -72,7 +86,7 @@ TEST_F(AccidentTest, HandOffDroppedWhileInputIsBlockedAndDoubledByTwoCalls) {
     ClearTrace();
     Manager()->LoadScene();
     SettingsPanel::inputBlocked = true;
-    Seconds(1.6);
+    Seconds(HandOffDelay() + 0.1);
     EXPECT_EQ(engine->activeSceneIndex(), 2);
     EXPECT_TRUE(Analytics().empty());
     SettingsPanel::inputBlocked = false;
@@ -81,7 +95,7 @@ TEST_F(AccidentTest, HandOffDroppedWhileInputIsBlockedAndDoubledByTwoCalls) {
 
     Manager()->LoadScene();
     Manager()->LoadScene();
-    Seconds(1.5);
+    Seconds(HandOffDelay());
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"GamePlay/LevelCompleted/Accident Scene Completed",
                                                      "GamePlay/LevelCompleted/Accident Scene Completed"}));
     Frames(1);

@@ -1,5 +1,5 @@
 // The paint booth on its real scene: the car and the pots arriving, a
-// colour chosen by touch, the per-frame paint and fill rates and the 0.9
+// colour chosen by touch, the per-frame paint and fill rates and the
 // threshold, the spray over and off the car, the release, several colour
 // presses, the completion burst and sound, the input block and the
 // hand-off to the decoration stage.
@@ -13,6 +13,7 @@
 #include "stages/PaintManager.h"
 #include "stages/ToolStageTest.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -28,11 +29,24 @@ protected:
     static std::string Overlay(int i) { return std::string("Car/Overlays/Paint_") + kColours[i]; }
     static std::string Spray(int i) { return std::string("Gun/Paint_") + kColours[i] + "/Spray"; }
 
+    // The booth's moves, as its scene times them.
+    double CarIn() const { return static_cast<double>(Manager()->carDrivesIn.seconds); }
+    double PotsUp() const { return static_cast<double>(Manager()->potsRise.seconds); }
+    double PotsAway() const { return static_cast<double>(Manager()->potsLeaveSeconds); }
+    double GunIn() const { return static_cast<double>(Manager()->gunComesIn.seconds); }
+    // Painting frames (of a sixtieth of a second) until a clear overlay is past its threshold.
+    int FramesToPaint() const {
+        return static_cast<int>(std::lround(Manager()->paintDone / Manager()->paintStep)) + 1;
+    }
+
     // The scene with the pots in place.
     void Arrive() {
         Launch(5);
-        Seconds(3.05);
+        UntilThePotsAreUp();
     }
+    void UntilThePotsAreUp() { Seconds(CarIn() + PotsUp() + 0.05); }
+    // From a colour's choice: the pots leave, then the gun comes in.
+    void UntilTheGunIsInReach() { Seconds(PotsAway() + GunIn() + 0.05); }
     // A tap on pot i.
     void TapPot(int i) {
         Down(BoxCenter(std::string("Grid/Pot_") + kColours[i]));
@@ -42,7 +56,7 @@ protected:
     void Ready(int i) {
         Arrive();
         TapPot(i);
-        Seconds(2.05);
+        UntilTheGunIsInReach();
     }
     // Picks the gun up and brings its nozzle over a world point (the first
     // held frame at the target still works where the nozzle was).
@@ -65,14 +79,15 @@ TEST_F(PaintTest, TheCarSlidesInThenThePotsRise) {
     ClearTrace();
     Frames(1);
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"GamePlay/GamePlayStartWithLevel/Paint Scene Started"}));
-    Seconds(0.75);
+    const double music = static_cast<double>(Manager()->musicAfterSeconds);
+    Seconds(music - 0.05);
     EXPECT_EQ(Plays("Main Menu"), 0);
     Seconds(0.1);
     EXPECT_EQ(Plays("Main Menu"), 1);
-    Seconds(1.2);
-    ExpectAt(Find("Car")->transform().localPosition().xy(), {0.0f, -1.6f}, "the car");
-    Seconds(1.0);
-    ExpectAt(Find("Grid")->transform().localPosition().xy(), {0.0f, -4.35f}, "the pots");
+    Seconds(CarIn() - music);
+    ExpectAt(Find("Car")->transform().localPosition().xy(), Manager()->carDrivesIn.to.xy(), "the car");
+    Seconds(PotsUp());
+    ExpectAt(Find("Grid")->transform().localPosition().xy(), Manager()->potsRise.to.xy(), "the pots");
     ExpectAt(Position("Gun"), {13.0f, 1.5f}, "the gun waits out of sight");
     EXPECT_FALSE(Shown("Canvas/PaintBar"));
     for (int i = 0; i < 6; ++i) EXPECT_FALSE(Shown(Overlay(i))) << i;
@@ -89,26 +104,26 @@ TEST_F(PaintTest, ATappedPotChoosesItsColourThenThePotsLeaveAndTheGunComes) {
         EXPECT_EQ(Shown(Overlay(i)), i == 4) << i;
         EXPECT_EQ(Shown(std::string("Gun/Paint_") + kColours[i]), i == 4) << i;
     }
-    Seconds(1.0);
+    Seconds(PotsAway());
     ExpectAt(Position("Grid"), {0.0f, -6.2f}, "the pots leave, beneath the screen");
     EXPECT_TRUE(Shown("Canvas/PaintBar"));
-    Seconds(1.0);
+    Seconds(GunIn());
     ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "the gun in reach");
     EXPECT_NE(Object("Thread(Clone)"), nullptr) << "its hose";
 }
 
 TEST_F(PaintTest, APotTappedWhileThePotsRiseChoosesItsColourOnceTheyAreUp) {
     Launch(5);
-    Seconds(2.5);  // the car has stopped; the pots are half-way up
+    Seconds(CarIn() + PotsUp() / 2);  // the car has stopped; the pots are half-way up
     ClearTrace();
     TapPot(2);
     TapPot(5);  // a second pot tapped on the way changes nothing
-    Seconds(0.6);
+    Seconds(PotsUp() / 2 + 0.1);
     EXPECT_EQ(Plays("Click"), 1);
     EXPECT_EQ(PaintManager::chosenColorIndex, 2);
     EXPECT_TRUE(Shown(Overlay(2)));
     EXPECT_FALSE(Shown(Overlay(5)));
-    Seconds(2.05);
+    UntilTheGunIsInReach();
     ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "the gun in reach");
 }
 
@@ -123,10 +138,10 @@ TEST_F(PaintTest, TwoQuickPotTapsMakeOneChoiceTheFirst) {
     EXPECT_FALSE(Shown(Overlay(3)));
     EXPECT_FALSE(Shown("Gun/Paint_red")) << "the cup keeps the chosen colour";
     EXPECT_EQ(PaintManager::chosenColorIndex, 1);
-    Seconds(2.05);
+    UntilTheGunIsInReach();
     AimAtOverlay(1);
     HoldFrames(10);
-    EXPECT_NEAR(Alpha(Overlay(1)), 0.01f, 1e-4f);
+    EXPECT_NEAR(Alpha(Overlay(1)), 10 * Manager()->paintStep, 1e-4f);
     EXPECT_EQ(Alpha(Overlay(3)), 0.0f);
     EXPECT_TRUE(Emitting(Spray(1)));
     EXPECT_FALSE(Emitting(Spray(3)));
@@ -135,14 +150,14 @@ TEST_F(PaintTest, TwoQuickPotTapsMakeOneChoiceTheFirst) {
 TEST_F(PaintTest, TheGunCaughtOnItsWayInGoesBackToWhereItComesToRest) {
     Arrive();
     TapPot(0);
-    Seconds(1.5);  // the pots have left; the gun is half-way in
+    Seconds(PotsAway() + GunIn() / 2);  // the pots have left; the gun is half-way in
     ASSERT_GT(Position("Gun").x, 4.5f);
     Grab("Gun");
     Move({-3.0f, 3.0f});
     Move({-3.0f, 3.0f});
     Up();
     ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "its resting place");
-    Seconds(1.0);
+    Seconds(GunIn());
     ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "and it stays there");
     EXPECT_TRUE(Shown("ToolHint"));
 }
@@ -152,7 +167,7 @@ TEST_F(PaintTest, ThePotsLeaveTheScreenWhateverItsShape) {
         engine::Screen::SetSize(width, height);
         Arrive();
         TapPot(2);
-        Seconds(1.05);
+        Seconds(PotsAway() + 0.05);
         const float screenBottom = engine::Camera::position().y - engine::Camera::VisibleHalfSize().y;
         for (int i = 0; i < 6; ++i) {
             const engine::GameObject* pot = Find(std::string("Grid/Pot_") + kColours[i]);
@@ -171,26 +186,27 @@ TEST_F(PaintTest, AColourTheBoothDoesNotHaveIsReportedAndChangesNothing) {
     }
     EXPECT_EQ(PaintManager::chosenColorIndex, 0);
     EXPECT_TRUE(SoundsPlayed().empty());
-    Seconds(1.0);
-    ExpectAt(Position("Grid"), {0.0f, -4.35f}, "the pots stay");
+    Seconds(PotsAway());
+    ExpectAt(Find("Grid")->transform().localPosition().xy(), Manager()->potsRise.to.xy(), "the pots stay");
 }
 
-TEST_F(PaintTest, AClearOverlayTakes901PaintingFramesAndTheGunAndHoseGo) {
+TEST_F(PaintTest, AClearOverlayIsPaintedOneFramePastItsThresholdAndTheGunAndHoseGo) {
     Ready(0);
     AimAtOverlay(0);
+    const int toPaint = FramesToPaint();
     int frames = 0;
-    while (Shown("Gun") && frames < 2000) {
+    while (Shown("Gun") && frames < 4 * toPaint) {
         HoldFrames(1);
         ++frames;
-        if (frames == 450) {
+        if (frames == (toPaint - 1) / 2) {
             EXPECT_NEAR(Fill("Canvas/PaintBar/Fill"), 0.5f, 1e-3f) << "the share of the way to painted";
         }
-        if (frames == 900) {
+        if (frames == toPaint - 1) {
             EXPECT_LE(Alpha(Overlay(0)), Manager()->paintDone);
             EXPECT_LT(Fill("Canvas/PaintBar/Fill"), 0.97f) << "short of full while the car is not painted";
         }
     }
-    EXPECT_EQ(frames, 901);
+    EXPECT_EQ(frames, toPaint);
     EXPECT_GT(Alpha(Overlay(0)), Manager()->paintDone);
     EXPECT_FALSE(ColliderOn("Gun"));
     ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "put back where it was picked up");
@@ -209,9 +225,9 @@ TEST_F(PaintTest, PaintingTakesAsLongAtAnyFrameRate) {
     auto secondsToPaint = [&](int fps) {
         Launch(5);
         engine->SetFrameSeconds(1.0 / fps);
-        Seconds(3.05);
+        UntilThePotsAreUp();
         TapPot(0);
-        Seconds(2.05);
+        UntilTheGunIsInReach();
         AimAtOverlay(0);
         int frames = 1;
         while (Shown("Gun") && frames < 4000) {
@@ -221,7 +237,7 @@ TEST_F(PaintTest, PaintingTakesAsLongAtAnyFrameRate) {
         return static_cast<double>(frames) / fps;
     };
     const double at60 = secondsToPaint(60);
-    EXPECT_NEAR(at60, 902.0 / 60, 1e-9) << "the frame at the car and 901 painting frames";
+    EXPECT_NEAR(at60, (FramesToPaint() + 1) / 60.0, 1e-9) << "the frame at the car and the painting frames";
     for (const int fps : {30, 120}) EXPECT_NEAR(secondsToPaint(fps), at60, 2.0 / 60) << fps << " fps";
 }
 
@@ -283,7 +299,7 @@ TEST_F(PaintTest, ALetGoPutsTheGunBackAndTheOverlayKeepsItsPaint) {
     AimAtOverlay(3);
     HoldFrames(100);
     const float painted = Alpha(Overlay(3));
-    EXPECT_NEAR(painted, 0.1f, 1e-3f);
+    EXPECT_NEAR(painted, 100 * Manager()->paintStep, 1e-3f);
     EXPECT_FALSE(Find("Gun")->GetComponent<engine::Animator>()->enabled());
     EXPECT_TRUE(Shown("Car/Glow"));
     Up();
@@ -292,7 +308,7 @@ TEST_F(PaintTest, ALetGoPutsTheGunBackAndTheOverlayKeepsItsPaint) {
     EXPECT_FALSE(Playing("Spray"));
     EXPECT_TRUE(Find("Gun")->GetComponent<engine::Animator>()->enabled());
     EXPECT_FALSE(Shown("Car/Glow"));
-    Seconds(1.0);
+    Seconds(static_cast<double>(Manager()->gunTiltBackSeconds));
     EXPECT_NEAR(Rotation("Gun/Nozzle"), 0.0f, 0.5f);
     EXPECT_EQ(Alpha(Overlay(3)), painted);
 }

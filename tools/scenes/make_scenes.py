@@ -154,8 +154,8 @@ def main_menu():
             button("YesButton", "btn_yes", (-150, -110), (170, 170), [bind("Manager", "ExitPopUp", "YesButton")]),
             button("NoButton", "btn_no", (150, -110), (170, 170), [bind("Manager", "ExitPopUp", "NoButton")]),
         ]),
-        # The opening picture, in front of everything; it fades away in 2 s.
-        obj("Splash", [image("splash_screen", (2600, 1489), raycast=False), comp("FadingSplash")]),
+        # The opening picture, in front of everything; it fades away.
+        obj("Splash", [image("splash_screen", (2600, 1489), raycast=False), comp("FadingSplash", fadeSeconds=SPLASH_SECONDS)]),
     ])
     manager = obj("Manager", [
         comp("MainMenuManager",
@@ -163,7 +163,7 @@ def main_menu():
              settingsBtn="Canvas/TopLeftCorner/SettingsButton", rateBtn="Canvas/BottomRightCorner/RateButton",
              policyPanel="Canvas/BottomLeftCorner/PrivacyButton", exitBtn="Canvas/TopRightCorner/ExitButton", playPolicyPanel="Canvas/PolicyPanel", exitPanel="Canvas/ExitPopBg",
              ExitPopBg="Canvas/ExitPopBg", blackTexture="Canvas/ExitBlack", arrayToHideForExit=menu_buttons,
-             storePageUrl=STORE_PAGE),
+             storePageUrl=STORE_PAGE, **MENU_INTRO),
         settings_component(),
         comp("ExitPopUp", ExitPopBg="Canvas/ExitPopBg", blackTexture="Canvas/ExitBlack", arrayOfButtonsToHide=menu_buttons),
         rate_us_component(),
@@ -208,12 +208,22 @@ def loading_screen():
                 position=(0, -300)),
         ]),
         obj("Manager", [comp("LoadingScene", fillBar="Canvas/BarFill", loading="Canvas/LoadingPanel",
-                             loadingAd="Canvas/LoadingAdPanel")]),
+                             loadingAd="Canvas/LoadingAdPanel", halfSeconds=LOADING_HALF_SECONDS)]),
     ])
 
 
+# The main menu's intro, one move after the other: the title drops in (local),
+# the car drives in (world), the play button rises (local).
+MENU_INTRO = dict(titleDropsTo=[-0.4, 1.64, 0], titleSeconds=0.2, carDrivesTo=[1.89, -1.57, 0], carSeconds=2.0,
+                  playRisesTo=[0, -290, 0], playSeconds=0.5)
+SPLASH_SECONDS = 2.0  # the main menu's opening picture fading away
+LOADING_HALF_SECONDS = 2.0  # each half of the loading screen's bar
+ACCIDENT_HAND_OFF = 1.5  # from the crash's end to the workshop
+
+
 def accident_scene():
-    car = obj("Car", [comp("Animator", clip="accident_drive"), comp("AccidentManager")],
+    car = obj("Car", [comp("Animator", clip="accident_drive"),
+                      comp("AccidentManager", handOffDelay=ACCIDENT_HAND_OFF)],
               position=(-12, -1.8), scale=(0.6, 0.6), children=[
                   obj("CleanCar", [comp("Animator", clip="accident_clean")], children=car_parts("new", order=10, spin=True)),
                   obj("DamagedCar", [comp("Animator", clip="accident_damaged")], children=car_parts("damaged", order=0)),

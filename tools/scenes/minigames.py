@@ -34,8 +34,17 @@ CHEER_SHOWN_SECONDS = 2.0
 GAMEOVER_DELAY = 0.5       # from the bang to the pop-up
 POP_UP_SCALE = 0.75
 COIN_PATH = dict(coinDelay=1.0, coinShownY=315, coinShownSeconds=5.0, coinHiddenY=459)
+# The ways out, in game time before the screen fades: when the child leaves (the
+# back button, the pop-up's back, Next) and when the game is done (a full bar,
+# the coin, the whole picture); and before the replay reloads the game.
+WAYS_OUT = dict(backDelay=0.8, doneBackDelay=1.8)
+REPLAY_DELAY = 0.8
 ITEM_SECONDS = 3.0         # a thrown item, and a cut fruit's halves, go this long after they appear
 LAUNCH_FORCE = (8, 13)
+THROW_DELAY = (0.35, 1.1)  # seconds between throws, drawn afresh each time
+# The blade cuts while the finger moves faster than this times 3600 world units
+# a second (3.6): the distance of one 1/60 s frame times that frame's length.
+MIN_CUTTING_VELOCITY = 0.001
 HINT_ABOVE = -3.6  # the hint points at no fruit lower than this, just risen over the table
 FINGERTIP = (-0.55, 0.72)  # from the hint's hand's centre; its streak is drawn there
 TRAIL_SECONDS = 2.0        # a swipe's trail stays this long after the finger lifts
@@ -181,11 +190,12 @@ def fruit_scene():
         obj("TableFront", [sprite("fruit_table", (23.4, 3.6), layer="Foreground")], position=(0, -3.9 - 1.8)),
         obj("SpawnPoints", children=points),
         obj("Spawner", [comp("FruitThrower", itemTemplates=throws,
-                             spawningPoints=["SpawnPoints/" + p["name"] for p in points], minDelay=0.35, maxDelay=1.1,
+                             spawningPoints=["SpawnPoints/" + p["name"] for p in points], minDelay=THROW_DELAY[0], maxDelay=THROW_DELAY[1],
                              itemSeconds=ITEM_SECONDS)]),
         dict(obj("Blade", [comp("Rigidbody2D", bodyType="Kinematic"),
                            comp("CircleCollider2D", radius=0.32, isTrigger=True, enabled=False),
-                           comp("Blade", trail="prefabs/blade_trail.json", trailSeconds=TRAIL_SECONDS)]), tag="Blade"),
+                           comp("Blade", trail="prefabs/blade_trail.json", trailSeconds=TRAIL_SECONDS,
+                                minCuttingVelocity=MIN_CUTTING_VELOCITY)]), tag="Blade"),
         # the bomb's bang: a burst of hot puffs that swell and cool to smoke
         obj("Explosion", [comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.25, burstCount=24,
                                rateOverTime=60, startLifetime=0.8, startSpeed=2.6, spreadAngle=360, direction=90,
@@ -211,7 +221,7 @@ def fruit_scene():
                  backButton=BACK_BUTTON, setBtn=SETTINGS_BUTTON, gameoverPopUp="Canvas/GameOverPopUp",
                  barPerFruit=BAR_PER_FRUIT, barFillSeconds=BAR_FILL_SECONDS, cheerFadeExtra=CHEER_FADE_EXTRA,
                  cheerShownSeconds=CHEER_SHOWN_SECONDS, gameoverDelay=GAMEOVER_DELAY, popUpScale=POP_UP_SCALE,
-                 **COIN_PATH),
+                 replayDelay=REPLAY_DELAY, **COIN_PATH, **WAYS_OUT),
         ]),
         cheers(),
         obj("Manager", [settings_component()]),
@@ -320,7 +330,7 @@ def puzzle_scene():
                  setBtn=SETTINGS_BUTTON, nextBtn=PUZZLE_NEXT_BUTTON, setBurst="SetDone",
                  coll1=tray_paths(1), coll2=tray_paths(2), coll3=tray_paths(3),
                  panelIn=list(TRAY_IN), panelAway=list(TRAY_AWAY), lastPanelAway=list(TRAY_AWAY),
-                 panelSeconds=TRAY_SECONDS, setSize=len(PUZZLE_SETS[0])),
+                 panelSeconds=TRAY_SECONDS, setSize=len(PUZZLE_SETS[0]), **WAYS_OUT),
             settings_component(),
         ]),
     ])

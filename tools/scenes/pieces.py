@@ -282,7 +282,7 @@ def rate_us_component():
     return comp("RateUsPopUp", blackTexture="Canvas/RateBlack", rateUsPopUp="Canvas/RateUsPopUp",
                 isCounterBased=True, startsBetweenAsks=2, storePageUrl=STORE_PAGE,
                 # After the opening picture (2 s) and the intro that wakes the buttons (2.7 s).
-                showDelay=3.0)
+                showDelay=3.0, dimAlpha=0.5, dimSeconds=0.5)
 
 
 # --- pieces of the tool stages (bars, bursts, Next) -----------------------
@@ -338,9 +338,18 @@ def next_button(manager_class, method="NextBtnPressed", anchor="BottomRight", po
                active=False, extra=[comp("LoopingAnimation", kind="pulse", amplitude=0.08, period=1.0)])])
 
 
+# The cover's change of opacity per second (it clears in 1.25 s); a direct scene
+# change also waits this many seconds of real time once the cover darkens.
+FADING_SPEED = 0.8
+
+
 def screen_fader():
     """The cover every stage and mini-game opens under and darkens before a direct scene change."""
-    return obj("ScreenFader", [comp("ScreenFader", FadingTexture="dark_backdrop")])
+    return obj("ScreenFader", [comp("ScreenFader", FadingTexture="dark_backdrop", FadingSpeed=FADING_SPEED)])
+
+
+MENU_DROP_SECONDS = 0.2  # each option's growing or shrinking
+MENU_OPEN_DELAY = 0.8    # from an option's press to the fade into its game
 
 
 def minigame_menu():
@@ -353,7 +362,8 @@ def minigame_menu():
 
     return corner("TopRight", [obj("MiniGameMenu", [comp("MiniGameMenu", content=MINIGAME_MENU + "/Options",
                                      minigameButton=MINIGAME_MENU + "/MiniGameButton",
-                                     minigameSprite=["btn_games_open", "btn_games_closed"], dropDownTime=0.2,
+                                     minigameSprite=["btn_games_open", "btn_games_closed"],
+                                     dropDownTime=MENU_DROP_SECONDS, openDelay=MENU_OPEN_DELAY,
                                      setBtn=SETTINGS_BUTTON, mainBtn=MINIGAME_MENU + "/MiniGameButton")],
                position=(820, CORNER_Y), children=[
                    obj("Options", position=(0, -200), children=[

@@ -25,6 +25,8 @@ HUB = (-5.23, -2.61)                # the front wheel's hub, lifted
 FRONT_AT = (-5.31, -1.9)            # where the new front is moved (lifted)
 DOOR_AT = (-2.379, -1.6)            # where the new door is moved (lifted)
 UI = 108.0                          # canvas units per world unit (1080 for 10 high)
+# The greeting at the top: slides down into place, stays, slides back up out of sight.
+GREETING_SLIDE = dict(shownY=-4, goneY=587, slideSeconds=1.0, staysSeconds=3.0)
 
 
 def rot(p, degrees):
@@ -325,11 +327,11 @@ def workshop_scene():
             obj("Fill", [image("bar_fill", (700, 58), raycast=False, fillMethod="Horizontal", fillAmount=0)]),
             obj("Torch", [image("welder_torch", (150, 100), raycast=False)], position=(-420, 0)),
         ]),
-        # Small enough (92 high) to be gone once it has slid up to 587; held
+        # Small enough (92 high) to be gone once it has slid up to goneY; held
         # to the top edge, so that it is gone on taller screens too.
         corner("Top", [obj("HintText", [image("hint_label", (640, 92), raycast=False),
                                         text("", size=56, box=(600, 80)),
-                                        comp("TextController", myString="Let's fix the car!")], position=(0, 700))]),
+                                        comp("TextController", myString="Let's fix the car!", **GREETING_SLIDE)], position=(0, 700))]),
         next_button("WorkshopManager", "NextButtonPressed"),
     ])
     return scene("Workshop Scene", [*stage_objects(), weld_marks(), canvas, manager()])
