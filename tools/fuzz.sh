@@ -40,8 +40,14 @@ fi
 target="${1:-all}"
 seconds="${2:-60}"
 cd "$root"
+# One build of build/fuzz at a time (the test command builds it beside the
+# documented commands, which run this script).
+mkdir -p build
+exec 6>build/fuzz.lock
+flock 6
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
+flock -u 6
 targets=(scene_loader prefs_store script_parser)
 [ "$target" != all ] && targets=("$target")
 for t in "${targets[@]}"; do

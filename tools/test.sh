@@ -10,9 +10,12 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install_deps.sh || { echo "test: installing the dependencies failed" >&2; exit 1; }
 
-# The builds run one after another, each with every core it can have; each
-# preset's tests start in the background as soon as its build is done, so
-# they run while the next preset builds. The documented commands come last.
+# The default and asan builds run one after another, each with every core
+# it can have; each preset's tests start in the background as soon as its
+# build is done, so they run while the next preset builds. Last, the fuzz
+# preset and the documented commands share the cores: the documented
+# commands build the release preset and then mostly run one program at a
+# time, while the fuzz preset builds and runs beside them.
 logs=build/test-logs
 rm -rf "$logs"
 mkdir -p "$logs"
@@ -34,7 +37,7 @@ build_jobs() { jobs_within 1572864 1; }
 # Tests at once (a test waits for what it needs, however busy the machine
 # is): about 1 GiB a sanitizer run.
 test_jobs() { jobs_within 1048576 2; }
-declare -A build_seconds test_pid
+declare -A test_pid
 # The browser test runs beside the other parts, from the start: it builds
 # in its own folder (build/web) and then mostly waits on the browser.
 browser_start=$(date +%s)
@@ -47,11 +50,13 @@ browser_start=$(date +%s)
 ) &
 browser_pid=$!
 parts=(default asan fuzz)
-for preset in "${parts[@]}"; do
+# Builds PRESET with JOBS compile jobs, then starts its tests in the
+# background; the build's time goes to $logs/PRESET.build-seconds.
+build_then_test() {  # PRESET JOBS
+  local preset=$1 start=$SECONDS
   echo "== preset $preset: build"
-  start=$SECONDS
-  if cmake --preset "$preset" && CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs) cmake --build --preset "$preset"; then
-    build_seconds[$preset]=$((SECONDS - start))
+  if cmake --preset "$preset" && CMAKE_BUILD_PARALLEL_LEVEL=$2 cmake --build --preset "$preset"; then
+    echo $((SECONDS - start)) >"$logs/$preset.build-seconds"
     echo "== preset $preset: its tests run in the background ($logs/$preset.log)"
     (
       begin=$(date +%s)
@@ -61,25 +66,50 @@ for preset in "${parts[@]}"; do
       exit $status
     ) &
     test_pid[$preset]=$!
-  else
-    summary+=("test: preset $preset FAILED (its build, $((SECONDS - start)) s)")
-    failed=1
+    return 0
   fi
+  echo $((SECONDS - start)) >"$logs/$preset.build-seconds"
+  return 1
+}
+for preset in default asan; do
+  build_then_test "$preset" "$(build_jobs)" || { summary+=("test: preset $preset FAILED (its build, $(cat "$logs/$preset.build-seconds") s)"); failed=1; }
 done
-echo "== documented commands"
+half_jobs=$(( $(build_jobs) / 2 > 2 ? $(build_jobs) / 2 : 2 ))
+(
+  # tools/fuzz.sh, which the documented commands run, waits for this build.
+  exec 6>build/fuzz.lock
+  flock 6
+  build_then_test fuzz "$half_jobs" || exit 1
+  flock -u 6
+  wait "${test_pid[fuzz]}"
+) >"$logs/fuzz.build.log" 2>&1 &
+fuzz_pid=$!
+echo "== documented commands (the fuzz preset builds beside them: $logs/fuzz.build.log)"
 start=$SECONDS
-if CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs) bash tools/check_docs.sh; then
+if CMAKE_BUILD_PARALLEL_LEVEL=$half_jobs bash tools/check_docs.sh; then
   docs_result="test: documented commands passed ($((SECONDS - start)) s)"
 else
   docs_result="test: documented commands FAILED ($((SECONDS - start)) s)"
   failed=1
 fi
+fuzz_status=0
+wait "$fuzz_pid" || fuzz_status=$?
 for preset in "${parts[@]}"; do
-  [ -n "${test_pid[$preset]+x}" ] || continue
-  if wait "${test_pid[$preset]}"; then result=passed; else result=FAILED; failed=1; fi
+  if [ "$preset" = fuzz ]; then
+    if [ ! -f "$logs/fuzz.seconds" ]; then
+      cat "$logs/fuzz.build.log"
+      summary+=("test: preset fuzz FAILED (its build, $(cat "$logs/fuzz.build-seconds" 2>/dev/null || echo 0) s)")
+      failed=1
+      continue
+    fi
+    if [ "$fuzz_status" -eq 0 ]; then result=passed; else result=FAILED; failed=1; fi
+  else
+    [ -n "${test_pid[$preset]+x}" ] || continue
+    if wait "${test_pid[$preset]}"; then result=passed; else result=FAILED; failed=1; fi
+  fi
   echo "== preset $preset: tests"
   if [ "$result" = passed ]; then tail -n 3 "$logs/$preset.log"; else cat "$logs/$preset.log"; fi
-  summary+=("test: preset $preset $result (build ${build_seconds[$preset]} s, tests $(cat "$logs/$preset.seconds") s)")
+  summary+=("test: preset $preset $result (build $(cat "$logs/$preset.build-seconds") s, tests $(cat "$logs/$preset.seconds") s)")
 done
 summary+=("$docs_result")
 echo "== browser"
