@@ -12,10 +12,10 @@ bash tools/install_deps.sh || { echo "test: installing the dependencies failed" 
 
 # The default and asan builds run one after another, each with every core
 # it can have; each preset's tests start in the background as soon as its
-# build is done, so they run while the next preset builds. Last, the fuzz
-# preset and the documented commands share the cores: the documented
-# commands build the release preset and then mostly run one program at a
-# time, while the fuzz preset builds and runs beside them.
+# build is done, so they run while the next preset builds. Last, the
+# release preset the documented commands run is built with every core, and
+# the fuzz preset builds and runs beside those commands, which mostly run
+# one program at a time.
 logs=build/test-logs
 rm -rf "$logs"
 mkdir -p "$logs"
@@ -74,19 +74,21 @@ build_then_test() {  # PRESET JOBS
 for preset in default asan; do
   build_then_test "$preset" "$(build_jobs)" || { summary+=("test: preset $preset FAILED (its build, $(cat "$logs/$preset.build-seconds") s)"); failed=1; }
 done
-half_jobs=$(( $(build_jobs) / 2 > 2 ? $(build_jobs) / 2 : 2 ))
+echo "== documented commands: the release build they run"
+start=$SECONDS
+cmake --preset release && CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs) cmake --build build/release ||
+  echo "test: the release build failed; the documented commands will say so"
 (
   # tools/fuzz.sh, which the documented commands run, waits for this build.
   exec 6>build/fuzz.lock
   flock 6
-  build_then_test fuzz "$half_jobs" || exit 1
+  build_then_test fuzz "$(build_jobs)" || exit 1
   flock -u 6
   wait "${test_pid[fuzz]}"
 ) >"$logs/fuzz.build.log" 2>&1 &
 fuzz_pid=$!
 echo "== documented commands (the fuzz preset builds beside them: $logs/fuzz.build.log)"
-start=$SECONDS
-if CMAKE_BUILD_PARALLEL_LEVEL=$half_jobs bash tools/check_docs.sh; then
+if CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs) bash tools/check_docs.sh; then
   docs_result="test: documented commands passed ($((SECONDS - start)) s)"
 else
   docs_result="test: documented commands FAILED ($((SECONDS - start)) s)"
