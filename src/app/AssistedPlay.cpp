@@ -29,9 +29,11 @@ constexpr float kTakeOverWorld = 0.6f;
 // cuts a fruit, and lets a working tool work a moment.
 constexpr double kTapWorkSeconds = 1.0;
 
-// What is for a grown-up to answer: the first run's privacy panel and
-// consent question, and the exit question.
-constexpr std::array<std::string_view, 3> kLeftToGrownUps{"OkButton", "AcceptButton", "NoButton"};
+// What is for a grown-up to answer: the first run's privacy panel, the
+// gate before the consent question and the question itself, and the exit
+// question.
+constexpr std::array<std::string_view, 5> kLeftToGrownUps{"OkButton", "GateCloseButton", "PersonalisedAdsButton",
+                                                          "NonPersonalisedAdsButton", "NoButton"};
 
 double FrameSeconds() { return engine::Engine::Current().config().frameSeconds; }
 

@@ -1,5 +1,7 @@
 // The menus book: what a child taps outside the stages' tools. The rate
-// buttons, the privacy link and the grown-ups' gate are never touched.
+// buttons and the privacy button are never touched, nor the gate's keys:
+// the gate that asks a grown-up for the consent question is closed, which
+// sets the question aside (non-personalised ads, nothing stored).
 #include "app/AdOverlay.h"
 #include "app/AutoplayBooks.h"
 #include "app/AutoplaySight.h"
@@ -19,8 +21,8 @@ struct ButtonRule {
 
 // In this order: what lies in front is answered first.
 constexpr std::array<ButtonRule, 6> kButtons{{
+    {"GateCloseButton", "the grown-ups' gate is up: left to a grown-up"},
     {"OkButton", "the privacy panel is in front"},
-    {"AcceptButton", "the consent question is asked"},
     {"LaterButton", "the rate-us pop-up: not now"},
     {"NoButton", "the exit pop-up: stay in the game"},
     {"PlayButton", "the main menu: start the makeover"},

@@ -23,6 +23,7 @@
 #include "minigames/FruitCuttingGame.h"
 #include "platform/core/ClassInfo.h"
 #include "services/ConsentAndPrivacy.h"
+#include "services/PrivacyPage.h"
 #include "services/GrownUpsGate.h"
 #include "services/LinkNotice.h"
 #include "services/ReportEvents.h"
@@ -47,6 +48,7 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<LoadingScene>("LoadingScene");
     engine::ClassRegistry::Register<MainMenuManager>("MainMenuManager");
     engine::ClassRegistry::Register<ConsentAndPrivacy>("ConsentAndPrivacy");
+    engine::ClassRegistry::Register<PrivacyPage>("PrivacyPage");
     engine::ClassRegistry::Register<ReportEvents>("ReportEvents");
     engine::ClassRegistry::Register<ExitPopUp>("ExitPopUp");
     engine::ClassRegistry::Register<RateUsPopUp>("RateUsPopUp");

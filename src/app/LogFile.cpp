@@ -7,6 +7,19 @@ namespace app {
 LogFile::LogFile(const std::filesystem::path& dataDir) : path_(dataDir / kFileName) {
     Start();
     sink_ = engine::Log::AddSink([this](engine::Log::Level level, std::string_view text) { Write(level, text); });
+    keeper_ = engine::StoredData::Register([this] { Forget(); });
+}
+
+void LogFile::Forget() {
+    file_.reset();
+    std::filesystem::path kept = path_;
+    kept += ".1";
+    for (const std::filesystem::path& path : {path_, kept}) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
+    file_.reset(std::fopen(path_.c_str(), "w"));
+    written_ = 0;
 }
 
 void LogFile::Start() {

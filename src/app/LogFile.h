@@ -4,10 +4,13 @@
 // as `carmakeover.log.1`; a file that grows past its cap during a long run is
 // moved there too and started afresh, so the two never hold more than twice
 // the cap.
+// "Start again" (StoredData::ForgetAll) removes both files and starts an
+// empty one, which takes the lines that follow.
 //   LogFile file(dataDir);   // lines go to the file while it lives
 #pragma once
 
 #include "platform/core/Log.h"
+#include "platform/core/StoredData.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -31,12 +34,14 @@ private:
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
     void Start();
+    void Forget();
     void Write(engine::Log::Level level, std::string_view text);
 
     std::filesystem::path path_;
     std::unique_ptr<std::FILE, Closer> file_;
     std::uintmax_t written_ = 0;
     engine::Log::SinkHandle sink_;
+    engine::StoredData::Keeper keeper_;
 };
 
 }  // namespace app

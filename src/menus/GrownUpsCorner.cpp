@@ -9,6 +9,8 @@
 #include "platform/core/Input.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Time.h"
+#include "platform/core/StoredData.h"
+#include "services/AdsManager.h"
 #include "services/ConsentChoice.h"
 #include "services/GrownUpsGate.h"
 
@@ -47,6 +49,11 @@ void GrownUpsCorner::Show() {
     SetActive(panel, true);
     Click();
     ListenForTheBackKey();
+    if (!engine::Prefs::HasKey(ConsentChoice::kKey)) AskConsent();
+}
+
+void GrownUpsCorner::AskConsent() {
+    if (question) question->AskQuestion([this] { ShowConsent(); });
 }
 
 void GrownUpsCorner::ListenForTheBackKey() {
@@ -63,7 +70,7 @@ void GrownUpsCorner::PutBack() {
     backKey_ = {};
     open_ = false;
     SetActive(confirmPanel, false);
-    SetActive(privacyPanel, false);
+    if (question) question->SetQuestionAside();
     SetActive(panel, false);
     SettingsPanel::inputBlocked = saved_.inputBlocked;
     GameManager::backKeyOpensExit = saved_.backKeyOpensExit;
@@ -74,14 +81,18 @@ void GrownUpsCorner::ShowConsent() {
     const bool given = ConsentChoice::Given();
     SetImageShown(consentOn, given);
     SetImageShown(consentOff, !given);
-    if (consentText) {
-        consentText->SetText(given ? "Ads may be picked for this player" : "Plain ads only, not picked for this player");
-    }
+    if (!consentText) return;
+    if (!engine::Prefs::HasKey(ConsentChoice::kKey)) consentText->SetText("Personalised ads: not answered yet (so off)");
+    else consentText->SetText(given ? "Personalised ads: on" : "Personalised ads: off");
 }
 
 void GrownUpsCorner::ConsentSwitch() {
     if (!open_) return;
     Click();
+    if (!engine::Prefs::HasKey(ConsentChoice::kKey)) {
+        AskConsent();
+        return;
+    }
     ConsentChoice::Change(!ConsentChoice::Given());
     ShowConsent();
 }
@@ -104,7 +115,7 @@ void GrownUpsCorner::AssistSwitch() {
 void GrownUpsCorner::ShowPrivacy() {
     if (!open_) return;
     Click();
-    SetActive(privacyPanel, true);
+    if (privacyPage) privacyPage->Open();
 }
 
 void GrownUpsCorner::StartAgain() {
@@ -123,19 +134,22 @@ void GrownUpsCorner::ConfirmStartAgain() {
     if (!open_) return;
     Click();
     const bool wasGiven = ConsentChoice::Given();
-    engine::Prefs::DeleteAll();
+    engine::StoredData::ForgetAll();
     ConsentChoice::TellTheAds(wasGiven);
     PutBack();
-    // As on a first run: the privacy panel, the consent question and the
-    // first-run event come back with the menu.
+    // As on a first launch: no banner until the questions are settled again.
+    ConsentAndPrivacy::Unsettle();
+    if (AdsManager::instance != nullptr) AdsManager::instance->HideBanner();
+    // The privacy note, the consent question and the first-run event come
+    // back with the menu.
     SettingsPanel::inputBlocked = false;
     engine::Time::SetTimeScale(1.0f);
     scenes::LoadDirectly(scenes::Stage::MainMenu);
 }
 
 void GrownUpsCorner::CloseFrontCard() {
-    if (confirmPanel && confirmPanel->activeSelf()) KeepEverything();
-    else if (privacyPanel && privacyPanel->activeSelf()) SetActive(privacyPanel, false);
+    if (question && question->questionShown()) question->SetQuestionAside();
+    else if (confirmPanel && confirmPanel->activeSelf()) KeepEverything();
     else Close();
     if (open_) ListenForTheBackKey();  // the corner itself is still open behind the card
 }
@@ -152,7 +166,8 @@ void GrownUpsCorner::Describe(engine::ClassBuilder<GrownUpsCorner>& c) {
         .Field("assistOn", &GrownUpsCorner::assistOn)
         .Field("assistOff", &GrownUpsCorner::assistOff)
         .Field("switches", &GrownUpsCorner::switches)
-        .Field("privacyPanel", &GrownUpsCorner::privacyPanel)
+        .Field("privacyPage", &GrownUpsCorner::privacyPage)
+        .Field("question", &GrownUpsCorner::question)
         .Field("confirmPanel", &GrownUpsCorner::confirmPanel)
         .Method("Open", &GrownUpsCorner::Open)
         .Method("Close", &GrownUpsCorner::Close)

@@ -1,13 +1,15 @@
 // GrownUpsCorner: the main menu's corner for grown-ups, behind the
 // grown-ups' gate (the menu's lock button). It shows and changes the
 // advertising consent answer (ConsentChoice: stored at once, the next ad
-// request carries it), offers the music and sound switches (the settings
+// request carries it; while it is unanswered the corner asks the consent
+// question as it opens), offers the music and sound switches (the settings
 // panel's own logic, through a SettingsPanel with the corner's pictures),
 // switches assisted play on and off (stored under "AssistedPlay": while it
 // is on, a tap anywhere makes the next step of the game happen), opens the
-// privacy text the first run shows, and can start the game again:
-// after a second confirmation it clears everything the game has stored,
-// consent included, and loads the main menu as on a first run.
+// privacy page, and can start the game again: after a second confirmation
+// it forgets everything the game keeps in its data folder (the store,
+// consent included, the analytics log, the log file) and loads the main
+// menu as on a first launch.
 //
 // While it is open the menu's controls are blocked (`SettingsPanel.inputBlocked`),
 // game time stands still and the back key closes the frontmost of its
@@ -21,6 +23,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Image.h"
 #include "platform/core/Text.h"
+#include "services/ConsentAndPrivacy.h"
+#include "services/PrivacyPage.h"
 
 class GrownUpsCorner : public engine::Component {
 public:
@@ -31,7 +35,8 @@ public:
     engine::Ref<engine::Image> assistOn;           // the assisted-play switch's picture for on
     engine::Ref<engine::Image> assistOff;          // and for off
     engine::Ref<SettingsPanel> switches;          // the music and sound switches with the corner's pictures
-    engine::Ref<engine::GameObject> privacyPanel;  // the privacy text of the first run
+    engine::Ref<PrivacyPage> privacyPage;          // the whole privacy page
+    engine::Ref<ConsentAndPrivacy> question;       // the consent question, asked while unanswered
     engine::Ref<engine::GameObject> confirmPanel;  // "start again?": the second confirmation
 
     // The lock button: the gate, then the corner.
@@ -39,7 +44,8 @@ public:
     // The close button (and the back key).
     void Close();
     bool isOpen() const { return open_; }
-    // The consent switch: the answer becomes the opposite of the stored one.
+    // The consent switch: the answer becomes the opposite of the stored one
+    // (unanswered: the question is asked).
     void ConsentSwitch();
     // The assisted-play switch: on becomes off and off on, stored at once.
     void AssistSwitch();
@@ -64,10 +70,11 @@ private:
 
     void Show();
     void ShowConsent();
+    void AskConsent();
     void ShowAssist();
     void PutBack();
-    // The back key: the card in front (the second question, the privacy
-    // text) first, then the corner itself.
+    // The back key: the card in front (the consent question, the second
+    // question) first, then the corner itself.
     void ListenForTheBackKey();
     void CloseFrontCard();
 

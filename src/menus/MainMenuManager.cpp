@@ -16,7 +16,8 @@
 #include "services/AnalyticsReporter.h"
 #include "services/GrownUpsGate.h"
 #include "services/LinkNotice.h"
-#include "services/AdsManager.h"
+#include "services/ConsentAndPrivacy.h"
+#include "services/PrivacyPage.h"
 
 using engine::SetActive;
 
@@ -33,19 +34,17 @@ void EnableOn(const engine::Ref<engine::GameObject>& object) {
 void MainMenuManager::Start() {
     engine::Device::SetNeverSleep(true);
     engine::Input::SetMultiTouchEnabled(false);
-    if (engine::Prefs::HasKey("AdsPopUp")) {
+    // The note is marked seen when its OK is pressed, not before: a game
+    // left before then shows it again.
+    if (engine::Prefs::HasKey(ConsentAndPrivacy::kPrivacySeenKey)) {
         GameManager::backKeyOpensExit = true;
     } else {
-        engine::Prefs::SetInt("AdsPopUp", 1);
         SetActive(playPolicyPanel, true);
         GameManager::backKeyOpensExit = false;
         AnalyticsReporter::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::EnterInGame, "First Time Enter in Game");
     }
     StartIntro();
-    // The player's consent answer is left as the consent panel stored it.
-    AdsManager::instance->InitializeAds();
-    AdsManager::instance->showBanner();
-    AnalyticsReporter::EventReportAds(analyticsScenes::MainMenu, analyticsAdsEvents::Banner, "");
+    // The ads and the banner wait for the first run's questions (ConsentAndPrivacy starts them).
 }
 
 void MainMenuManager::StartIntro() {
@@ -93,14 +92,15 @@ void MainMenuManager::OpenStorePage() {
 
 void MainMenuManager::PrivacyPanel() {
     if (SettingsPanel::inputBlocked) return;
-    GameManager::backKeyOpensExit = false;
-    SetActive(playPolicyPanel, true);
-    SoundRegistry::instance->Play("Click");
     SetActive(exitPanel, false);
+    GrownUpsGate::Ask(*this, [this] {
+        if (privacyPage) privacyPage->Open();
+    });
 }
 
 void MainMenuManager::PolicyOk() {
     if (SettingsPanel::inputBlocked) return;
+    if (!engine::Prefs::HasKey(ConsentAndPrivacy::kPrivacySeenKey)) engine::Prefs::SetInt(ConsentAndPrivacy::kPrivacySeenKey, 1);
     GameManager::backKeyOpensExit = true;
     SetActive(playPolicyPanel, false);
     SoundRegistry::instance->Play("Click");
@@ -126,6 +126,7 @@ void MainMenuManager::Describe(engine::ClassBuilder<MainMenuManager>& c) {
         .Field("policyPanel", &MainMenuManager::policyPanel)
         .Field("exitBtn", &MainMenuManager::exitBtn)
         .Field("playPolicyPanel", &MainMenuManager::playPolicyPanel)
+        .Field("privacyPage", &MainMenuManager::privacyPage)
         .Field("exitPanel", &MainMenuManager::exitPanel)
         .Field("ExitPopBg", &MainMenuManager::ExitPopBg)
         .Field("blackTexture", &MainMenuManager::blackTexture)

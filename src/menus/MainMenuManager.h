@@ -1,12 +1,14 @@
 // MainMenuManager: the main menu. Plays the intro (title drops in, the car
 // drives in, the play button rises) and only then lets the buttons respond;
-// marks the first run and shows the privacy panel on it; starts the ads and
-// the banner; handles the play, rate-us, privacy and exit buttons.
+// shows the first run's privacy note (marked seen by its OK); handles the
+// play, rate-us, privacy (the gate, then the privacy page) and exit buttons.
+// The ads and the banner are ConsentAndPrivacy's to start.
 #pragma once
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "services/PrivacyPage.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +22,8 @@ public:
     engine::Ref<engine::GameObject> rateBtn;
     engine::Ref<engine::GameObject> policyPanel;
     engine::Ref<engine::GameObject> exitBtn;
-    engine::Ref<engine::GameObject> playPolicyPanel;
+    engine::Ref<engine::GameObject> playPolicyPanel;   // the first run's privacy note
+    engine::Ref<PrivacyPage> privacyPage;              // the whole privacy page, behind the gate
     engine::Ref<engine::GameObject> exitPanel;
     engine::Ref<engine::GameObject> ExitPopBg;
     engine::Ref<engine::GameObject> blackTexture;
@@ -39,7 +42,9 @@ public:
     void Playbtn();
     // Opens the store page once a grown-up has passed the gate.
     void RateUs();
+    // The privacy button: the gate, then the privacy page.
     void PrivacyPanel();
+    // The first run's note: OK.
     void PolicyOk();
     void ExitPopUp();
 

@@ -27,14 +27,15 @@ void TraceGate(const char* op, const GateTask* task = nullptr) {
 
 }  // namespace
 
-void GrownUpsGate::Ask(engine::Component& asker, std::function<void()> passed) {
+bool GrownUpsGate::Ask(engine::Component& asker, std::function<void()> passed, std::function<void()> cancelled) {
     GrownUpsGate* gate = instance;
     if (gate == nullptr || !gate->isActiveAndEnabled()) {
         engine::Log::Error("GrownUpsGate: this scene has no grown-ups' gate, so the link stays shut");
-        return;
+        return false;
     }
-    if (gate->open_) return;
-    gate->Open(asker, std::move(passed));
+    if (gate->open_) return false;
+    gate->Open(asker, std::move(passed), std::move(cancelled));
+    return true;
 }
 
 void GrownUpsGate::Awake() { instance = this; }
@@ -45,10 +46,11 @@ void GrownUpsGate::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void GrownUpsGate::Open(engine::Component& asker, std::function<void()> passed) {
+void GrownUpsGate::Open(engine::Component& asker, std::function<void()> passed, std::function<void()> cancelled) {
     saved_ = {SettingsPanel::inputBlocked, GameManager::backKeyOpensExit, engine::Time::timeScale(), engine::AudioListener::volume()};
     asker_ = &asker;
     passed_ = std::move(passed);
+    cancelled_ = std::move(cancelled);
     open_ = true;
     SettingsPanel::inputBlocked = true;
     GameManager::backKeyOpensExit = false;  // the back key cancels the gate; it must not open the exit pop-up too
@@ -70,6 +72,7 @@ void GrownUpsGate::Close() {
     SetActive(panel, false);
     asker_ = nullptr;
     passed_ = nullptr;
+    cancelled_ = nullptr;
     SettingsPanel::inputBlocked = saved_.inputBlocked;
     GameManager::backKeyOpensExit = saved_.backKeyOpensExit;
     engine::Time::SetTimeScale(saved_.timeScale);
@@ -78,8 +81,11 @@ void GrownUpsGate::Close() {
 
 void GrownUpsGate::Cancel() {
     if (!open_) return;
+    const engine::Ref<engine::Component> asker = asker_;
+    std::function<void()> cancelled = std::move(cancelled_);
     Close();
     TraceGate("cancel");
+    if (asker && cancelled) cancelled();
 }
 
 void GrownUpsGate::Key(int digit) {

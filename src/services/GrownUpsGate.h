@@ -44,10 +44,11 @@ public:
     std::string fetchSound = "Grown Up";    // played as the gate opens: go and fetch a grown-up
 
     // Shows the gate and runs `passed` once the task is done, provided the
-    // asking component still exists then. Nothing runs when it is
-    // cancelled. Without a gate in the scene, or while one is already up,
-    // nothing at all happens.
-    static void Ask(engine::Component& asker, std::function<void()> passed);
+    // asking component still exists then; `cancelled`, when given, runs
+    // instead when the gate is cancelled (same proviso). Without a gate in
+    // the scene, or while one is already up, nothing at all happens and
+    // the answer is false.
+    static bool Ask(engine::Component& asker, std::function<void()> passed, std::function<void()> cancelled = {});
 
     bool isOpen() const { return open_; }
     const GateTask& task() const { return task_; }
@@ -70,7 +71,7 @@ private:
     };
 
     engine::BackKey::Closer backKey_;  // while the gate is up, the back key cancels it
-    void Open(engine::Component& asker, std::function<void()> passed);
+    void Open(engine::Component& asker, std::function<void()> passed, std::function<void()> cancelled);
     void Close();
     void DealTask();
     void ShowEntry();
@@ -84,4 +85,5 @@ private:
     Saved saved_;
     engine::Ref<engine::Component> asker_;
     std::function<void()> passed_;
+    std::function<void()> cancelled_;
 };

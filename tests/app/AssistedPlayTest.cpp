@@ -46,7 +46,8 @@ protected:
 };
 
 // A grown-up answers the first run's privacy panel and consent question.
-const char* const kFirstRunAnswered = "wait 3\nclick OkButton\nclick AcceptButton\nwait 1\n";
+// The privacy panel read; the gate before the consent question closed (set aside).
+const char* const kFirstRunAnswered = "wait 3\nclick OkButton\nclick GateCloseButton\nwait 1\n";
 
 // Taps, one every 0.4 s, at the world points `at` gives, for `seconds`.
 template <class Where>

@@ -161,12 +161,12 @@ TEST_F(AutoplayTest, PlaysTheWholeMakeoverFromAFirstRunByTouch) {
     EXPECT_EQ(Analytics(run), Concat({"MainMenu/EnterInGame/First Time Enter in Game", "MainMenu/Banner/None",
                                       "MainMenu/PlayButtonClicked/MainMenuPlayButton", "Loading/Banner/None"},
                                      kOneMakeover));
-    EXPECT_EQ(Steps(run), Concat({"tap OkButton", "tap AcceptButton"}, Round("Pot_yellow")));
+    EXPECT_EQ(Steps(run), Concat({"tap OkButton", "tap GateCloseButton"}, Round("Pot_yellow")));
 
-    // The store: the first run's mark, then the consent answer; nothing else.
+    // The store: the first run's mark; the consent question set aside stores nothing.
     Strings prefs;
     for (const json& e : run.Of("prefs")) prefs.push_back(e["key"].get<std::string>() + "=" + e["value"].dump());
-    EXPECT_EQ(prefs, (Strings{"AdsPopUp=1", "ConsentSet=1"}));
+    EXPECT_EQ(prefs, (Strings{"AdsPopUp=1"}));
 
     // Advertisements: the SDK starts once; each loading screen shows the
     // banner and hides it again on the way into a stage (not into the menu);
@@ -190,9 +190,9 @@ TEST_F(AutoplayTest, PlaysTheWholeMakeoverFromAFirstRunByTouch) {
             EXPECT_TRUE(closeTapped) << "an interstitial closed without a finger at rt " << e["rt"];
         }
         if (e["op"] == "load") {
-            const bool beforeConsent = e["rt"].get<double>() < 1.0;
+            // The player leaves the consent question to a grown-up: plain ads only.
             EXPECT_EQ(e["keyword"], "game");
-            EXPECT_EQ(e["npa"], beforeConsent ? json("1") : json(nullptr)) << e.dump();
+            EXPECT_EQ(e["npa"], json("1")) << e.dump();
         }
     }
     EXPECT_EQ(inits, 1);
@@ -201,12 +201,16 @@ TEST_F(AutoplayTest, PlaysTheWholeMakeoverFromAFirstRunByTouch) {
     EXPECT_EQ(bannerHides, 5);
     EXPECT_EQ(interstitialAt, (std::vector<int>{3, 6})) << "the mini-games count nothing towards the cadence";
 
-    // Never a link out of the game, never the grown-ups' gate or the settings.
+    // Never a link out of the game, never a key of the grown-ups' gate or the
+    // settings: the only gate is the one before the consent question, closed.
     EXPECT_TRUE(run.Of("url").empty());
-    EXPECT_TRUE(run.Of("gate").empty());
+    const auto gates = run.Of("gate");
+    ASSERT_EQ(gates.size(), 2u);
+    EXPECT_EQ(gates[0]["op"], "open");
+    EXPECT_EQ(gates[1]["op"], "cancel");
     for (const json& e : run.Of("autoplay")) {
         const std::string target = e["target"];
-        EXPECT_TRUE(target.find("Rate") == std::string::npos && target.find("Gate") == std::string::npos &&
+        EXPECT_TRUE(target.find("Rate") == std::string::npos && target.find("GateKey") == std::string::npos &&
                     target != "PrivacyLink" && target != "SettingsButton" && target != "GrownUpsButton" && target != "BackButton" &&
                     target != "LeaveButton")
             << e.dump();
@@ -228,14 +232,15 @@ TEST_F(AutoplayTest, ASecondLaunchOnTheSameDataFolderSkipsTheFirstRunQuestions) 
     EXPECT_EQ(Analytics(second), Concat({"MainMenu/Banner/None", "MainMenu/PlayButtonClicked/MainMenuPlayButton",
                                          "Loading/Banner/None"},
                                         kOneMakeover));
-    // No privacy panel, no consent question; the rate-us counter is not
-    // stored, so the pop-up comes and is put off as on the first launch.
-    EXPECT_EQ(Steps(second), Round("Pot_yellow"));
+    // No privacy panel; the consent question set aside comes back behind
+    // the gate, closed again; the rate-us counter is not stored, so the
+    // pop-up comes and is put off as on the first launch.
+    EXPECT_EQ(Steps(second), Concat({"tap GateCloseButton"}, Round("Pot_yellow")));
     ExpectLostThenWon(FruitVisits(second));
     EXPECT_TRUE(second.Of("prefs").empty()) << second.Of("prefs").front().dump();
     for (const json& e : second.Of("ad")) {
         if (e["op"] == "load") {
-            EXPECT_EQ(e["npa"], json(nullptr)) << "the stored consent allows personalised ads";
+            EXPECT_EQ(e["npa"], json("1")) << "no stored consent: plain ads";
         }
     }
 }
@@ -250,7 +255,7 @@ TEST_F(AutoplayTest, PlaysRoundAfterRoundInOneProcess) {
     // again; the rate-us pop-up comes at other scene starts (its counter
     // runs on), everything else repeats.
     EXPECT_EQ(WithoutRateUs(Steps(run)),
-              WithoutRateUs(Concat(Concat({"tap OkButton", "tap AcceptButton"}, Round("Pot_yellow")), Round("Pot_green"))));
+              WithoutRateUs(Concat(Concat({"tap OkButton", "tap GateCloseButton"}, Round("Pot_yellow")), Round("Pot_green"))));
     const auto fruit = FruitVisits(run);
     ASSERT_EQ(fruit.size(), 4u);
     ExpectLostThenWon({fruit[0], fruit[1]});
@@ -269,7 +274,7 @@ TEST_F(AutoplayTest, PlaysTheSameRoundOnEveryScreenShapeAndFrameRate) {
         fs::remove_all(dir / "data");
         const test::AutoplayRun run = test::RunAutoplay(dir, 1, "", "", extra);
         ASSERT_EQ(run.code, 0) << extra << ": " << (run.stderrLines.empty() ? "" : run.stderrLines[0]);
-        EXPECT_EQ(Steps(run), Concat({"tap OkButton", "tap AcceptButton"}, Round("Pot_yellow"))) << extra;
+        EXPECT_EQ(Steps(run), Concat({"tap OkButton", "tap GateCloseButton"}, Round("Pot_yellow"))) << extra;
         ExpectLostThenWon(FruitVisits(run));
         EXPECT_EQ(Analytics(run), Concat({"MainMenu/EnterInGame/First Time Enter in Game", "MainMenu/Banner/None",
                                           "MainMenu/PlayButtonClicked/MainMenuPlayButton", "Loading/Banner/None"},

@@ -19,8 +19,9 @@ namespace {
 
 using test::RunGame;
 
-// The first run's intro, privacy panel and consent question, answered.
-const std::string kPastTheFirstRunPanels = "set online\nwait 3\nclick OkButton\nclick AcceptButton\n";
+// The first run's intro and privacy panel; the gate before the consent
+// question is closed, which sets the question aside (plain ads).
+const std::string kPastTheFirstRunPanels = "set online\nwait 3\nclick OkButton\nclick GateCloseButton\nwait 1\n";
 
 TEST(GameRunTest, ThreeHandOffsFromTheMainMenu) {
     const fs::path dir = test::TestDataRoot() / "game-run";
@@ -61,8 +62,8 @@ TEST(GameRunTest, ThreeHandOffsFromTheMainMenu) {
                              "Loading/Interstitial/None",
                              "GamePlay/GamePlayStartWithLevel/Wash Scene Started",
                          }));
-    // The SDK is started once from the main menu (the consent answer comes
-    // after it is ready), then keeps one ad of each kind loaded. The menu's
+    // The SDK is started once from the main menu, once the consent question
+    // is set aside, then keeps one ad of each kind loaded. The menu's
     // own banner request comes before there is a banner, so it shows nothing.
     const std::vector<std::string> expectedStart = {"init ", "load interstitial", "load banner", "load rewarded"};
     ASSERT_GE(ads.size(), expectedStart.size());
@@ -121,20 +122,22 @@ TEST(GameRunTest, AScriptPassesTheGrownUpsGateOnlyByReadingTheTask) {
     };
 
     const Seen first = look(run(asking));
-    ASSERT_EQ(first.gate.size(), 6u);
+    // The first two: the gate before the consent question, closed.
+    ASSERT_EQ(first.gate.size(), 8u);
     EXPECT_EQ(first.gate[1], "cancel");
-    EXPECT_EQ(first.gate[3].substr(0, 6), "fail: ");
-    EXPECT_EQ(first.gate[4], "cancel");
+    EXPECT_EQ(first.gate[3], "cancel");
+    EXPECT_EQ(first.gate[5].substr(0, 6), "fail: ");
+    EXPECT_EQ(first.gate[6], "cancel");
     EXPECT_TRUE(first.urls.empty());
     EXPECT_FALSE(first.exitPopUp) << "the back key that closed the gate opened the exit pop-up";
-    EXPECT_EQ(first.pauses, 3);
+    EXPECT_EQ(first.pauses, 4);
 
     const std::string answer = test::AnswerGateTask(first.lastTask);
     ASSERT_EQ(answer.size(), 6u) << first.lastTask;
     std::string typing;
     for (const char digit : answer) typing += std::string("click GateKey") + digit + "\n";
     const Seen second = look(run(asking + typing + "wait 0.5\n"));
-    EXPECT_EQ(std::vector<std::string>(second.gate.begin(), second.gate.begin() + 6), first.gate) << "another task";
+    EXPECT_EQ(std::vector<std::string>(second.gate.begin(), second.gate.begin() + 8), first.gate) << "another task";
     EXPECT_EQ(second.gate.back(), "pass");
     EXPECT_EQ(second.urls, std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.sunnyblocks.carmakeover"});
     fs::remove_all(dir);
@@ -165,8 +168,10 @@ TEST(GameRunTest, TheDocumentedWayPastTheGateWorksAsShown) {
         return launch;
     };
     const auto first = run(whole.substr(0, cut)).Of("gate");
-    ASSERT_EQ(first.size(), 1u);
-    EXPECT_EQ(first[0]["task"], task);
+    // The gate before the consent question (opened, closed), then the rate button's.
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[1]["op"], "cancel");
+    EXPECT_EQ(first[2]["task"], task);
     const auto wholeRun = run(whole);
     EXPECT_EQ(wholeRun.Of("gate").back()["op"], "pass");
     EXPECT_EQ(wholeRun.Of("url").size(), 1u);

@@ -37,7 +37,7 @@ struct CornerControl {
 constexpr CornerControl kCorners[] = {
     {"SettingsButton", -1, 1, "SettingsPanel"},
     {"ExitButton", 1, 1, "ExitPopBg"},
-    {"PrivacyButton", -1, -1, "PolicyPanel"},
+    {"PrivacyButton", -1, -1, "GatePanel"},  // the privacy page is behind the gate
     {"RateButton", 1, -1, nullptr},
 };
 

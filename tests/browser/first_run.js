@@ -31,7 +31,7 @@ const viewport = { width: 844, height: 390, hasTouch: true, isMobile: true, devi
 // Where the buttons are at that shape, as fractions of the page.
 const buttons = {
   OkButton: { x: 0.499, y: 0.695 },        // the privacy panel's OK
-  AcceptButton: { x: 0.427, y: 0.682 },    // yes to the consent question
+  PersonalisedAdsButton: { x: 0.399, y: 0.69 },  // the consent question's first answer, behind the gate
   PlayButton: { x: 0.28, y: 0.764 },
   SettingsButton: { x: 0.059, y: 0.167 },  // the gear, top left, on the menu and in the stages
   HomeButton: { x: 0.5, y: 0.682 },        // in the settings panel
@@ -146,6 +146,19 @@ async function main() {
       }
       return nthLine(pattern, nth);
     };
+    // The NTH opening of the grown-ups' gate (after WHAT), passed as a grown-up
+    // does: its task read from the trace and typed on its keypad.
+    const passGate = async (nth, what, beforeTyping = () => {}) => {
+      const opened = await waitForLine(/"kind":"gate","op":"open"/, `grown-ups' gate after ${what}`, nth);
+      beforeTyping();
+      const task = JSON.parse(lines[opened]).task;
+      const answer = answerGateTask(task);
+      for (const [i, digit] of [...answer].entries()) {
+        const key = (Number(digit) + 9) % 10;  // 1 is the first key, 0 the last
+        await tapAt(gateKeyColumns[key % 5], gateKeyRows[Math.floor(key / 5)], i + 1 < answer.length ? 10 : 0);
+      }
+      await waitForLine(/"kind":"gate","op":"pass"/, `gate passed with "${task}"`, nth);
+    };
     // Game time, in frames the game has run (a slow machine runs fewer a second).
     const waitFrames = async (frames) => {
       const start = await read('Module.framesRun');
@@ -225,7 +238,9 @@ async function main() {
     await tap('OkButton');
     await until("Module.SDL2.audioContext.state === 'running'", 'sound after the first touch');
     await until('soundBlocks > 0 && loudestSample > 0.01', "game's sound in the page's output");
-    await tap('AcceptButton');
+    // The consent question waits behind the grown-ups' gate.
+    await passGate(1, 'the consent question');
+    await tap('PersonalisedAdsButton');
     await waitForLine(/"key":"ConsentSet","kind":"prefs".*"value":1/, 'consent answer');
     // The answer is in the browser's storage before the game goes on.
     await until('!Module.storingFiles() && Module.storedCopies > 0', "the consent answer's copy in the browser");
@@ -274,18 +289,11 @@ async function main() {
     const onlineStart = await goHome();
     if (!(await cardAfter(onlineStart))) throw new Failure('no rate-us card on the menu start after going online');
     // Its rate button opens the gate first; the store link only once a grown-up has passed it.
-    const gateOpen = /"kind":"gate","op":"open"/;
     await tap('RateNowButton');
-    const opened = await waitForLine(gateOpen, "grown-ups' gate after the rate button");
-    if (count(/"kind":"url"/) > 0) throw new Failure('a link opened before the gate was passed');
-    const task = JSON.parse(lines[opened]).task;
-    const answer = answerGateTask(task);
-    for (const [i, digit] of [...answer].entries()) {
-      const key = (Number(digit) + 9) % 10;  // 1 is the first key, 0 the last
-      // (The last one opens the store in a new tab, in front of the game's.)
-      await tapAt(gateKeyColumns[key % 5], gateKeyRows[Math.floor(key / 5)], i + 1 < answer.length ? 10 : 0);
-    }
-    await waitForLine(/"kind":"gate","op":"pass"/, `gate passed with "${task}"`);
+    // (The gate's last key opens the store in a new tab, in front of the game's.)
+    await passGate(2, 'the rate button', () => {
+      if (count(/"kind":"url"/) > 0) throw new Failure('a link opened before the gate was passed');
+    });
     await waitForLine(/"key":"IsWeRated","kind":"prefs".*"value":1/, 'rating stored');
     await waitForLine(/"kind":"url".*play\.google\.com/, 'store link');
     // Back from the store's tab to the game's.

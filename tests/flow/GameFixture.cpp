@@ -14,6 +14,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Trace.h"
+#include "services/ConsentAndPrivacy.h"
 #include "services/GrownUpsGate.h"
 #include "services/AdsManager.h"
 #include "minigames/PuzzlePiecePlace.h"
@@ -35,6 +36,7 @@ void ResetGameState() {
     RateUsPopUp::instance = nullptr;
     RateUsPopUp::startsUntilAsk = 2;
     GrownUpsGate::instance = nullptr;
+    ConsentAndPrivacy::Unsettle();
     StickerPlace::completedTask = 0;
     PuzzlePiecePlace::completedTask = 0;
     PaintManager::chosenColorIndex = 0;
@@ -79,6 +81,12 @@ void GameTest::AnswerTheFirstRun() {
     Launch();
     engine::Prefs::SetInt("AdsPopUp", 1);
     engine::Prefs::SetInt("ConsentSet", 1);
+}
+
+void GameTest::AnswerTheFirstRunQuestions(bool personalised) {
+    Click("OkButton");
+    PassGrownUpsGate();
+    Click(personalised ? "PersonalisedAdsButton" : "NonPersonalisedAdsButton");
 }
 
 void GameTest::Frames(int count) { engine->RunFrames(count); }

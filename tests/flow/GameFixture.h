@@ -43,6 +43,9 @@ protected:
     // straight lines, one step a frame, `secondsPerLeg` each (canvas units);
     // lifted at the end when `lift` is set.
     void Slide(const std::vector<engine::Vec2>& canvasPoints, double secondsPerLeg = 0.3, bool lift = true);
+    // A grown-up answers the first run's questions by touch: the privacy
+    // note's OK, the gate, then one of the consent question's two answers.
+    void AnswerTheFirstRunQuestions(bool personalised = true);
     // The grown-ups' gate's task as the trace shows it last ("open" or "fail"); empty when none.
     std::string GateTaskInTrace() const;
     // Taps the gate's digit keys, one after the other.

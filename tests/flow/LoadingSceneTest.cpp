@@ -42,6 +42,7 @@ TEST(CadenceTest, EveryThirdCountedScreenIsDueAnInterstitial) {
 }
 
 TEST_F(LoadingTest, AVisitRunsItsFourMomentsAndSwapsOnlyAPlayingMusic) {
+    AnswerTheFirstRun();  // a later run: the ads have started
     Launch();
     Frames(2);
     ASSERT_TRUE(Playing("Menu Music"));

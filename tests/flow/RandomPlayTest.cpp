@@ -152,9 +152,14 @@ TEST_F(RandomPlayTest, EveryScenePlayedAtRandomKeepsRunningWithoutErrors) {
     engine::AdNetwork::SetFill(true);
     Launch(0);
     Seconds(3.0);
-    for (const char* panel : {"OkButton", "AcceptButton"}) {
-        if (Active(panel)) Click(panel);
+    // The random play may have left the first run's questions half answered.
+    if (Active("PolicyPanel")) {
+        AnswerTheFirstRunQuestions();
+    } else if (Active("GatePanel")) {
+        PassGrownUpsGate();
+        Click("PersonalisedAdsButton");
     }
+    Seconds(3.0);  // the intro the gate held still
     ASSERT_TRUE(Active("PlayButton"));
     Click("PlayButton");
     Seconds(4.5);

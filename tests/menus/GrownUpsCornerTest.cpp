@@ -2,8 +2,9 @@
 // consent answer changed there is stored at once, reported once and carried
 // by the next ad requests, across a relaunch; the switches are the settings
 // panel's; assisted play is switched there, stored at once beside what the
-// store already holds, and kept across a relaunch; "start again" clears the whole store after a second yes and
-// brings the first run back; the back key closes its frontmost card.
+// store already holds, and kept across a relaunch; an unanswered consent is
+// asked there; "start again" forgets the whole data folder after a second
+// yes and brings the first run back; the back key closes its frontmost card.
 #include "audio/SoundRegistry.h"
 #include "audio/SettingsPanel.h"
 #include "flow/GameFixture.h"
@@ -12,6 +13,7 @@
 #include "platform/ads/MobileAds.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Time.h"
+#include "platform/ads/BannerView.h"
 #include "services/AdsManager.h"
 
 #include <algorithm>
@@ -27,9 +29,10 @@ protected:
     // A later run's main menu with its intro over; consent answered ACCEPT or not.
     void Menu(bool accept = true) {
         Launch();
+        engine::Prefs::DeleteAll();  // a first run each time (the cases of a table share one data folder)
+        Launch();
         Seconds(3.0);
-        Click("OkButton");
-        Click(accept ? "AcceptButton" : "DeclineButton");
+        AnswerTheFirstRunQuestions(accept);
         Launch();
         Seconds(3.0);
     }
@@ -186,20 +189,23 @@ TEST_F(GrownUpsCornerTest, AssistedPlayIsSwitchedThereAndStoredBesideEverythingE
     EXPECT_TRUE(Active("AssistOff"));
 }
 
-TEST_F(GrownUpsCornerTest, ThePrivacyTextOpensInFrontAndTheBackKeyClosesTheFrontmostCard) {
+TEST_F(GrownUpsCornerTest, ThePrivacyPageOpensInFrontAndTheBackKeyClosesTheFrontmostCard) {
     Menu();
     OpenCorner();
     Click("CornerPrivacyButton");
-    EXPECT_TRUE(Active("PolicyPanel"));
-    Click("OkButton");
-    EXPECT_FALSE(Active("PolicyPanel"));
+    EXPECT_TRUE(Active("PrivacyCard"));
+    EXPECT_FALSE(Active("PrivacyBackButton"));  // the first page
+    Click("PrivacyNextButton");
+    EXPECT_TRUE(Active("PrivacyBackButton"));
+    Click("PrivacyCloseButton");
+    EXPECT_FALSE(Active("PrivacyCard"));
     EXPECT_TRUE(Active("CornerPanel"));
 
     Click("CornerPrivacyButton");
-    Click("StartAgainButton");  // the privacy text lies over it: nothing
+    Click("StartAgainButton");  // the privacy page lies over it: nothing
     EXPECT_FALSE(Active("StartAgainCard"));
     Back();
-    EXPECT_FALSE(Active("PolicyPanel"));
+    EXPECT_FALSE(Active("PrivacyCard"));
     EXPECT_TRUE(Active("CornerPanel"));
     Click("StartAgainButton");
     EXPECT_TRUE(Active("StartAgainCard"));
@@ -215,38 +221,79 @@ TEST_F(GrownUpsCornerTest, ThePrivacyTextOpensInFrontAndTheBackKeyClosesTheFront
     EXPECT_TRUE(Active("ExitPopBg"));
 }
 
-TEST_F(GrownUpsCornerTest, StartingAgainAfterASecondYesClearsTheStoreAndBringsTheFirstRunBack) {
+TEST_F(GrownUpsCornerTest, StartingAgainAfterASecondYesForgetsTheDataFolderAndBringsTheFirstRunBack) {
     Menu();
+    const std::filesystem::path data = engine->config().dataDir;
     engine::Prefs::SetInt("IsWeRated", 1);
     engine::Prefs::SetInt("SomethingOlder", 7);
+    // What earlier launches left: set-aside store copies, an older analytics part, log files.
+    for (const char* name : {"prefs.json.broken-1", "prefs.json.broken-2", "analytics.jsonl.1", "carmakeover.log",
+                             "carmakeover.log.1"}) {
+        std::ofstream(data / name) << "older\n";
+    }
     OpenCorner();
     Click("StartAgainButton");
     EXPECT_TRUE(Active("StartAgainCard"));
     Click("StartAgainNo");
     EXPECT_FALSE(Active("StartAgainCard"));
     EXPECT_EQ(StoreOnDisk().size(), 4u) << StoreOnDisk().dump();
+    EXPECT_TRUE(std::filesystem::exists(data / "analytics.jsonl"));
 
     ClearTrace();
     Click("StartAgainButton");
     Click("StartAgainYes");
     Frames(2);
-    // The first run again: the privacy panel, the consent question, its event.
+    // The first run again: the privacy panel and its event; the question waits for its OK.
     EXPECT_TRUE(Active("PolicyPanel"));
-    EXPECT_TRUE(Active("ConsentPanel"));
+    EXPECT_FALSE(Active("ConsentPanel"));
     EXPECT_FALSE(Active("CornerPanel"));
     const std::vector<std::string> events = Analytics();
     EXPECT_EQ(std::count(events.begin(), events.end(), "MainMenu/EnterInGame/First Time Enter in Game"), 1);
     EXPECT_FALSE(SettingsPanel::inputBlocked);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-    // Nothing of the old store survives: only what the new first run wrote.
-    EXPECT_EQ(StoreOnDisk(), (nlohmann::json{{"AdsPopUp", 1}}));
     EXPECT_EQ(engine::MobileAds::PartnerGdprConsent(), std::optional<bool>(false));
+    // Nothing of the old data folder survives: no store until the new first run writes one,
+    // and the analytics log holds only the new run's line.
+    for (const char* name : {"prefs.json", "prefs.json.broken-1", "prefs.json.broken-2", "analytics.jsonl.1"}) {
+        EXPECT_FALSE(std::filesystem::exists(data / name)) << name;
+    }
+    std::ifstream analytics(data / "analytics.jsonl");
+    std::string line;
+    int lines = 0;
+    while (std::getline(analytics, line)) {
+        ++lines;
+        EXPECT_NE(line.find("First Time Enter in Game"), std::string::npos) << line;
+    }
+    EXPECT_EQ(lines, 1);
+    // No banner until the questions are settled again.
+    EXPECT_EQ(AdsManager::bannerView == nullptr || !AdsManager::bannerView->visible(), true);
 
-    // And a relaunch now is a later run that still waits for the consent answer.
+    // A relaunch before OK shows the privacy panel again.
     Launch();
     Frames(1);
-    EXPECT_FALSE(Active("PolicyPanel"));
+    EXPECT_TRUE(Active("PolicyPanel"));
+}
+
+TEST_F(GrownUpsCornerTest, AnUnansweredConsentIsAskedThereAndItsSwitchAsksAgain) {
+    Launch();
+    Seconds(3.0);
+    Click("OkButton");
+    Click("GateCloseButton");  // set aside: plain ads, nothing stored
+    EXPECT_FALSE(engine::Prefs::HasKey("ConsentSet"));
+    Seconds(1.0);
+    OpenCorner();
     EXPECT_TRUE(Active("ConsentPanel"));
+    Back();  // set aside again
+    EXPECT_FALSE(Active("ConsentPanel"));
+    EXPECT_TRUE(Active("CornerPanel"));
+    EXPECT_TRUE(Active("ConsentOff"));
+    Click("Consent");
+    EXPECT_TRUE(Active("ConsentPanel"));
+    Click("PersonalisedAdsButton");
+    EXPECT_FALSE(Active("ConsentPanel"));
+    EXPECT_EQ(engine::Prefs::GetInt("ConsentSet", -1), 1);
+    EXPECT_TRUE(Active("ConsentOn"));
+    EXPECT_TRUE(Active("CornerPanel"));
 }
 
 }  // namespace

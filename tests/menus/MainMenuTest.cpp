@@ -18,8 +18,7 @@ protected:
     void FirstRunThroughPanels() {
         Launch();
         Seconds(3.0);
-        Click("OkButton");
-        Click("AcceptButton");
+        AnswerTheFirstRunQuestions();
     }
     int Count(const std::string& event) const {
         int n = 0;
@@ -32,23 +31,31 @@ TEST_F(MainMenuTest, FirstRunShowsThePolicyPanelAndHoldsTheBackKeyUntilOk) {
     Launch();
     Frames(1);
     EXPECT_TRUE(Active("PolicyPanel"));
-    EXPECT_TRUE(Active("ConsentPanel"));
+    EXPECT_FALSE(Active("ConsentPanel"));
     EXPECT_EQ(Count("MainMenu/EnterInGame/First Time Enter in Game"), 1);
     EXPECT_TRUE(engine::Device::NeverSleep());
     EXPECT_FALSE(engine::Input::multiTouchEnabled());
+    // Seen only once OK is pressed: a game left before then shows it again.
+    EXPECT_FALSE(engine::Prefs::HasKey("AdsPopUp"));
 
     Seconds(3.0);
     Back();
     EXPECT_FALSE(Active("ExitPopBg"));
-    Click("AcceptButton");  // the policy panel is in front: nothing yet
-    EXPECT_TRUE(Active("ConsentPanel"));
+    EXPECT_FALSE(engine::Prefs::HasKey("AdsPopUp"));
     Click("OkButton");
     EXPECT_FALSE(Active("PolicyPanel"));
+    EXPECT_EQ(engine::Prefs::GetInt("AdsPopUp", 0), 1);
+    // The consent question waits behind the gate.
+    EXPECT_TRUE(Active("GatePanel"));
+    EXPECT_FALSE(Active("ConsentPanel"));
+    PassGrownUpsGate();
+    EXPECT_TRUE(Active("ConsentPanel"));
     Back();
     EXPECT_TRUE(Active("ExitPopBg"));
     Click("NoButton");
-    Click("AcceptButton");
+    Click("PersonalisedAdsButton");
     EXPECT_FALSE(Active("ConsentPanel"));
+    EXPECT_EQ(engine::Prefs::GetInt("ConsentSet", -1), 1);
 
     // A later run: neither the panel nor the event.
     ClearTrace();
@@ -176,8 +183,7 @@ TEST_F(MainMenuTest, ExitPopUpOpensOnTheBackKeyStaysAndQuits) {
 TEST_F(MainMenuTest, TheConsentAnswerStandsAcrossVisitsOfTheMainMenu) {
     Launch();
     Seconds(3.0);
-    Click("OkButton");
-    Click("DeclineButton");
+    AnswerTheFirstRunQuestions(false);
     Seconds(1.0);
     // Without a "yes", every request asks for plain ads.
     auto loads = [this] {

@@ -30,8 +30,7 @@ protected:
     void LaterRun() {
         Launch();
         Seconds(3.0);
-        Click("OkButton");
-        Click("AcceptButton");
+        AnswerTheFirstRunQuestions();
         Launch();
         Seconds(3.0);
     }

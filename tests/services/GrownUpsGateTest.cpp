@@ -56,11 +56,11 @@ protected:
     void Menu() {
         Launch();
         Seconds(3.0);
-        Click("OkButton");
-        Click("AcceptButton");
+        if (Active("PolicyPanel")) AnswerTheFirstRunQuestions();
         engine::Prefs::DeleteKey("IsWeRated");
         Launch();
         Seconds(3.0);
+        ClearTrace();  // the first run's gate is not the one under test
     }
     // The rate-us pop-up up on the main menu (its third counted start).
     void RateUsPopUp() {

@@ -38,7 +38,7 @@ ABOUT = {
     "btn_play.svg": "big round green button, white play triangle",
     "btn_settings.svg": "blue round button, gear",
     "btn_rate.svg": "pink round button, yellow star",
-    "btn_privacy.svg": "teal round button, padlock",
+    "btn_privacy.svg": "teal round button, a page of writing with a small shield: the privacy text",
     "btn_exit.svg": "orange round button, open door with arrow out",
     "btn_close.svg": "red round button, white X",
     "btn_home.svg": "blue round button, house",

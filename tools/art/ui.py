@@ -190,6 +190,15 @@ def ic_parent():
         path(heart_d(112, 40, 26), **ST(P["button_pink"], 5)))
 
 
+def ic_page():
+    """A sheet of writing with a folded corner and a small shield: the privacy text."""
+    out = path("M50 24 L128 24 L156 52 L156 178 L50 178 Z", **ST(WHITE, 7))
+    out += path("M128 24 L128 52 L156 52", **ST(P["cream_dark"], 6))
+    out += "".join(line(68, y, 138, y, **ST("none", 8)) for y in (78, 102, 126))
+    out += g(path(shield_d(), **ST(P["button_blue"], 10)), transform="translate(96 118) scale(0.36)")
+    return out
+
+
 def shield_d():
     return "M100 26 L160 46 L160 98 C160 140 134 164 100 178 C66 164 40 140 40 98 L40 46 Z"
 
@@ -261,7 +270,7 @@ def all_files():
         "btn_play.svg": btn_round(400, G, Gd, ic_play(), 1.35),
         "btn_settings.svg": btn_round(200, B, Bd, ic_gear(B), 0.7),
         "btn_rate.svg": btn_round(200, P["button_pink"], P["button_pink_dark"], ic_star(), 0.78),
-        "btn_privacy.svg": btn_round(200, P["button_teal"], P["button_teal_dark"], ic_padlock(P["button_teal"]), 0.66),
+        "btn_privacy.svg": btn_round(200, P["button_teal"], P["button_teal_dark"], ic_page(), 0.66),
         "btn_exit.svg": btn_round(200, P["button_orange"], P["button_orange_dark"], ic_exit(), 0.66),
         "btn_close.svg": btn_round(160, Rr, Rd, ic_x(), 0.62),
         "btn_home.svg": btn_round(200, B, Bd, ic_house(B), 0.7),

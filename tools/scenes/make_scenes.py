@@ -31,58 +31,68 @@ CORNER_SWITCHES = "GrownUpsCornerSwitches"
 
 
 def grown_ups_corner():
-    """The grown-ups' corner behind the gate: the advertising consent, music
-    and sound, the privacy text and "start again" (with its confirmation).
-    One row a setting, 105 apart (the switches are 104 high); five fill the board."""
+    """The grown-ups' corner behind the gate: the advertising consent, music,
+    sound, the privacy page, "start again" (with its confirmation) and
+    assisted play. One row a setting, 95 apart; each setting's state shows
+    at a glance on a sliding switch beside its picture."""
     def row(name, y, control, words, words_name="Words"):
         return obj(name, [], position=(0, y), children=[
             control,
-            # Left-aligned, starting right of the widest control (the two switches).
-            obj(words_name, [text(words, size=40, box=(700, 100), align="Left")], position=(90, 0)),
+            # Left-aligned, starting right of the switches.
+            obj(words_name, [text(words, size=38, box=(640, 96), align="Left")], position=(150, 0)),
         ])
 
-    def switch(name, x, on, off, binding):
-        return obj(name, [comp("Button", size=[104, 104], onClick=[binding])], position=(x, 0), children=[
-            obj(name + "On", [image(on, (100, 100), raycast=False)]),
-            obj(name + "Off", [image(off, (100, 100), raycast=False)], active=False),
+    def switch(name, on, off, binding):
+        """A picture and a sliding switch, one button; the On or Off child shows."""
+        def state(suffix, picture, slider):
+            return obj(name + suffix, [image(picture, (88, 88), raycast=False)], position=(-80, 0),
+                       active=suffix == "On", children=[
+                           obj("Slider", [image(slider, (142, 80), raycast=False)], position=(135, 0)),
+                       ])
+        return obj(name, [comp("Button", size=[290, 96], onClick=[binding])], position=(-345, 0), children=[
+            state("On", on, "switch_on"), state("Off", off, "switch_off"),
         ])
+
+    def push(name, picture, binding):
+        return button(name, picture, (-425, 0), (88, 88), [binding])
 
     rows = obj("Rows", [], children=[
-        row("ConsentRow", 145, switch("Consent", -400, "btn_ads_on", "btn_ads_off", bind(CORNER, "GrownUpsCorner", "ConsentSwitch")), "",
+        row("ConsentRow", 160, switch("Consent", "btn_ads_on", "btn_ads_off", bind(CORNER, "GrownUpsCorner", "ConsentSwitch")), "",
             words_name="ConsentWords"),
-        row("SoundRow", 40, obj("Switches", [], children=[
-            switch("CornerMusic", -442, "btn_music_on", "btn_music_off", bind(CORNER_SWITCHES, "SettingsPanel", "SoundMusicBtnClicked", 1)),
-            switch("CornerSound", -335, "btn_sound_on", "btn_sound_off", bind(CORNER_SWITCHES, "SettingsPanel", "SoundMusicBtnClicked", 2)),
-        ]), "Music and sound"),
-        row("PrivacyRow", -65, button("CornerPrivacyButton", "icon_shield", (-400, 0), (100, 100),
-                                      [bind(CORNER, "GrownUpsCorner", "ShowPrivacy")]), "What the game keeps and shares"),
-        row("StartAgainRow", -170, button("StartAgainButton", "btn_home", (-400, 0), (100, 100),
-                                          [bind(CORNER, "GrownUpsCorner", "StartAgain")]),
-            "Start again: forget all the game has stored"),
-        row("AssistRow", -275, switch("Assist", -400, "btn_assist_on", "btn_assist_off", bind(CORNER, "GrownUpsCorner", "AssistSwitch")),
+        row("MusicRow", 65, switch("CornerMusic", "btn_music_on", "btn_music_off",
+                                   bind(CORNER_SWITCHES, "SettingsPanel", "SoundMusicBtnClicked", 1)), "Music"),
+        row("SoundRow", -30, switch("CornerSound", "btn_sound_on", "btn_sound_off",
+                                    bind(CORNER_SWITCHES, "SettingsPanel", "SoundMusicBtnClicked", 2)), "Sound effects"),
+        row("AssistRow", -125, switch("Assist", "btn_assist_on", "btn_assist_off", bind(CORNER, "GrownUpsCorner", "AssistSwitch")),
             "Assisted play: a tap does the next step"),
+        row("PrivacyRow", -220, push("CornerPrivacyButton", "btn_privacy", bind(CORNER, "GrownUpsCorner", "ShowPrivacy")),
+            "Privacy: what the game keeps and sends"),
+        row("StartAgainRow", -315, push("StartAgainButton", "btn_home", bind(CORNER, "GrownUpsCorner", "StartAgain")),
+            "Start again: forget all the game has stored"),
     ])
+    rows_path = CORNER + "/CornerPanel/Rows/"
     return obj("GrownUpsCorner", [comp(
         "GrownUpsCorner", panel=CORNER + "/CornerPanel",
-        consentOn=CORNER + "/CornerPanel/Rows/ConsentRow/Consent/ConsentOn",
-        consentOff=CORNER + "/CornerPanel/Rows/ConsentRow/Consent/ConsentOff",
-        consentText=CORNER + "/CornerPanel/Rows/ConsentRow/ConsentWords",
-        assistOn=CORNER + "/CornerPanel/Rows/AssistRow/Assist/AssistOn",
-        assistOff=CORNER + "/CornerPanel/Rows/AssistRow/Assist/AssistOff",
-        switches=CORNER_SWITCHES, privacyPanel="Canvas/PolicyPanel",
+        consentOn=rows_path + "ConsentRow/Consent/ConsentOn",
+        consentOff=rows_path + "ConsentRow/Consent/ConsentOff",
+        consentText=rows_path + "ConsentRow/ConsentWords",
+        assistOn=rows_path + "AssistRow/Assist/AssistOn",
+        assistOff=rows_path + "AssistRow/Assist/AssistOff",
+        switches=CORNER_SWITCHES, privacyPage=PRIVACY_PAGE, question="Manager",
         confirmPanel=CORNER + "/CornerPanel/StartAgainCard")], children=[
         obj("CornerPanel", [], active=False, children=[
             obj("CornerBackdrop", screen_layer(INK + "b3")),
-            obj("CornerBoard", [image("panel", (1100, 800))]),
-            obj("CornerGrownUp", [image("icon_parent", (170, 170), raycast=False)], position=(-440, 300)),
-            obj("CornerTitle", [text("Grown-ups' corner", size=56, box=(700, 100))], position=(30, 300)),
+            obj("CornerBoard", [image("panel", (1100, 840))]),
+            obj("CornerGrownUp", [image("icon_parent", (150, 150), raycast=False)], position=(-440, 325)),
+            obj("CornerTitle", [text("Grown-ups' corner", size=56, box=(700, 100))], position=(30, 320)),
             rows,
-            button("CornerCloseButton", "btn_close", (490, 345), (130, 130), [bind(CORNER, "GrownUpsCorner", "Close")]),
+            button("CornerCloseButton", "btn_close", (490, 365), (130, 130), [bind(CORNER, "GrownUpsCorner", "Close")]),
             obj("StartAgainCard", [], active=False, children=[
                 obj("StartAgainBlack", screen_layer(INK + "99")),
                 obj("Board", [image("panel_small", (760, 480))]),
-                obj("Question", [text("Forget everything this game has stored, and start as on the first day?",
-                                      size=40, box=(640, 170))], position=(0, 40)),
+                obj("Question", [text("Forget everything this game has stored on this device (settings, answers, "
+                                      "logs), and start as on the first day?",
+                                      size=38, box=(660, 190))], position=(0, 40)),
                 button("StartAgainYes", "btn_yes", (-150, -140), (150, 150),
                        [bind(CORNER, "GrownUpsCorner", "ConfirmStartAgain")]),
                 button("StartAgainNo", "btn_no", (150, -140), (150, 150),
@@ -92,14 +102,76 @@ def grown_ups_corner():
     ])
 
 
+PRIVACY_PAGE = "Canvas/PrivacyPage"
+
+# The privacy page, one entry a page: what is kept, what leaves, how to erase it.
+PRIVACY_PAGES = [
+    "What this game keeps on this device\n\n"
+    "- that the first privacy note was read\n"
+    "- the grown-up's answer about personalised ads\n"
+    "- whether the rate-us card was answered\n"
+    "- the music and sound switches\n"
+    "- the assisted-play switch",
+    "Also kept on this device\n\n"
+    "- a list of game events (the part of the game, what happened there, a short word: "
+    "a stage started, a button pressed, an ad shown)\n"
+    "- a log of what the game did, to find faults\n"
+    "Only the newest part of each is kept.",
+    "What leaves this device: ad requests\n\n"
+    "Each ad request says that a child uses this game, carries the word \"game\", "
+    "and says whether the ads may be personalised (only when a grown-up chose so). "
+    "Ads show as a strip at the top and now and then full screen between stages.",
+    "What leaves this device: game events\n\n"
+    "The game events of the list above go to the game's analytics service, "
+    "with nothing more than that short text.\n\n"
+    "The game asks for no account, no name and no contact, and sends no identifier "
+    "of the child or the device.",
+    "How to erase it\n\n"
+    "In the grown-ups' corner, tap \"Start again\" and then yes: the game forgets "
+    "everything it keeps on this device (the switches, the answers, both lists) and "
+    "starts as on the first day. Removing the game erases it all too.",
+]
+
+
+def privacy_page():
+    """The privacy page for grown-ups, a few pages with arrows, in front of
+    the grown-ups' corner (which opens it) and behind the gate."""
+    card = PRIVACY_PAGE + "/PrivacyCard"
+    return obj("PrivacyPage", [comp(
+        "PrivacyPage", panel=card, pageText=card + "/PageText", pageNumber=card + "/PageNumber",
+        previousButton=card + "/PrivacyBackButton", nextButton=card + "/PrivacyNextButton",
+        pages=PRIVACY_PAGES)], children=[
+        obj("PrivacyCard", [], active=False, children=[
+            obj("PrivacyBackdrop", screen_layer(INK + "b3")),
+            obj("Board", [image("panel", (1100, 820))]),
+            obj("Page", [image("btn_privacy", (140, 140), raycast=False)], position=(-440, 320)),
+            obj("PrivacyTitle", [text("Privacy, for grown-ups", size=54, box=(700, 100))], position=(30, 315)),
+            obj("PageText", [text("", size=36, box=(940, 470), align="Left")], position=(0, 10)),
+            obj("PageNumber", [text("", size=36, box=(200, 70))], position=(0, -295)),
+            button("PrivacyBackButton", "btn_next", (-300, -295), (120, 120),
+                   [bind(PRIVACY_PAGE, "PrivacyPage", "PreviousPage")], extra=()) | {"rotation": 180},
+            button("PrivacyNextButton", "btn_next", (300, -295), (120, 120), [bind(PRIVACY_PAGE, "PrivacyPage", "NextPage")]),
+            button("PrivacyCloseButton", "btn_close", (490, 355), (130, 130), [bind(PRIVACY_PAGE, "PrivacyPage", "Close")]),
+        ]),
+    ])
+
+
 def corner_switches():
     """The settings panel's logic for the corner's music and sound switches,
     with the corner's pictures. A root object after the Manager, so that the
     menu's own settings handler stays the first one of the scene."""
-    base = CORNER + "/CornerPanel/Rows/SoundRow/Switches/"
+    base = CORNER + "/CornerPanel/Rows/"
     return obj(CORNER_SWITCHES, [comp("SettingsPanel",
-                                      musicOn=base + "CornerMusic/CornerMusicOn", musicOff=base + "CornerMusic/CornerMusicOff",
-                                      soundOn=base + "CornerSound/CornerSoundOn", soundOff=base + "CornerSound/CornerSoundOff")])
+                                      musicOn=base + "MusicRow/CornerMusic/CornerMusicOn",
+                                      musicOff=base + "MusicRow/CornerMusic/CornerMusicOff",
+                                      soundOn=base + "SoundRow/CornerSound/CornerSoundOn",
+                                      soundOff=base + "SoundRow/CornerSound/CornerSoundOff")])
+
+
+def consent_answer(name, x, words, operation):
+    """One answer of the consent question: a plain word button, both alike."""
+    return obj(name, [image("btn_word", (440, 144)), comp("Button", onClick=[bind("Manager", "ConsentAndPrivacy", operation)])],
+               position=(x, -205), children=[obj("Words", [text(words, size=38, box=(400, 110))], position=(0, 4))])
 
 
 def main_menu():
@@ -126,25 +198,27 @@ def main_menu():
         settings_panel(),
         # Behind the privacy panel, which it opens.
         grown_ups_corner(),
-        # The consent question lies behind the privacy panel and the exit pop-up,
-        # so both can be read and answered while it waits for a grown-up.
+        # The consent question, asked behind the gate (and by the grown-ups'
+        # corner, in front of which it lies): two answers alike, in words.
         obj("ConsentPanel", screen_layer(INK + "a6"), active=False, children=[
-            obj("Board", [image("panel", (900, 650))]),
-            obj("Parent", [image("icon_parent", (170, 170), raycast=False)], position=(0, 175)),
-            obj("Question", [text("Grown-ups: may the ads be picked for you? Choose no for plain ads.", size=40, box=(780, 170))],
-                position=(0, -5)),
-            button("AcceptButton", "btn_yes", (-170, -200), (160, 160), [bind("Manager", "ConsentAndPrivacy", "Accept")]),
-            button("DeclineButton", "btn_no", (170, -200), (160, 160), [bind("Manager", "ConsentAndPrivacy", "Decline")]),
-            button("PrivacyLink", "icon_shield", (375, 255), (110, 110), [bind("Manager", "ConsentAndPrivacy", "ShowPrivacy")]),
+            obj("Board", [image("panel", (1000, 700))]),
+            obj("Parent", [image("icon_parent", (150, 150), raycast=False)], position=(0, 215)),
+            obj("Question", [text("Ads help pay for this game. Which ads may it show? Personalised ads are chosen "
+                                  "from how this device is used. You can change this in the grown-ups' corner.",
+                                  size=36, box=(860, 200))], position=(0, 30)),
+            consent_answer("PersonalisedAdsButton", -235, "Personalised ads", "Accept"),
+            consent_answer("NonPersonalisedAdsButton", 235, "Non-personalised ads", "Decline"),
         ]),
         obj("PolicyPanel", screen_layer(INK + "8c"), active=False, children=[
             obj("Board", [image("panel", (900, 650))]),
-            obj("Shield", [image("icon_shield", (170, 170), raycast=False)], position=(0, 170)),
-            obj("Promise", [text("A game for little drivers. We collect no personal data, and ads are only for grown-ups.",
-                                 size=40, box=(760, 170))], position=(0, -10)),
+            obj("Shield", [image("btn_privacy", (170, 170), raycast=False)], position=(0, 170)),
+            obj("Promise", [text("This game keeps its settings and two small lists on this device, and asks for ads "
+                                 "marked as for a child. A grown-up can read more behind the privacy button.",
+                                 size=36, box=(780, 200))], position=(0, -10)),
             button("OkButton", "btn_ok", (0, -215), (260, 120), [bind("Manager", "MainMenuManager", "PolicyOk"),
                                                                  bind("Manager", "ConsentAndPrivacy", "PrivacyOkay")]),
         ]),
+        privacy_page(),
         *rate_us_pieces(),
         # The exit question (the back key: the latest wish) lies in front of the rate-us card.
         obj("ExitBlack", screen_layer(INK + "99"), active=False),
@@ -161,13 +235,14 @@ def main_menu():
         comp("MainMenuManager",
              play="Canvas/PlayHolder/PlayButton", title="TitleHolder/Title", car="Car",
              settingsBtn="Canvas/TopLeftCorner/SettingsButton", rateBtn="Canvas/BottomRightCorner/RateButton",
-             policyPanel="Canvas/BottomLeftCorner/PrivacyButton", exitBtn="Canvas/TopRightCorner/ExitButton", playPolicyPanel="Canvas/PolicyPanel", exitPanel="Canvas/ExitPopBg",
+             policyPanel="Canvas/BottomLeftCorner/PrivacyButton", exitBtn="Canvas/TopRightCorner/ExitButton", playPolicyPanel="Canvas/PolicyPanel",
+             privacyPage=PRIVACY_PAGE, exitPanel="Canvas/ExitPopBg",
              ExitPopBg="Canvas/ExitPopBg", blackTexture="Canvas/ExitBlack", arrayToHideForExit=menu_buttons,
              storePageUrl=STORE_PAGE, **MENU_INTRO),
         settings_component(),
         comp("ExitPopUp", ExitPopBg="Canvas/ExitPopBg", blackTexture="Canvas/ExitBlack", arrayOfButtonsToHide=menu_buttons),
         rate_us_component(),
-        comp("ConsentAndPrivacy", consentPanel="Canvas/ConsentPanel", privacyPanel="Canvas/PolicyPanel"),
+        comp("ConsentAndPrivacy", consentPanel="Canvas/ConsentPanel", privacyPanel="Canvas/PolicyPanel", askDelay=SPLASH_SECONDS),
     ])
     return scene("Main Menu", [
         sound_registry(),

@@ -216,8 +216,10 @@ def rate_us_pieces():
         # are up no button of one lies over a button of the other.
         obj("RateUsPopUp", [], position=(0, -110), active=False, children=[
             obj("Board", [image("panel_small", (700, 450))]),
-            obj("Stars", [image("star_burst", (220, 220), raycast=False), comp("LoopingAnimation", kind="pulse", amplitude=0.08, period=1.2)],
-                position=(0, 80)),
+            # The line for the grown-up, on the card's header.
+            obj("ForGrownUps", [text("Grown-ups: rate this game in the store?", size=34, box=(640, 70))], position=(0, 172)),
+            obj("Stars", [image("star_burst", (170, 170), raycast=False), comp("LoopingAnimation", kind="pulse", amplitude=0.08, period=1.2)],
+                position=(0, 40)),
             button("RateNowButton", "btn_rate", (-150, -120), (170, 170), [bind("Manager", "RateUsPopUp", "RateButtonPressed")]),
             button("LaterButton", "btn_later", (150, -120), (240, 112), [bind("Manager", "RateUsPopUp", "LaterButtonPressed")]),
         ]),
@@ -266,16 +268,19 @@ def grown_ups_gate():
 def link_notice():
     """The card that shows, by picture, that a link out is opening (the
     store's star and an hourglass) or could not be opened (the star and a
-    cross). It takes no touch; the LinkNotice component on it shows it."""
-    def card(name, second):
-        return obj(name, [], position=(0, 330), active=False, children=[
-            obj("Board", [image("panel_small", (420, 200), raycast=False)]),
-            obj("Star", [image("btn_rate", (130, 130), raycast=False)], position=(-80, 0)),
-            obj("Sign", [image(second, (110, 110), raycast=False)], position=(85, 0)),
+    cross), with a line for the grown-up. It takes no touch; the LinkNotice
+    component on it shows it."""
+    def card(name, second, words):
+        return obj(name, [], position=(0, 300), active=False, children=[
+            obj("Board", [image("panel_small", (600, 280), raycast=False)]),
+            obj("Star", [image("btn_rate", (120, 120), raycast=False)], position=(-75, 20)),
+            obj("Sign", [image(second, (100, 100), raycast=False)], position=(80, 20)),
+            obj("Words", [text(words, size=32, box=(540, 60))], position=(0, -85)),
         ])
     return obj("LinkNotice", [comp("LinkNotice", opening="Canvas/LinkNotice/LinkOpening",
                                    failed="Canvas/LinkNotice/LinkFailed", showSeconds=2.5)],
-               children=[card("LinkOpening", "icon_hourglass"), card("LinkFailed", "btn_no")])
+               children=[card("LinkOpening", "icon_hourglass", "Opening the store for a grown-up"),
+                         card("LinkFailed", "btn_no", "The store could not be opened")])
 
 
 def rate_us_component():

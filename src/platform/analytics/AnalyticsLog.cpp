@@ -63,6 +63,17 @@ bool AnalyticsLog::Open() {
     return true;
 }
 
+void AnalyticsLog::Forget() {
+    out_.reset();
+    size_ = 0;
+    reportedFailure_ = false;
+    for (const std::filesystem::path& path : {file_, file_.parent_path() / kOlderFileName}) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        if (ec) Log::Error("Analytics: " + path.string() + " cannot be removed (" + ec.message() + ")");
+    }
+}
+
 bool AnalyticsLog::Rotate() {
     out_.reset();
     std::error_code ec;

@@ -35,6 +35,9 @@ public:
     // KEY and VALUE are null for an event without a parameter.
     void Append(std::string_view name, const nlohmann::json& key, const nlohmann::json& value);
 
+    // Removes the log and its older part; the next event starts a new file.
+    void Forget();
+
     const std::filesystem::path& file() const { return file_; }
 
 private:

@@ -4,6 +4,7 @@
 
 #include "platform/analytics/AnalyticsLog.h"
 #include "platform/core/Engine.h"
+#include "platform/core/StoredData.h"
 
 #include <filesystem>
 
@@ -11,7 +12,8 @@ namespace engine {
 
 class AnalyticsSystem : public EngineSystem {
 public:
-    explicit AnalyticsSystem(const std::filesystem::path& dataDir) : log_(dataDir) {}
+    explicit AnalyticsSystem(const std::filesystem::path& dataDir)
+        : log_(dataDir), keeper_(StoredData::Register([this] { log_.Forget(); })) {}
 
     // The current engine's system, or nullptr.
     static AnalyticsSystem* Current();
@@ -20,6 +22,7 @@ public:
 
 private:
     AnalyticsLog log_;
+    StoredData::Keeper keeper_;  // "start again" forgets the analytics log
 };
 
 }  // namespace engine

@@ -239,6 +239,18 @@ void PrefsStore::DeleteAll() {
     Save();
 }
 
+void PrefsStore::Forget() {
+    DeleteAll();
+    for (const std::uint64_t n : AsideNumbers(file_)) {
+        std::error_code ec;
+        std::filesystem::remove(AsideFile(file_, n), ec);
+    }
+    AtomicFile::RemoveLeftovers(file_);
+    std::error_code ec;
+    std::filesystem::remove(file_, ec);
+    if (ec) Log::Error("Prefs: " + file_.string() + " cannot be removed (" + ec.message() + "); it holds no value");
+}
+
 bool PrefsStore::Save() {
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : values_) doc[key] = value;

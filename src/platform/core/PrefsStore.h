@@ -56,6 +56,11 @@ public:
     // Removes every value and saves at once, in one write (each key traced
     // with a null value); nothing when the store is empty.
     void DeleteAll();
+    // Forgets everything: every value (in one write, as DeleteAll), then the
+    // store's files: the set-aside copies, the leftovers of killed writes
+    // and the store itself. A crash midway leaves an empty store or none,
+    // never an old value. The next Set writes a new file.
+    void Forget();
     // Writes every value; false, with one error line, when it could not or
     // when the file would be larger than the cap (the values stay in memory
     // and the file keeps its last good state).

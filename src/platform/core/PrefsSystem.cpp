@@ -16,7 +16,8 @@ const std::filesystem::path& EnsureFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-PrefsSystem::PrefsSystem(const std::filesystem::path& dataDir) : store_(EnsureFolder(dataDir)) {}
+PrefsSystem::PrefsSystem(const std::filesystem::path& dataDir)
+    : store_(EnsureFolder(dataDir)), keeper_(StoredData::Register([this] { store_.Forget(); })) {}
 
 PrefsSystem* PrefsSystem::Current() { return Engine::HasCurrent() ? Engine::Current().FindSystem<PrefsSystem>() : nullptr; }
 

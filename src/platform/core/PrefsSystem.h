@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/PrefsStore.h"
+#include "platform/core/StoredData.h"
 
 #include <filesystem>
 
@@ -22,6 +23,7 @@ public:
 
 private:
     PrefsStore store_;
+    StoredData::Keeper keeper_;  // "start again" forgets the store
 };
 
 }  // namespace engine

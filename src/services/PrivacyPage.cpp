@@ -1,0 +1,86 @@
+#include "services/PrivacyPage.h"
+
+#include "audio/SettingsPanel.h"
+#include "audio/SoundRegistry.h"
+#include "flow/GameManager.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Time.h"
+
+#include <algorithm>
+#include <string>
+
+using engine::SetActive;
+
+namespace {
+
+void Click() {
+    if (SoundRegistry::instance != nullptr) SoundRegistry::instance->Play("Click");
+}
+
+}  // namespace
+
+void PrivacyPage::Open() {
+    if (open_) return;
+    saved_ = {SettingsPanel::inputBlocked, GameManager::backKeyOpensExit, engine::Time::timeScale()};
+    open_ = true;
+    SettingsPanel::inputBlocked = true;
+    GameManager::backKeyOpensExit = false;
+    engine::Time::SetTimeScale(0.0f);
+    ShowPage(0);
+    SetActive(panel, true);
+    Click();
+    backKey_ = engine::BackKey::Push([this] { return open_; }, [this] { Close(); });
+}
+
+void PrivacyPage::Close() {
+    if (!open_) return;
+    Click();
+    PutBack();
+}
+
+void PrivacyPage::PutBack() {
+    backKey_ = {};
+    open_ = false;
+    SetActive(panel, false);
+    SettingsPanel::inputBlocked = saved_.inputBlocked;
+    GameManager::backKeyOpensExit = saved_.backKeyOpensExit;
+    engine::Time::SetTimeScale(saved_.timeScale);
+}
+
+void PrivacyPage::NextPage() {
+    if (!open_ || page_ + 1 >= static_cast<int>(pages.size())) return;
+    Click();
+    ShowPage(page_ + 1);
+}
+
+void PrivacyPage::PreviousPage() {
+    if (!open_ || page_ <= 0) return;
+    Click();
+    ShowPage(page_ - 1);
+}
+
+void PrivacyPage::ShowPage(int page) {
+    const int count = static_cast<int>(pages.size());
+    page_ = std::clamp(page, 0, std::max(0, count - 1));
+    if (pageText) pageText->SetText(count == 0 ? std::string() : pages[static_cast<std::size_t>(page_)]);
+    if (pageNumber) pageNumber->SetText(std::to_string(page_ + 1) + " / " + std::to_string(std::max(1, count)));
+    SetActive(previousButton, page_ > 0);
+    SetActive(nextButton, page_ + 1 < count);
+}
+
+void PrivacyPage::OnDestroy() {
+    if (open_) PutBack();
+}
+
+void PrivacyPage::Describe(engine::ClassBuilder<PrivacyPage>& c) {
+    c.Field("panel", &PrivacyPage::panel)
+        .Field("pageText", &PrivacyPage::pageText)
+        .Field("pageNumber", &PrivacyPage::pageNumber)
+        .Field("previousButton", &PrivacyPage::previousButton)
+        .Field("nextButton", &PrivacyPage::nextButton)
+        .Field("pages", &PrivacyPage::pages)
+        .Method("Open", &PrivacyPage::Open)
+        .Method("Close", &PrivacyPage::Close)
+        .Method("NextPage", &PrivacyPage::NextPage)
+        .Method("PreviousPage", &PrivacyPage::PreviousPage);
+}
