@@ -33,7 +33,7 @@ CORNER_SWITCHES = "GrownUpsCornerSwitches"
 def grown_ups_corner():
     """The grown-ups' corner behind the gate: the advertising consent, music,
     sound, the privacy page, "start again" (with its confirmation) and
-    assisted play. One row a setting, 95 apart; each setting's state shows
+    assisted play. One row a setting, 90 apart; each setting's state shows
     at a glance on a sliding switch beside its picture."""
     def row(name, y, control, words, words_name="Words"):
         return obj(name, [], position=(0, y), children=[
@@ -57,17 +57,17 @@ def grown_ups_corner():
         return button(name, picture, (-425, 0), (88, 88), [binding])
 
     rows = obj("Rows", [], children=[
-        row("ConsentRow", 160, switch("Consent", "btn_ads_on", "btn_ads_off", bind(CORNER, "GrownUpsCorner", "ConsentSwitch")), "",
+        row("ConsentRow", 145, switch("Consent", "btn_ads_on", "btn_ads_off", bind(CORNER, "GrownUpsCorner", "ConsentSwitch")), "",
             words_name="ConsentWords"),
-        row("MusicRow", 65, switch("CornerMusic", "btn_music_on", "btn_music_off",
+        row("MusicRow", 55, switch("CornerMusic", "btn_music_on", "btn_music_off",
                                    bind(CORNER_SWITCHES, "SettingsPanel", "SoundMusicBtnClicked", 1)), "Music"),
-        row("SoundRow", -30, switch("CornerSound", "btn_sound_on", "btn_sound_off",
+        row("SoundRow", -35, switch("CornerSound", "btn_sound_on", "btn_sound_off",
                                     bind(CORNER_SWITCHES, "SettingsPanel", "SoundMusicBtnClicked", 2)), "Sound effects"),
         row("AssistRow", -125, switch("Assist", "btn_assist_on", "btn_assist_off", bind(CORNER, "GrownUpsCorner", "AssistSwitch")),
             "Assisted play: a tap does the next step"),
-        row("PrivacyRow", -220, push("CornerPrivacyButton", "btn_privacy", bind(CORNER, "GrownUpsCorner", "ShowPrivacy")),
+        row("PrivacyRow", -215, push("CornerPrivacyButton", "btn_privacy", bind(CORNER, "GrownUpsCorner", "ShowPrivacy")),
             "Privacy: what the game keeps and sends"),
-        row("StartAgainRow", -315, push("StartAgainButton", "btn_home", bind(CORNER, "GrownUpsCorner", "StartAgain")),
+        row("StartAgainRow", -305, push("StartAgainButton", "btn_home", bind(CORNER, "GrownUpsCorner", "StartAgain")),
             "Start again: forget all the game has stored"),
     ])
     rows_path = CORNER + "/CornerPanel/Rows/"
