@@ -12,7 +12,9 @@
 #include "platform/ads/AdsSystem.h"
 #include "app/GameComponents.h"
 #include "menus/GrownUpsCorner.h"
+#include "menus/MiniGameMenu.h"
 #include "flow/SceneTable.h"
+#include "platform/core/Button.h"
 #include "platform/core/Device.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineComponents.h"
@@ -78,6 +80,14 @@ bool StartScene(engine::Engine& engine, int index) {
     const std::size_t ordered = engine.orderedScenes().size();
     const auto at = static_cast<std::size_t>(index);
     return at < ordered ? engine.LoadSceneNow(index) : engine.LoadSceneNow(engine.namedScenes()[at - ordered].name);
+}
+
+// Whether the running scene offers the drop-down option NAME: a mini-game
+// menu and an option button of that name (shown or not yet dropped down).
+bool OffersOption(const engine::Engine& engine, const std::string& name) {
+    if (engine.FindComponent<MiniGameMenu>() == nullptr) return false;
+    const engine::GameObject* option = engine.FindPath(name);
+    return option != nullptr && option->GetComponent<engine::Button>() != nullptr;
 }
 
 // A command line that cannot be used: one line, the usage, exit 2.
@@ -238,6 +248,11 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
     if (!StartScene(engine, *scene)) {
         engine::Trace::Close();
         return 1;
+    }
+    // Known only now that the scene is there: a child cannot open what it does not offer.
+    if (!options.childOpens.empty() && !OffersOption(engine, options.childOpens)) {
+        return BadCommandLine("--child-opens: the scene \"" + engine.activeSceneName() + "\" has no " +
+                              options.childOpens + " to open (start in a stage, e.g. --scene 3)");
     }
 
     // The built-in player: with a script it plays along while the script

@@ -2,8 +2,10 @@
 
 #include "platform/core/CharConv.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <type_traits>
 
 namespace app {
 
@@ -19,11 +21,15 @@ constexpr int kMinSide = 16;
 constexpr int kMaxSide = 8192;
 constexpr int kMaxRounds = 100000;
 
+// The whole of TEXT as a number; for every numeric option, a number that is
+// not finite ("nan", "inf") is no number of seconds, frames or pixels.
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    if (ec != std::errc() || ptr != end) return false;
+    if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
+    return true;
 }
 }  // namespace
 
@@ -61,6 +67,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--script" || a == "--trace" || a == "--data-dir" || a == "--scene" || a == "--content") {
             if (!value(v)) return {std::nullopt, a + " needs a value"};
+            // An empty name would quietly stand for the default (a folder, the first scene).
+            if (v.empty()) return {std::nullopt, a + " needs a value, not an empty word"};
             if (a == "--script") o.script = v;
             else if (a == "--trace") o.trace = v;
             else if (a == "--data-dir") o.dataDir = v;

@@ -212,13 +212,15 @@ namespace {
 
 // One line without its end; false at the end of the input. A line longer
 // than the cap stops there (`tooLong`), so a huge line is never held whole.
-bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
+// BYTES counts what was read, line ends included.
+bool ReadLine(std::istream& in, std::string& line, bool& tooLong, std::size_t& bytes) {
     line.clear();
     tooLong = false;
     std::streambuf* buffer = in.rdbuf();
     bool any = false;
     for (int ch = buffer->sbumpc(); ch != std::char_traits<char>::eof(); ch = buffer->sbumpc()) {
         any = true;
+        ++bytes;
         if (ch == '\n') return true;
         if (line.size() >= kMaxScriptLineLength) {
             tooLong = true;
@@ -237,7 +239,15 @@ ParsedScript ParseScript(std::istream& in) {
     std::string line;
     std::vector<std::string> words;
     bool tooLong = false;
-    for (int number = 1; in.rdbuf() != nullptr && ReadLine(in, line, tooLong); ++number) {
+    std::size_t bytes = 0;
+    for (int number = 1; in.rdbuf() != nullptr && ReadLine(in, line, tooLong, bytes); ++number) {
+        // The whole script is held before it runs: past these it is a file that is no script.
+        if (number > kMaxScriptLines || bytes > kMaxScriptBytes) {
+            out.commands.clear();
+            out.error = "the script is longer than " + std::to_string(kMaxScriptLines) + " lines or 1 MiB (" +
+                        std::to_string(kMaxScriptBytes) + " bytes); it is not run";
+            return out;
+        }
         if (tooLong) {
             out.error = "script line " + std::to_string(number) + ": longer than " +
                         std::to_string(kMaxScriptLineLength) + " characters";

@@ -19,6 +19,9 @@ inline constexpr double kMaxScriptSeconds = 86400.0;     // wait, hold, drag: a 
 inline constexpr int kMaxScriptFrames = 100000000;       // frames: 10^8
 inline constexpr double kMaxScriptNumber = 1e6;          // coordinates (world units) and press floats
 inline constexpr std::size_t kMaxScriptLineLength = 4096;  // characters
+// Caps on a whole script, far above any real one (the longest is a few hundred lines).
+inline constexpr int kMaxScriptLines = 10000;
+inline constexpr std::size_t kMaxScriptBytes = 1024 * 1024;  // 1 MiB
 inline constexpr double kUntilSeconds = 60.0;            // until REF: the longest wait when the line gives none
 
 // A point: world coordinates, or the world position of a referenced object.

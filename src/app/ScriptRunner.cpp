@@ -63,6 +63,10 @@ bool ScriptRunner::ToScreen(const Point& p, Vec2& screen) {
     return true;
 }
 
+void ScriptRunner::PointerDown(Vec2 screen) { input_.SetPointer(true, engine::Screen::Clamp(screen)); }
+
+void ScriptRunner::PointerAt(Vec2 screen) { input_.SetPointerPosition(engine::Screen::Clamp(screen)); }
+
 bool ScriptRunner::Execute(const Command& c) {
     using K = Command::Kind;
     Vec2 a, b;
@@ -73,29 +77,30 @@ bool ScriptRunner::Execute(const Command& c) {
             return Frames(c.frames);
         case K::Down:
             if (!ToScreen(c.from, a)) return Fail(c, error_);
-            input_.SetPointer(true, a);
+            PointerDown(a);
             return Frames(1);
         case K::Move:
             if (!ToScreen(c.from, a)) return Fail(c, error_);
-            input_.SetPointerPosition(a);
+            PointerAt(a);
             return Frames(1);
         case K::Up:
             input_.SetPointer(false, input_.pointerPosition());
             return Frames(1);
         case K::Tap:
             if (!ToScreen(c.from, a)) return Fail(c, error_);
-            input_.SetPointer(true, a);
+            PointerDown(a);
             Frames(1);
-            input_.SetPointer(false, a);
+            input_.SetPointer(false, engine::Screen::Clamp(a));
             return Frames(1);
         case K::Drag: {
             if (!ToScreen(c.from, a) || !ToScreen(c.to, b)) return Fail(c, error_);
-            input_.SetPointer(true, a);
+            PointerDown(a);
             Frames(1);
             const int steps = std::max(1, static_cast<int>(std::lround(c.seconds / engine_.config().frameSeconds)));
             for (int i = 1; i <= steps && !stopped_; ++i) {
                 const float k = static_cast<float>(i) / static_cast<float>(steps);
-                input_.SetPointerPosition({a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k});
+                // The finger's path, held to the edge where it runs past it.
+                PointerAt({a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k});
                 Frames(1);
             }
             return true;

@@ -34,6 +34,9 @@ private:
     bool Frames(int count);
     bool Seconds(double seconds);
     bool ToScreen(const Point& p, engine::Vec2& screen);
+    // The pointer goes down at, or moves to, SCREEN held to the screen's edge.
+    void PointerDown(engine::Vec2 screen);
+    void PointerAt(engine::Vec2 screen);
     bool Fail(const Command& c, const std::string& message);
     bool Click(const Command& c);
     bool Press(const Command& c);

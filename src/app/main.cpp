@@ -2,11 +2,17 @@
 #include "app/App.h"
 #include "app/Options.h"
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
+#if defined(SIGXFSZ)
+    // A write past a file-size limit (ulimit -f) then fails as a full disk
+    // does, with the game's own error line, instead of killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {

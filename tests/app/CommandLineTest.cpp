@@ -70,6 +70,27 @@ TEST_F(CommandLineTest, EveryUnusableCommandLineExitsWithTwoAndTheUsage) {
         {"--autoplay 0" + quit, "--autoplay takes"},
         {"--assisted --autoplay" + quit, "--assisted and --autoplay cannot be used together"},
         {"--wobble" + quit, "unknown option --wobble"},
+        // Numbers that are no number, for every numeric option.
+        {"--child-play nan", "--child-play needs a number of seconds"},
+        {"--child-play -nan", "--child-play needs a number of seconds"},
+        {"--child-play inf", "--child-play needs a number of seconds"},
+        {"--child-play infinity --autoplay", "--child-play needs a number of seconds"},
+        {"--fps nan" + quit, "--fps needs"},
+        {"--fps inf" + quit, "--fps needs"},
+        {"--size nanx100" + quit, "--size needs"},
+        {"--size 100xinf" + quit, "--size needs"},
+        {"--seed nan" + quit, "--seed needs a whole number"},
+        {"--autoplay nan" + quit, "--autoplay takes"},
+        // An empty name, for every option that takes a name.
+        {"--data-dir ''" + quit, "--data-dir needs a value, not an empty word"},
+        {"--content ''" + quit, "--content needs a value, not an empty word"},
+        {"--trace ''" + quit, "--trace needs a value, not an empty word"},
+        {"--script ''", "--script needs a value, not an empty word"},
+        {"--scene ''" + quit, "--scene needs a value, not an empty word"},
+        // A mini-game the starting scene does not offer: known once it is loaded.
+        {"--child-play 5 --child-opens FruitOption", "--child-opens: the scene \"Main Menu\" has no FruitOption"},
+        {"--child-play 5 --child-opens PuzzleOption --scene 1", "--child-opens: the scene \"Loading Scene\" has no"},
+        {"--child-play 5 --child-opens FruitOption --scene '9. Fruit Cutting Scene'", "--child-opens: the scene"},
     };
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(args);

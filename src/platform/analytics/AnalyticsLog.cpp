@@ -47,17 +47,24 @@ std::string NewestLines(const std::filesystem::path& path, std::uintmax_t size, 
 }  // namespace
 
 // Opened on the first event, so a run without events leaves no file.
-bool AnalyticsLog::Open() {
+bool AnalyticsLog::Open(std::string& failure) {
     if (out_ != nullptr) return true;
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
     out_.reset(std::fopen(file_.c_str(), "a"));
-    if (out_ == nullptr) return false;
+    if (out_ == nullptr) {
+        failure = "cannot write " + file_.string() + " (" + std::strerror(errno) + ")";
+        return false;
+    }
     size_ = std::filesystem::file_size(file_, ec);
     if (ec) size_ = 0;
     // A line cut short (a crash, garbage) is ended, so the next event starts its own.
     if (EndsMidLine(file_, size_)) {
-        if (std::fputc('\n', out_.get()) == EOF) return false;
+        if (std::fputc('\n', out_.get()) == EOF) {
+            failure = "cannot write " + file_.string() + " (" + std::strerror(errno) + ")";
+            out_.reset();
+            return false;
+        }
         ++size_;
     }
     return true;
@@ -66,7 +73,7 @@ bool AnalyticsLog::Open() {
 void AnalyticsLog::Forget() {
     out_.reset();
     size_ = 0;
-    reportedFailure_ = false;
+    errors_ = RepeatedError{};
     for (const std::filesystem::path& path : {file_, file_.parent_path() / kOlderFileName}) {
         std::error_code ec;
         std::filesystem::remove(path, ec);
@@ -74,40 +81,49 @@ void AnalyticsLog::Forget() {
     }
 }
 
-bool AnalyticsLog::Rotate() {
+bool AnalyticsLog::Rotate(std::string& failure) {
     out_.reset();
     std::error_code ec;
     const std::filesystem::path older = file_.parent_path() / kOlderFileName;
+    std::string why;
     if (size_ <= kMaxBytes) {
         std::filesystem::rename(file_, older, ec);
-    } else {
+        if (ec) why = ec.message();
+    } else if (AtomicFile::Write(older, NewestLines(file_, size_, kMaxBytes), why)) {
         // A file grown past the cap some other way: only its newest lines
         // within the cap are kept.
-        std::string error;
-        if (!AtomicFile::Write(older, NewestLines(file_, size_, kMaxBytes), error)) return false;
         std::filesystem::remove(file_, ec);
+        if (ec) why = ec.message();
     }
-    if (ec) return false;
-    return Open();
+    if (why.empty()) return Open(failure);
+    // The older part cannot be kept. The cap holds all the same: the file
+    // starts afresh, so the older events are lost and the newest go on
+    // being kept (stopping instead would lose every event from now on).
+    failure = "cannot keep the older events in " + older.string() + " (" + why + "); " + file_.string() +
+              " starts afresh without them";
+    out_.reset(std::fopen(file_.c_str(), "w"));
+    size_ = 0;
+    if (out_ == nullptr) failure += ", and cannot be written (" + std::string(std::strerror(errno)) + ")";
+    return out_ != nullptr;
 }
 
 void AnalyticsLog::Append(std::string_view name, const nlohmann::json& key, const nlohmann::json& value) {
     const nlohmann::json event = {{"name", name}, {"key", key}, {"value", value}};
     if (Trace::Enabled()) Trace::Emit("analytics", event);
-    bool written = Open();
+    std::string failure;  // what went wrong, naming the file
+    bool written = Open(failure);
     if (written) {
         const std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-        if (size_ > 0 && size_ + line.size() > kMaxBytes) written = Rotate();
+        if (size_ > 0 && size_ + line.size() > kMaxBytes) written = Rotate(failure);
         if (written) {
             written = std::fwrite(line.data(), 1, line.size(), out_.get()) == line.size() && std::fflush(out_.get()) == 0;
+            if (!written) failure = "cannot write " + file_.string() + " (" + std::strerror(errno) + ")";
             size_ += line.size();
         }
         if (!written) out_.reset();  // reopened for the next event
     }
-    if (written || reportedFailure_) return;
-    reportedFailure_ = true;  // one line, not one per event
-    Log::Error("Analytics: cannot write " + file_.string() + " (" + std::strerror(errno) +
-               "); events are traced but not kept");
+    if (failure.empty()) return;
+    errors_.Report("Analytics: " + failure + (written ? "" : "; events are traced but not kept"));
 }
 
 }  // namespace engine

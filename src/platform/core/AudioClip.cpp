@@ -61,11 +61,20 @@ std::optional<double> ReadOggVorbisLength(const std::string& path) {
     in.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(tail.size()));
     if (in.gcount() != static_cast<std::streamsize>(tail.size())) return std::nullopt;
 
+    // The stream's last page: whole, and marked as its end. A file cut short
+    // (a copy that stopped, a full disk) ends in a page cut short or in one
+    // that is not the last, and cannot be played to its end.
     for (std::size_t at = tail.size() >= 27 ? tail.size() - 27 + 1 : 0; at-- > 0;) {
         if (!IsPageStart(tail, at)) continue;
         if (static_cast<std::uint32_t>(ReadLe(&tail[at + 14], 4)) != serial) continue;
+        const std::size_t lacing = tail[at + 26];
+        if (at + 27 + lacing > tail.size()) return std::nullopt;
+        std::size_t end = at + 27 + lacing;
+        for (std::size_t i = 0; i < lacing; ++i) end += tail[at + 27 + i];
+        constexpr unsigned char kEndOfStream = 0x04;
+        if (end > tail.size() || (tail[at + 5] & kEndOfStream) == 0) return std::nullopt;
         const std::uint64_t granule = ReadLe(&tail[at + 6], 8);
-        if (granule == ~std::uint64_t{0}) continue;  // a page where no packet ends
+        if (granule == ~std::uint64_t{0}) return std::nullopt;  // no packet ends on the last page
         return static_cast<double>(granule) / rate;
     }
     return std::nullopt;
@@ -94,7 +103,7 @@ AudioClip AudioClip::Load(const std::string& contentDir, const std::string& name
         info->length = *length;
     } else {
         info->missing = true;
-        Log::Error("sound \"" + name + "\" not found or not a readable Ogg Vorbis file: " + path);
+        Log::Error("sound \"" + name + "\" not found or not a whole, readable Ogg Vorbis file: " + path);
     }
     cache[path] = info;
     return AudioClip(std::move(info));

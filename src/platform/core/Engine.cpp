@@ -433,16 +433,13 @@ GameObject* Engine::Instantiate(const Prefab& prefab, Vec3 position, GameObject*
     return root;
 }
 
-Prefab Engine::LoadPrefab(const std::string& file) {
+Prefab Engine::LoadPrefab(const std::string& file, std::string* error) {
     for (const auto& [name, prefab] : prefabCache_) {
         if (name == file) return prefab;
     }
-    std::string error;
-    Prefab prefab = Prefab::Load(config_.contentDir, file, &error);
-    if (!prefab) {
-        Log::Error(error);
-        return prefab;
-    }
+    // No line here: the scene that names the template says it, once, with this reason.
+    Prefab prefab = Prefab::Load(config_.contentDir, file, error);
+    if (!prefab) return prefab;
     prefabCache_.emplace_back(file, prefab);
     return prefab;
 }

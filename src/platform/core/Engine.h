@@ -158,8 +158,9 @@ public:
     // The owned system adopted as that type, or nullptr (an integer compare).
     template <class T> T* FindSystem() const;
 
-    // Template loading with a cache, relative to the content folder.
-    Prefab LoadPrefab(const std::string& file);
+    // Template loading with a cache, relative to the content folder; an
+    // empty Prefab, with the reason in ERROR, when the file cannot be read.
+    Prefab LoadPrefab(const std::string& file, std::string* error = nullptr);
 
 private:
     friend class GameObject;

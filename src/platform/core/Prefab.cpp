@@ -16,11 +16,11 @@ Prefab Prefab::Load(const std::string& contentDir, const std::string& file, std:
     data->file = file;
     std::string why;
     if (!ContentFile::Read(contentDir + "/" + file, data->object, why)) {
-        if (error != nullptr) *error = "template " + file + ": " + why;
+        if (error != nullptr) *error = why;
         return {};
     }
     if (!data->object.is_object()) {
-        if (error != nullptr) *error = "template " + file + " is not a JSON object";
+        if (error != nullptr) *error = "not a JSON object";
         return {};
     }
     data->object.erase(ContentFile::kGeneratedBy);
@@ -33,8 +33,9 @@ void FieldCodec<Prefab>::Read(const nlohmann::json& j, Prefab& v, LoadContext& c
         return;
     }
     if (!j.is_string()) return ctx.Error(where + ": expected a template file");
-    v = Engine::Current().LoadPrefab(j.get<std::string>());
-    if (!v) return ctx.Error(where + ": cannot read template \"" + j.get<std::string>() + "\"");
+    std::string why;
+    v = Engine::Current().LoadPrefab(j.get<std::string>(), &why);
+    if (!v) return ctx.Error(where + ": cannot read template \"" + j.get<std::string>() + "\" (" + why + ")");
     ctx.NoteTemplate(v);
 }
 

@@ -25,8 +25,8 @@ public:
     const PrefabData* data() const { return data_.get(); }
     const std::string& file() const;
 
-    // Loads a template file (cached by file name); an empty Prefab and an
-    // error line when it cannot be read.
+    // Reads a template file; an empty Prefab, with the reason in ERROR
+    // ("not valid JSON (...)"), when it cannot be read.
     static Prefab Load(const std::string& contentDir, const std::string& file, std::string* error = nullptr);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrefsReader.h"
 #include "platform/core/ShownText.h"
 #include "platform/core/Trace.h"
 
@@ -16,80 +17,6 @@
 #include <vector>
 
 namespace engine {
-namespace {
-
-// A number as it stood in the file, cut for an error line.
-std::string ShownNumber(std::string text) {
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return text;
-}
-
-// Reads the top level of the store in one pass over the text, keeping each
-// key whose value is a whole number in the range of int and naming the
-// others. A value inside a value is never kept, only stepped over by its
-// depth, so nothing here recurses on the file and nothing deep is built.
-// A later entry with the same key replaces an earlier one.
-class TopLevelReader {
-public:
-    using json = nlohmann::json;
-
-    std::map<std::string, int, std::less<>> values;
-    std::map<std::string, std::string> bad;  // key -> what its value is, for the error line
-    bool notAnObject = false;
-
-    bool null() { return Bad("null"); }
-    bool boolean(bool b) { return Bad(b ? "true" : "false"); }
-    bool number_integer(json::number_integer_t n) {
-        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return Good(static_cast<int>(n));
-        return Bad(std::to_string(n));
-    }
-    bool number_unsigned(json::number_unsigned_t n) {
-        if (n <= static_cast<json::number_unsigned_t>(std::numeric_limits<int>::max())) return Good(static_cast<int>(n));
-        return Bad(std::to_string(n));
-    }
-    bool number_float(json::number_float_t, const json::string_t& raw) { return Bad(ShownNumber(raw)); }
-    bool string(json::string_t& text) { return Bad(ShownText(text)); }
-    bool binary(json::binary_t&) { return Bad("binary"); }
-    bool start_object(std::size_t) {
-        if (depth_++ == 0) return true;  // the store itself
-        return Bad("an object", true);
-    }
-    bool start_array(std::size_t) {
-        if (depth_++ == 0) notAnObject = true;
-        return Bad("a list", true);
-    }
-    bool end_object() { return --depth_, true; }
-    bool end_array() { return --depth_, true; }
-    bool key(json::string_t& key) {
-        if (depth_ == 1) key_ = std::move(key);
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
-
-private:
-    bool Good(int value) {
-        if (depth_ == 0) notAnObject = true;
-        if (depth_ != 1) return true;
-        bad.erase(key_);
-        values[key_] = value;
-        return true;
-    }
-    // OPENED: the value is a list or an object, its depth already counted.
-    bool Bad(std::string shown, bool opened = false) {
-        const int depth = opened ? depth_ - 1 : depth_;
-        if (depth == 0) notAnObject = true;
-        if (depth != 1) return true;
-        values.erase(key_);
-        bad[key_] = std::move(shown);
-        return true;
-    }
-
-    int depth_ = 0;
-    std::string key_;
-};
-
-}  // namespace
-
 PrefsStore::PrefsStore(std::filesystem::path folder, Writer writer, std::uintmax_t maxBytes)
     : file_(std::move(folder) / kFileName), writer_(std::move(writer)), maxBytes_(maxBytes) {
     if (!writer_) writer_ = &AtomicFile::Write;
@@ -126,26 +53,26 @@ void PrefsStore::Load() {
     in.read(text.data(), static_cast<std::streamsize>(size));
     text.resize(static_cast<std::size_t>(in.gcount()));
     in.close();
-    TopLevelReader reader;
-    const bool parsed = nlohmann::json::sax_parse(text, &reader);
-    if (!parsed || reader.notAnObject) {
-        SetAside(!parsed ? "it is not JSON" : "it is not a JSON object");
+    PrefsReading reading = ReadPrefsText(text);
+    if (!reading.error.empty()) {
+        SetAside(reading.error);
         return;
     }
-    values_ = std::move(reader.values);
-    if (reader.bad.empty()) return;
+    values_ = std::move(reading.values);
+    if (!reading.anyBad()) return;
 
     // Every good key stays; the file as it was is kept for a look, once:
     // the save below leaves only good keys in it.
     std::filesystem::path aside = AsidePath();
-    std::filesystem::copy_file(file_, aside, ec);
-    if (ec) aside.clear();
+    if (!aside.empty()) std::filesystem::copy_file(file_, aside, ec);
+    if (ec || aside.empty()) aside.clear();
     else RemoveOldCopies();
     const std::string kept = aside.empty() ? "no copy could be kept" : "the file is kept as " + aside.string();
-    for (const auto& [key, shown] : reader.bad) {
-        Log::Error("Prefs: " + file_.string() + ": the value of " + ShownText(key) + " is not a whole number (" +
-                   shown + "); skipped, " + kept);
-    }
+    const auto skipped = [&](const std::string& what) {
+        Log::Error("Prefs: " + file_.string() + ": " + what + "; skipped, " + kept);
+    };
+    for (const auto& entry : reading.badByKey) skipped(entry.second);
+    for (const std::string& what : reading.badKeys) skipped(what);
     Save();
 }
 
@@ -163,7 +90,10 @@ std::vector<std::uint64_t> AsideNumbers(const std::filesystem::path& file) {
         std::uint64_t n = 0;
         const char* last = name.data() + name.size();
         const auto [end, bad] = std::from_chars(name.data() + prefix.size(), last, n);
-        if (bad == std::errc{} && end == last) numbers.push_back(n);
+        // Only names this store writes ("broken-7", not "broken-007", which it would not find again).
+        if (bad == std::errc{} && end == last && name.compare(prefix.size(), std::string::npos, std::to_string(n)) == 0) {
+            numbers.push_back(n);
+        }
     }
     std::sort(numbers.begin(), numbers.end(), std::greater<>());
     return numbers;
@@ -178,7 +108,20 @@ std::filesystem::path AsideFile(const std::filesystem::path& file, std::uint64_t
 }  // namespace
 
 std::filesystem::path PrefsStore::AsidePath() const {
-    const std::vector<std::uint64_t> numbers = AsideNumbers(file_);
+    std::vector<std::uint64_t> numbers = AsideNumbers(file_);
+    if (!numbers.empty() && numbers.front() == std::numeric_limits<std::uint64_t>::max()) {
+        // No number above the newest: the copies there are numbered again
+        // from 1, oldest first, so the new one still comes last and is never
+        // taken for the oldest. Moving down in that order never meets a copy
+        // not yet moved (the i-th oldest has a number of at least i).
+        std::uint64_t next = 1;
+        for (auto it = numbers.rbegin(); it != numbers.rend(); ++it, ++next) {
+            std::error_code ec;
+            if (*it != next) std::filesystem::rename(AsideFile(file_, *it), AsideFile(file_, next), ec);
+            if (ec) return {};  // no copy is kept rather than one that would be lost at once
+        }
+        numbers = AsideNumbers(file_);
+    }
     return AsideFile(file_, numbers.empty() ? 1 : numbers.front() + 1);
 }
 
@@ -193,8 +136,8 @@ void PrefsStore::RemoveOldCopies() const {
 void PrefsStore::SetAside(const std::string& reason) {
     std::error_code ec;
     const std::filesystem::path aside = AsidePath();
-    std::filesystem::rename(file_, aside, ec);
-    if (!ec) {
+    if (!aside.empty()) std::filesystem::rename(file_, aside, ec);
+    if (!aside.empty() && !ec) {
         RemoveOldCopies();
         Log::Error("Prefs: " + file_.string() + " cannot be read (" + reason + "); kept as " + aside.string() +
                    ", starting with an empty store");
@@ -261,7 +204,7 @@ bool PrefsStore::Save() {
     } else if (writer_(file_, text, error)) {
         return true;
     }
-    Log::Error("Prefs: cannot save " + file_.string() + " (" + error + "); the last saved values are kept");
+    saveErrors_.Report("Prefs: cannot save " + file_.string() + " (" + error + "); the last saved values are kept");
     return false;
 }
 

@@ -12,15 +12,21 @@
 // recurses on it: a value nested a million deep is one bad entry, not a
 // crash. The writer refuses to save more than the reader takes back
 // (kMaxBytes), so a saved store always opens again.
-// - An entry whose value is not a whole number in the range of int is
-//   skipped with one error line naming its key; the file is copied aside
-//   once ("prefs.json.broken-N", N one more than the newest copy) and saved
-//   again with the good keys.
+// - An entry whose value is not a whole number in the range of int (a
+//   fraction, 1e400, 5,000 digits, text, a list), or whose key is not valid
+//   text ("\ud800"), is skipped with one error line naming it
+//   (PrefsReader); the file is copied aside once ("prefs.json.broken-N", N
+//   one more than the newest copy; at 2^64 - 1 the copies are numbered
+//   again from 1) and saved again with the good keys.
+// - A save that fails (a read-only folder, a full disk) is one error line,
+//   then at most one a minute (RepeatedError).
 // - A file that cannot be read at all (not JSON, not an object, not a plain
 //   file, larger than kMaxBytes) is renamed aside, unread, with one error
 //   line, and the store starts empty.
 // Only the newest kKeptAside copies are kept; older ones are removed.
 #pragma once
+
+#include "platform/core/RepeatedError.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -82,6 +88,7 @@ private:
     Writer writer_;
     std::uintmax_t maxBytes_;
     std::map<std::string, int, std::less<>> values_;
+    RepeatedError saveErrors_;  // a save that keeps failing: a line now and then, not one per save
 };
 
 }  // namespace engine

@@ -87,9 +87,10 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& json, GameObject* pa
             Error(where + ": templates nested more than " + std::to_string(kMaxPrefabDepth) + " deep");
             return nullptr;
         }
-        const Prefab prefab = engine_.LoadPrefab(file);
+        std::string why;
+        const Prefab prefab = engine_.LoadPrefab(file, &why);
         if (!prefab) {
-            Error(where + ": cannot read template \"" + file + "\"");
+            Error(where + ": cannot read template \"" + file + "\" (" + why + ")");
             return nullptr;
         }
         templates_.push_back(file);

@@ -1,11 +1,18 @@
 #include "platform/core/Screen.h"
 
+#include <algorithm>
 
 namespace engine {
 
 void Screen::SetSize(int width, int height) {
     width_ = width > 0 ? width : 1;
     height_ = height > 0 ? height : 1;
+}
+
+Vec2 Screen::Clamp(Vec2 point) {
+    // NaN cannot reach here: script points are finite by their caps.
+    return {std::clamp(point.x, 0.0f, static_cast<float>(width_ - 1)),
+            std::clamp(point.y, 0.0f, static_cast<float>(height_ - 1))};
 }
 
 namespace {

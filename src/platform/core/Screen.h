@@ -22,6 +22,9 @@ public:
     static int height() { return height_; }
     // The backend sets the drawing area (kept between 21:9 and 4:3).
     static void SetSize(int width, int height);
+    // The nearest screen point on the drawing area, as a touch screen or a
+    // window holds a finger or the mouse to its edge.
+    static Vec2 Clamp(Vec2 point);
 
 private:
     static inline int width_ = 1920;

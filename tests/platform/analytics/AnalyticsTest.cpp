@@ -2,12 +2,14 @@
 // launches add to, and trace lines; an unwritable log costs one error line.
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsLog.h"
+#include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "support/Probe.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -69,7 +71,7 @@ TEST(AnalyticsTest, AnUnwritableLogCostsOneErrorLineAndTheEventsStillTrace) {
     analytics.Append("b", "k", "v");
     engine::Trace::SetListener({});
     EXPECT_EQ(log.errors.size(), 1u);
-    EXPECT_TRUE(log.HasError("analytics.jsonl"));
+    EXPECT_TRUE(log.HasError((folder / "analytics.jsonl").string() + " ("));
     EXPECT_EQ(traced, 2);
 }
 
@@ -151,4 +153,27 @@ TEST(AnalyticsTest, ANewEventAlwaysStartsItsOwnLine) {
         EXPECT_EQ(nlohmann::json::parse(lines[1])["name"], "first");
         EXPECT_EQ(nlohmann::json::parse(lines[2])["name"], "second");
     }
+}
+
+TEST(AnalyticsTest, WhenTheOlderPartCannotBeKeptTheCapHoldsAndTheLineNamesThatFile) {
+    test::TempFolder folder;
+    const std::filesystem::path file = folder / engine::AnalyticsLog::kFileName;
+    std::filesystem::create_directory(folder / engine::AnalyticsLog::kOlderFileName);  // a folder where it should go
+    test::LogCapture lines;
+    engine::Time::Reset();
+    engine::AnalyticsLog log(folder.path());
+    // 30,000 events of about 40 bytes: the file would pass its cap four times.
+    std::uintmax_t largest = 0;
+    for (int n = 0; n < 30000; ++n) {
+        log.Append("loop", "n", n);
+        largest = std::max(largest, std::filesystem::file_size(file));
+        engine::Time::BeginFrame(0.01);  // 300 s in all
+    }
+    EXPECT_LE(largest, engine::AnalyticsLog::kMaxBytes);
+    EXPECT_EQ(Lines(file).back()["value"], 29999);  // the newest events are kept
+    ASSERT_FALSE(lines.errors.empty());
+    EXPECT_LE(lines.errors.size(), 5u);  // one a minute at most
+    const std::string older = (folder / engine::AnalyticsLog::kOlderFileName).string();
+    for (const std::string& line : lines.errors) EXPECT_NE(line.find(older + " ("), std::string::npos) << line;
+    engine::Time::Reset();
 }

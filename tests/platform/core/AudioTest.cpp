@@ -5,8 +5,13 @@
 #include "platform/core/AudioSystem.h"
 #include "platform/core/Trace.h"
 #include "support/Probe.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using engine::AudioClip;
 using engine::AudioListener;
@@ -60,6 +65,33 @@ TEST(AudioClipTest, MissingOrBrokenFilesAreReportedOnceAndGiveSilentClips) {
         ASSERT_EQ(log.errors.size(), 1u) << name;
         EXPECT_NE(log.errors[0].find(name), std::string::npos) << log.errors[0];
     }
+}
+
+TEST(AudioClipTest, AFileCutShortIsOneErrorLineWhenLoaded) {
+    const std::filesystem::path whole = std::string(TEST_CONTENT_DIR) + "/sounds/tasl_complete.ogg";
+    std::ifstream in(whole, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 1000u);
+    // Cut in its last page, at that page's start (a whole page that is not the last), and in half.
+    const std::size_t lastPage = bytes.rfind("OggS");
+    const struct {
+        const char* name;
+        std::size_t keep;
+    } cuts[] = {{"cut_by_one", bytes.size() - 1}, {"cut_at_a_page", lastPage}, {"cut_in_half", bytes.size() / 2}};
+    test::TempFolder content;
+    std::filesystem::create_directory(content / "sounds");
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.name);
+        content.Write(std::string("sounds/") + cut.name + ".ogg", bytes.substr(0, cut.keep));
+        test::LogCapture log;
+        const AudioClip clip = AudioClip::Load(content.path().string(), cut.name);
+        EXPECT_TRUE(clip.missing());
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find(std::string(cut.name) + ".ogg"), std::string::npos) << log.errors[0];
+    }
+    test::LogCapture log;
+    EXPECT_FALSE(AudioClip::Load(TEST_CONTENT_DIR, "tasl_complete").missing());  // the whole file still plays
+    EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(AudioTest, NonLoopingClipEndsAfterItsLengthAndLoopingOneWraps) {

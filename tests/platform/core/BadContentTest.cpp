@@ -46,6 +46,7 @@ protected:
                       "{\"name\": \"Self\", \"children\": [{\"prefab\": \"prefabs/self.json\"}, "
                       "{\"prefab\": \"prefabs/self.json\"}]}");
         content.Write("prefabs/named.json", "{\"name\": 7}");
+        content.Write("prefabs/cut.json", "{\"name\": \"Cut\", \"chil");  // a file cut short
         content.Write("prefabs/deep.json", NestedObjects(100));
         std::filesystem::create_directory(content / "prefabs/folder.json");
         std::filesystem::create_directory(content / "folder.json");
@@ -113,6 +114,8 @@ TEST_F(BadContentTest, ScenesAreRefusedWithOneLineNamingFileAndItem) {
          "template \"prefabs/self.json\" includes itself"},
         {"a template in a folder", SceneWith("{\"prefab\": \"prefabs/folder.json\"}"), "",
          "cannot read template \"prefabs/folder.json\""},
+        {"a template cut short, named twice", SceneWith("{\"prefab\": \"prefabs/cut.json\"}, {\"prefab\": \"prefabs/cut.json\"}"),
+         "", "cannot read template \"prefabs/cut.json\" (not valid JSON"},
         {"a template nested too deep", SceneWith("{\"prefab\": \"prefabs/deep.json\"}"), "",
          "objects nested more than 64 levels deep"},
         {"an object it requires missing",
@@ -129,9 +132,8 @@ TEST_F(BadContentTest, ScenesAreRefusedWithOneLineNamingFileAndItem) {
         test::LogCapture log;
         const bool loaded = c.text.empty() ? engine.LoadSceneFile(c.file) : engine.LoadSceneText(c.text, "bad.json");
         EXPECT_FALSE(loaded);
-        // The template loader adds its own line for a template it cannot read.
-        ASSERT_GE(log.errors.size(), 1u);
-        ASSERT_LE(log.errors.size(), 2u);
+        // One line, a template's own fault included.
+        ASSERT_EQ(log.errors.size(), 1u);
         const std::string& line = log.errors.back();
         EXPECT_NE(line.find(c.item), std::string::npos) << line;
         EXPECT_NE(line.find(c.text.empty() ? c.file : "bad.json"), std::string::npos) << line;
@@ -218,10 +220,12 @@ TEST_F(BadContentTest, TemplatesAreRefusedWithOneLineNamingFileAndItem) {
         EXPECT_NE(log.errors[0].find(c.file), std::string::npos) << log.errors[0];
         EXPECT_NE(log.errors[0].find(c.item), std::string::npos) << log.errors[0];
     }
+    // A file that is no template: the reason goes to the scene's one line, which names it.
     test::LogCapture log;
-    EXPECT_FALSE(engine.LoadPrefab("prefabs/folder.json"));
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("prefabs/folder.json is a folder"), std::string::npos) << log.errors[0];
+    std::string why;
+    EXPECT_FALSE(engine.LoadPrefab("prefabs/folder.json", &why));
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_NE(why.find("prefabs/folder.json is a folder"), std::string::npos) << why;
 }
 
 TEST_F(BadContentTest, AnimationsAreRefusedWithOneLineNamingFileAndItem) {

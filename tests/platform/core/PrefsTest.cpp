@@ -3,6 +3,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/PrefsStore.h"
+#include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "support/Probe.h"
 #include "support/TempFolder.h"
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <limits>
 #include <fstream>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -148,8 +150,8 @@ TEST_F(PrefsTest, AnUnreadableStoreIsSetAsideAndTheGameStartsEmpty) {
 TEST_F(PrefsTest, BadEntriesAreSkippedAndEveryGoodKeyIsKept) {
     const struct {
         const char* what;
-        const char* text;
-        std::vector<std::string> badKeys;
+        std::string text;
+        std::vector<std::string> badKeys;  // as the error lines show them
     } cases[] = {
         {"a float", R"({"AdsPopUp": 1, "ConsentSet": 1.0, "IsWeRated": 0})", {"ConsentSet"}},
         {"out of range", R"({"AdsPopUp": 1, "ConsentSet": 99999999999, "IsWeRated": 0})", {"ConsentSet"}},
@@ -158,6 +160,22 @@ TEST_F(PrefsTest, BadEntriesAreSkippedAndEveryGoodKeyIsKept) {
          R"({"AdsPopUp": 1, "a": "1", "b": null, "ConsentSet": 1, "c": [1], "d": {"e": 1}, "IsWeRated": 0})",
          {"a", "b", "c", "d"}},
         {"true", R"({"AdsPopUp": 1, "ConsentSet": 1, "IsWeRated": 0, "x": true})", {"x"}},
+        // Valid JSON that no double holds, or keys that are not text: bad
+        // entries of their own, not a file that is not JSON.
+        {"a fraction", R"({"AdsPopUp": 1, "f": 2.5, "ConsentSet": 1, "IsWeRated": 0})", {"f"}},
+        {"1e400 and -1e400", R"({"AdsPopUp": 1, "big": 1e400, "ConsentSet": 1, "small": -1e400, "IsWeRated": 0})",
+         {"big", "small"}},
+        {"5,000 digits", R"({"AdsPopUp": 1, "ConsentSet": 1, "IsWeRated": 0, "n": )" + std::string(5000, '9') + "}",
+         {"n"}},
+        {"a lone high surrogate key", R"({"AdsPopUp": 1, "\ud800": 1, "ConsentSet": 1, "IsWeRated": 0})",
+         {R"(\\ud800)"}},
+        {"a lone low surrogate key", R"({"AdsPopUp": 1, "ConsentSet": 1, "a\udc00": 5, "IsWeRated": 0})",
+         {R"(a\\udc00)"}},
+        {"a key of bytes that are not UTF-8", "{\"AdsPopUp\": 1, \"k\xff\": 1, \"ConsentSet\": 1, \"IsWeRated\": 0}",
+         {"k\\xff"}},
+        {"a lone surrogate value", R"({"AdsPopUp": 1, "ConsentSet": 1, "s": "\ud800x", "IsWeRated": 0})", {"s"}},
+        {"a surrogate pair is text", R"({"AdsPopUp": 1, "\ud83d\ude97": "car", "ConsentSet": 1, "IsWeRated": 0})",
+         {"\xF0\x9F\x9A\x97"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,6 +186,9 @@ TEST_F(PrefsTest, BadEntriesAreSkippedAndEveryGoodKeyIsKept) {
             const PrefsStore store(data.path());
             EXPECT_EQ(store.Get("AdsPopUp", -1), 1);
             EXPECT_EQ(store.Get("IsWeRated", -1), 0);
+            if (c.badKeys[0] != "ConsentSet") {
+                EXPECT_EQ(store.Get("ConsentSet", -1), 1);  // not a first run again
+            }
             // One line per bad entry, naming its key and the copy.
             ASSERT_EQ(log.errors.size(), c.badKeys.size());
             for (std::size_t i = 0; i < c.badKeys.size(); ++i) {
@@ -408,4 +429,50 @@ TEST_F(PrefsTest, FacadeUsesTheEnginesStoreAndTracesWrites) {
     engine::Engine engine(bare);
     EXPECT_EQ(engine::Prefs::GetInt("stars", -1), -1);
     EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST_F(PrefsTest, TheCopyNumberNeverWrapsAndTheNewCopyIsKept) {
+    const std::string top = std::to_string(std::numeric_limits<std::uint64_t>::max());
+    const std::string belowTop = std::to_string(std::numeric_limits<std::uint64_t>::max() - 1);
+    folder.Write("prefs.json.broken-" + belowTop, "older");
+    folder.Write("prefs.json.broken-" + top, "newest");
+    folder.Write("prefs.json.broken-007", "not a name the store writes");
+    const std::string text = R"({"ConsentSet": 1, "bad": 1.5})";
+    folder.Write("prefs.json", text);
+    {
+        const PrefsStore store(folder.path());
+        EXPECT_EQ(store.Get("ConsentSet", -1), 1);
+    }
+    // Numbered again from 1, oldest first; the new copy comes last, nothing is lost.
+    EXPECT_EQ(folder.Read("prefs.json.broken-1"), "older");
+    EXPECT_EQ(folder.Read("prefs.json.broken-2"), "newest");
+    EXPECT_EQ(folder.Read("prefs.json.broken-3"), text);
+    EXPECT_EQ(folder.Read("prefs.json.broken-007"), "not a name the store writes");
+    EXPECT_FALSE(std::filesystem::exists(folder / ("prefs.json.broken-" + top)));
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("prefs.json.broken-3"), std::string::npos) << log.errors[0];
+}
+
+TEST_F(PrefsTest, ASaveThatKeepsFailingIsOneLineAMinuteWithHowManyFailed) {
+    const auto failing = [](const std::filesystem::path&, const std::string&, std::string& error) {
+        error = "Read-only file system";
+        return false;
+    };
+    engine::Time::Reset();
+    PrefsStore store(folder.path(), failing);
+    // 600 saves over 300 s of the game's clock.
+    for (int i = 0; i < 600; ++i) {
+        store.Set("n", i);
+        engine::Time::BeginFrame(0.5);
+    }
+    ASSERT_EQ(log.errors.size(), 5u);  // at 0, 60, 120, 180 and 240 s
+    for (const std::string& line : log.errors) {
+        EXPECT_NE(line.find("Prefs: cannot save " + (folder / "prefs.json").string() + " (Read-only file system)"),
+                  std::string::npos)
+            << line;
+    }
+    EXPECT_EQ(log.errors[0].find("times since"), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[1].find("(120 times since the last such line)"), std::string::npos) << log.errors[1];
+    EXPECT_EQ(store.Get("n"), 599);  // the values stay in memory
+    engine::Time::Reset();
 }
