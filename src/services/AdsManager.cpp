@@ -17,6 +17,8 @@
 namespace {
 
 constexpr const char* kConsentKey = "ConsentSet";
+// The highest content rating an ad may have: general audiences.
+constexpr const char* kMaxAdContentRating = "G";
 
 // An SDK event handler that reaches the manager through a checked handle, so
 // an answer arriving after the manager is gone does nothing.
@@ -131,6 +133,8 @@ engine::AdRequest AdsManager::CreateAdRequest() const {
     engine::AdRequest::Builder builder;
     builder.AddKeyword("game");
     if (consent != 1) builder.AddExtra("npa", "1");
+    // Every request says the ad is for a child, with ads for general audiences only.
+    builder.ForChildren(kMaxAdContentRating);
     return builder.Build();
 }
 

@@ -112,7 +112,8 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
 
 }  // namespace
 
-TEST_F(AdsManagerTest, ConsentDecidesPersonalisedAdsAndThePartnerFlag) {
+// Every request, with consent or without, is tagged for a child with ads for general audiences.
+TEST_F(AdsManagerTest, EveryRequestIsForAChildAndConsentDecidesPersonalisedAds) {
     const struct {
         const char* what;
         std::optional<int> consentSet;
@@ -138,6 +139,8 @@ TEST_F(AdsManagerTest, ConsentDecidesPersonalisedAdsAndThePartnerFlag) {
         for (const auto& line : loads) {
             EXPECT_EQ(line["keyword"], "game");
             EXPECT_EQ(line["npa"], c.npa) << line.dump();
+            EXPECT_EQ(line["childDirected"], true) << line.dump();
+            EXPECT_EQ(line["maxAdContentRating"], "G") << line.dump();
         }
     }
 }
