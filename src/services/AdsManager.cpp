@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "services/GrownUpsGate.h"
+#include "services/KeepsBannerAway.h"
 #include "services/LinkNotice.h"
 
 #include <cstddef>
@@ -75,6 +76,10 @@ void AdsManager::Start() {
     } else {
         engine::Log::Info("Package Name IS :" + PackageName);
     }
+}
+
+void AdsManager::Update() {
+    if (instance == this) FollowGrownUpScreens();
 }
 
 void AdsManager::OnDestroy() {
@@ -152,15 +157,30 @@ void AdsManager::loadBanner() {
     bannerHandlers_.closed = bannerView->OnAdClosed.Connect(Bind(this, &AdsManager::HandleAdClosed));
     bannerHandlers_.leaving =
         bannerView->OnAdLeavingApplication.Connect(Bind(this, &AdsManager::HandleAdLeftApplication));
+    // A new banner shows by itself once loaded, unless a grown-up's screen is open.
+    bannerWanted_ = true;
+    bannerHeldAway_ = KeepsBannerAway::AnyOpen();
+    if (bannerHeldAway_) bannerView->Hide();
     bannerView->LoadAd(CreateAdRequest());
 }
 
 void AdsManager::showBanner() {
-    if (bannerView) bannerView->Show();
+    bannerWanted_ = true;
+    if (bannerView && !bannerHeldAway_) bannerView->Show();
 }
 
 void AdsManager::HideBanner() {
+    bannerWanted_ = false;
     if (bannerView) bannerView->Hide();
+}
+
+void AdsManager::FollowGrownUpScreens() {
+    const bool away = KeepsBannerAway::AnyOpen();
+    if (away == bannerHeldAway_) return;
+    bannerHeldAway_ = away;
+    if (!bannerView || !bannerWanted_) return;
+    if (away) bannerView->Hide();
+    else bannerView->Show();
 }
 
 void AdsManager::RemoveBannerEvents() {

@@ -3,7 +3,9 @@
 // scene loads; later ones remove themselves). It starts the SDK, keeps a
 // banner at the top, rotates through the interstitial unit ids and keeps one
 // rewarded ad loaded, asking for non-personalised ads unless the parent gave
-// consent ("ConsentSet" = 1).
+// consent ("ConsentSet" = 1). Every request is tagged as directed at a
+// child. The banner stays off the screen while a screen for a grown-up is
+// open (KeepsBannerAway) and comes back after it.
 //   AdsManager::instance->ShowRewardedAd([] { GiveSticker(); }, [] { ShowSorry(); });
 #pragma once
 
@@ -50,6 +52,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Follows the screens for a grown-up every frame (a scene kept aside
+    // while a mini-game runs hides its open panels without closing them).
+    void Update() override;
     void OnDestroy() override;
 
     void InitializeAds();
@@ -61,8 +66,14 @@ public:
     engine::AdRequest CreateAdRequest() const;
 
     void loadBanner();
+    // Shows the banner, or, while a screen for a grown-up is open, shows it
+    // once the last such screen closes.
     void showBanner();
     void HideBanner();
+    // Hides the banner while a screen for a grown-up is open, and shows it
+    // again after when the game had it shown. Called by KeepsBannerAway
+    // as such a screen opens or closes, and every frame.
+    void FollowGrownUpScreens();
 
     // Loads the interstitial with that index in InterstitialIds; an index
     // outside the list moves on in the rotation instead.
@@ -119,6 +130,11 @@ private:
     void RemoveBannerEvents();
     // Disconnects, destroys and lets go of every ad (the manager is going away).
     static void ReleaseAds();
+
+    // What the game last asked of the banner (a new banner shows by itself
+    // once loaded), and whether a screen for a grown-up holds it away now.
+    bool bannerWanted_ = true;
+    bool bannerHeldAway_ = false;
 
     static BannerHandlers bannerHandlers_;
     static InterstitialHandlers interstitialHandlers_;

@@ -197,8 +197,10 @@ TEST_F(AutoplayTest, PlaysTheWholeMakeoverFromAFirstRunByTouch) {
     }
     EXPECT_EQ(inits, 1);
     EXPECT_EQ(loadingScreens, 6);
-    EXPECT_EQ(bannerShows, 7) << "six loading screens and the menu the round ends in";
-    EXPECT_EQ(bannerHides, 5);
+    // The first banner loads behind the first run's privacy panel: held away
+    // (a hide) until the consent question is answered (a show).
+    EXPECT_EQ(bannerShows, 8) << "the first run's answers, six loading screens and the menu the round ends in";
+    EXPECT_EQ(bannerHides, 6);
     EXPECT_EQ(interstitialAt, (std::vector<int>{3, 6})) << "the mini-games count nothing towards the cadence";
 
     // Never a link out of the game, never the grown-ups' gate or the settings.

@@ -14,6 +14,7 @@
 #include "platform/core/Trace.h"
 #include "services/AdsTestPanel.h"
 #include "services/AdsManager.h"
+#include "services/KeepsBannerAway.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>
@@ -381,4 +382,37 @@ TEST_F(AdsManagerTest, PanelCountsFailuresAndKeepsItsCountsWhenAdsStart) {
     panel->ShowRewardedAd();  // started, still loading
     EXPECT_EQ(panel->fails, 3);
     EXPECT_EQ(panel->failCount->text, "3");
+}
+
+// What the game asks of the banner while a screen for a grown-up is open is
+// kept for when it closes: a show waits, a hide stays a hide.
+TEST_F(AdsManagerTest, AScreenForAGrownUpHoldsTheBannerAwayAndKeepsWhatTheGameAsked) {
+    GameObject* panel = engine->CreateObject("Panel");
+    panel->AddComponent<KeepsBannerAway>();
+    AdsManager& ads = AddManager(kInterstitialIds);
+    ASSERT_TRUE(InitializeAndLoad(ads));  // the banner loads while the panel is open
+    ASSERT_TRUE(AdsManager::bannerView->IsLoaded());
+    const struct {
+        const char* what;
+        std::function<void()> whileOpen;
+        bool shownAfter;
+    } cases[] = {
+        {"nothing asked", [] {}, true},
+        {"shown while open", [&ads] { ads.showBanner(); }, true},
+        {"hidden while open", [&ads] { ads.HideBanner(); }, false},
+        {"hidden, then shown", [&ads] { ads.HideBanner(); ads.showBanner(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ads.showBanner();
+        panel->SetActive(true);
+        EXPECT_FALSE(AdsManager::bannerView->visible());
+        c.whileOpen();
+        engine->RunFrame();
+        EXPECT_FALSE(AdsManager::bannerView->visible());
+        panel->SetActive(false);
+        EXPECT_EQ(AdsManager::bannerView->visible(), c.shownAfter);
+        engine->RunFrame();
+        EXPECT_EQ(AdsManager::bannerView->visible(), c.shownAfter);
+    }
 }

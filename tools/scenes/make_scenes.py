@@ -71,7 +71,7 @@ def grown_ups_corner():
         assistOff=CORNER + "/CornerPanel/Rows/AssistRow/Assist/AssistOff",
         switches=CORNER_SWITCHES, privacyPanel="Canvas/PolicyPanel",
         confirmPanel=CORNER + "/CornerPanel/StartAgainCard")], children=[
-        obj("CornerPanel", [], active=False, children=[
+        obj("CornerPanel", [keeps_banner_away()], active=False, children=[
             obj("CornerBackdrop", screen_layer(INK + "b3")),
             obj("CornerBoard", [image("panel", (1100, 800))]),
             obj("CornerGrownUp", [image("icon_parent", (170, 170), raycast=False)], position=(-440, 300)),
@@ -128,7 +128,7 @@ def main_menu():
         grown_ups_corner(),
         # The consent question lies behind the privacy panel and the exit pop-up,
         # so both can be read and answered while it waits for a grown-up.
-        obj("ConsentPanel", screen_layer(INK + "a6"), active=False, children=[
+        obj("ConsentPanel", [*screen_layer(INK + "a6"), keeps_banner_away()], active=False, children=[
             obj("Board", [image("panel", (900, 650))]),
             obj("Parent", [image("icon_parent", (170, 170), raycast=False)], position=(0, 175)),
             obj("Question", [text("Grown-ups: may the ads be picked for you? Choose no for plain ads.", size=40, box=(780, 170))],
@@ -137,7 +137,7 @@ def main_menu():
             button("DeclineButton", "btn_no", (170, -200), (160, 160), [bind("Manager", "ConsentAndPrivacy", "Decline")]),
             button("PrivacyLink", "icon_shield", (375, 255), (110, 110), [bind("Manager", "ConsentAndPrivacy", "ShowPrivacy")]),
         ]),
-        obj("PolicyPanel", screen_layer(INK + "8c"), active=False, children=[
+        obj("PolicyPanel", [*screen_layer(INK + "8c"), keeps_banner_away()], active=False, children=[
             obj("Board", [image("panel", (900, 650))]),
             obj("Shield", [image("icon_shield", (170, 170), raycast=False)], position=(0, 170)),
             obj("Promise", [text("A game for little drivers. We collect no personal data, and ads are only for grown-ups.",
@@ -148,7 +148,7 @@ def main_menu():
         *rate_us_pieces(),
         # The exit question (the back key: the latest wish) lies in front of the rate-us card.
         obj("ExitBlack", screen_layer(INK + "99"), active=False),
-        obj("ExitPopBg", [], position=(0, 110), active=False, children=[
+        obj("ExitPopBg", [keeps_banner_away()], position=(0, 110), active=False, children=[
             obj("Board", [image("panel_small", (700, 450))]),
             obj("Door", [image("btn_exit", (170, 170), raycast=False)], position=(0, 90)),
             button("YesButton", "btn_yes", (-150, -110), (170, 170), [bind("Manager", "ExitPopUp", "YesButton")]),
