@@ -7,8 +7,10 @@
 #include "platform/ads/RewardedAd.h"
 #include "platform/core/Device.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/Time.h"
 #include "services/GrownUpsGate.h"
 #include "services/KeepsBannerAway.h"
 #include "services/LinkNotice.h"
@@ -79,7 +81,9 @@ void AdsManager::Start() {
 }
 
 void AdsManager::Update() {
-    if (instance == this) FollowGrownUpScreens();
+    if (instance != this) return;
+    FollowGrownUpScreens();
+    if (engine::Input::GetMouseButton() || engine::Input::GetMouseButtonUp()) touchedAt_ = engine::Time::realtime();
 }
 
 void AdsManager::OnDestroy() {
@@ -240,9 +244,27 @@ void AdsManager::LoadInterstitial() {
     LoadInterstitial(interstitialCounter);
 }
 
-void AdsManager::ShowInterstitial() {
-    if (interstitial && interstitial->IsLoaded()) interstitial->Show();
+bool AdsManager::TryShowInterstitial() {
+    // Dropped rather than kept for later: an ad that came a moment after
+    // the child's tap, or in the middle of the next scene, would surprise
+    // them as much as one under the finger.
+    const double now = engine::Time::realtime();
+    if (interstitialShownAt_ && now - *interstitialShownAt_ < kInterstitialGapSeconds) {
+        engine::Log::Info("Interstitial held back: the last one was shown less than 120 s ago");
+        return false;
+    }
+    if (touchedAt_ && now - *touchedAt_ < kQuietAfterTouchSeconds) {
+        engine::Log::Info("Interstitial held back: a finger touched the screen less than 1 s ago");
+        return false;
+    }
+    if (interstitial && interstitial->IsLoaded()) {
+        interstitial->Show();
+        interstitialShownAt_ = now;
+    }
+    return true;
 }
+
+void AdsManager::ShowInterstitial() { TryShowInterstitial(); }
 
 void AdsManager::RemoveInterstitialEvents() {
     if (!interstitial) return;

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,20 @@ public:
     void LoadInterstitial(int id);
     // The next unit id in the rotation, wrapping to the first.
     void LoadInterstitial();
+    // Shows the interstitial when one is loaded, unless the frequency cap
+    // holds it back: at most one per kInterstitialGapSeconds of play, and
+    // none within kQuietAfterTouchSeconds of a touch (a finger on the
+    // screen, or lifted less than that ago). A request held back is
+    // dropped, not queued: false, and nothing shows later. True otherwise,
+    // whether or not an ad was loaded to show.
+    bool TryShowInterstitial();
+    // The same, for scene controls and the test panel.
     void ShowInterstitial();
+
+    // Seconds of play (the runner's clock: frames run) between two interstitials.
+    static constexpr double kInterstitialGapSeconds = 120.0;
+    // Seconds after a touch during which no interstitial is shown.
+    static constexpr double kQuietAfterTouchSeconds = 1.0;
 
     void CreateAndLoadRewardedAd();
     // Shows the rewarded ad; SUCCESS runs when the child earns the reward,
@@ -135,6 +149,10 @@ private:
     // once loaded), and whether a screen for a grown-up holds it away now.
     bool bannerWanted_ = true;
     bool bannerHeldAway_ = false;
+    // When (the runner's clock, seconds) the last interstitial was shown and
+    // a finger was last on the screen; nothing yet at the start of a run.
+    std::optional<double> interstitialShownAt_;
+    std::optional<double> touchedAt_;
 
     static BannerHandlers bannerHandlers_;
     static InterstitialHandlers interstitialHandlers_;

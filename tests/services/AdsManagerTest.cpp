@@ -9,8 +9,10 @@
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/RewardedAd.h"
 #include "platform/core/Device.h"
+#include "platform/core/Input.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Text.h"
+#include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "services/AdsTestPanel.h"
 #include "services/AdsManager.h"
@@ -173,6 +175,7 @@ TEST_F(AdsManagerTest, InterstitialUnitsRotateAcrossClosesAndFailures) {
     ads.InitializeAds();
     const auto showAndClose = [&] {
         ASSERT_TRUE(RunUntil([] { return AdsManager::interstitial && AdsManager::interstitial->IsLoaded(); }));
+        engine->RunSeconds(AdsManager::kInterstitialGapSeconds);  // the frequency cap's gap since the last one
         ads.ShowInterstitial();
         ASSERT_TRUE(RunUntil([] { return AdsSystem::Current()->fullScreenAdShown(); }));
         AdNetwork::CloseShownAd();
@@ -414,5 +417,44 @@ TEST_F(AdsManagerTest, AScreenForAGrownUpHoldsTheBannerAwayAndKeepsWhatTheGameAs
         EXPECT_EQ(AdsManager::bannerView->visible(), c.shownAfter);
         engine->RunFrame();
         EXPECT_EQ(AdsManager::bannerView->visible(), c.shownAfter);
+    }
+}
+
+// The frequency cap, whoever asks: one interstitial per two minutes of play,
+// none while a finger is on the screen or within a second of its lifting;
+// a request held back is dropped, and a later one after the gap shows.
+TEST_F(AdsManagerTest, TheFrequencyCapHoldsBackInterstitialsTooSoonOrUnderAFinger) {
+    AdsManager& ads = LoadAdsScene();
+    auto* input = engine->FindSystem<InputSystem>();
+    const auto loaded = [] { return AdsManager::interstitial && AdsManager::interstitial->IsLoaded(); };
+    const auto finger = [&](bool down) {
+        input->SetPointer(down, {100.0f, 100.0f});
+        engine->RunFrame();
+    };
+    ads.InitializeAds();
+    ASSERT_TRUE(RunUntil(loaded));
+    EXPECT_TRUE(ads.TryShowInterstitial()) << "the first one of the run";
+    const double shownAt = Time::realtime();
+    ASSERT_TRUE(RunUntil([] { return AdsSystem::Current()->fullScreenAdShown(); }));
+    AdNetwork::CloseShownAd();
+    ASSERT_TRUE(RunUntil(loaded));
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        bool shows;
+    } cases[] = {
+        {"right after the last one", [] {}, false},
+        {"a second short of two minutes later", [&] { engine->RunSeconds(shownAt + AdsManager::kInterstitialGapSeconds - 1.0 - Time::realtime()); }, false},
+        {"two minutes on, with a finger down", [&] { engine->RunSeconds(2.0); finger(true); }, false},
+        {"the finger lifted half a second ago", [&] { finger(false); engine->RunSeconds(0.5); }, false},
+        {"the finger lifted just over a second ago", [&] { engine->RunSeconds(0.6); }, true},
+        {"right after that one", [] {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        const int shows = Count("show");
+        EXPECT_EQ(ads.TryShowInterstitial(), c.shows);
+        EXPECT_EQ(Count("show") - shows, c.shows ? 1 : 0);
     }
 }
