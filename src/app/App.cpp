@@ -36,6 +36,8 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <random>
+#include <string>
 #include <thread>
 
 #if defined(__EMSCRIPTEN__)
@@ -58,6 +60,22 @@ public:
 private:
     engine::Log::SinkHandle sink_;
 };
+
+// A seed no two launches share: the system's entropy source, mixed with
+// the clock in case that source repeats itself (some platforms' does).
+std::uint64_t FreshSeed() {
+    std::random_device entropy;
+    const std::uint64_t drawn = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+    const auto ticks = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return drawn ^ (ticks * 0x9E3779B97F4A7C15ull);
+}
+
+// The seed of this run: the one given, a fresh one for a window or a
+// browser page, else the fixed default (headless and offscreen runs repeat).
+std::uint64_t SeedOfTheRun(const Options& options) {
+    if (options.seedGiven || options.display != Display::Window) return options.seed;
+    return FreshSeed();
+}
 
 // The scene --scene names: its index in the build, or nothing when the
 // build has no such scene (an empty SCENE is the first one).
@@ -187,7 +205,11 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
         return BadCommandLine("--trace: cannot write the trace " + engine::ShownText(options.trace, 200));
     }
     LogToTrace logToTrace;
-    engine::Random::Seed(options.seed);
+    const std::uint64_t seed = SeedOfTheRun(options);
+    engine::Random::Seed(seed);
+    // Written down, so that a run can be replayed with --seed.
+    engine::Trace::Emit("seed", {{"seed", seed}});
+    engine::Log::Info("Random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) + " replays it)");
 
     engine::EngineConfig config;
     config.contentDir = options.contentDir;
@@ -308,7 +330,7 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
         RunWindow(engine, *backend, *input, options.fps, player);
     } else {
         if (childFirst) {
-            ChildPlayer child(*input, options.seed, options.childOpens);
+            ChildPlayer child(*input, seed, options.childOpens);
             while (!engine::Device::QuitRequested() && engine::Time::realtime() < options.childSeconds) {
                 child.BeforeFrame();
                 engine.RunFrame();

@@ -25,6 +25,7 @@
 #include "services/ConsentAndPrivacy.h"
 #include "services/PrivacyPage.h"
 #include "services/GrownUpsGate.h"
+#include "services/KeepsBannerAway.h"
 #include "services/LinkNotice.h"
 #include "services/ReportEvents.h"
 #include "services/ServicesComponents.h"
@@ -55,6 +56,7 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<AccidentManager>("AccidentManager");
     engine::ClassRegistry::Register<GrownUpsGate>("GrownUpsGate");
     engine::ClassRegistry::Register<LinkNotice>("LinkNotice");
+    engine::ClassRegistry::Register<KeepsBannerAway>("KeepsBannerAway");
     engine::ClassRegistry::Register<GrownUpsCorner>("GrownUpsCorner");
     engine::ClassRegistry::Register<WashingManager>("WashingManager");
     engine::ClassRegistry::Register<PaintManager>("PaintManager");

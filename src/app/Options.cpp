@@ -87,6 +87,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             // Any whole number that fits in 64 bits; a negative one stands for its two's complement.
             std::int64_t negative = 0;
             if (!value(v)) return {std::nullopt, "--seed needs a whole number"};
+            o.seedGiven = true;
             if (!v.empty() && v[0] == '-' && ParseNumber(v, negative)) {
                 o.seed = static_cast<std::uint64_t>(negative);
             } else if (!ParseNumber(v, o.seed)) {

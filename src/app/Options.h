@@ -21,7 +21,13 @@ struct Options {
     std::string trace;    // empty: no trace
     std::string dataDir;  // empty: the per-user folder
     std::string contentDir;
+    // The seed of every random draw. Without --seed a window (or a browser
+    // page) draws a fresh one from the system at each launch, so what a
+    // child sees, the grown-ups' gate's tasks above all, cannot be learnt
+    // by watching; headless and offscreen runs keep this fixed one, so
+    // tests and screenshots repeat.
     std::uint64_t seed = 20261223;
+    bool seedGiven = false;  // --seed was on the command line
     int fps = 60;
     int width = 0;   // --size: the window's or frame's pixels; 0 = the display's default
     int height = 0;

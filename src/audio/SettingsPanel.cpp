@@ -70,6 +70,7 @@ void SettingsPanel::SoundMusicBtnClicked(int ind) {
         if (muted) ShowSwitch(soundOn, soundOff);
         else ShowSwitch(soundOff, soundOn);
         SoundRegistry::instance->isSoundMute = soundMuted;
+        SoundRegistry::StoreSwitch(SoundRegistry::kSoundOnKey, !soundMuted);
     } else if (ind == 1) {
         const bool playing = SceneMusicPlaying();
         musicActive = !playing;
@@ -80,6 +81,7 @@ void SettingsPanel::SoundMusicBtnClicked(int ind) {
             ShowSwitch(musicOn, musicOff);
             SoundRegistry::instance->SwitchMusic(true);
         }
+        SoundRegistry::StoreSwitch(SoundRegistry::kMusicOnKey, musicActive);
     }
 }
 

@@ -1,7 +1,8 @@
 // SettingsPanel: the settings panel of a scene (music and sound switches,
 // home, close) and the game's input block `inputBlocked`. Opening the panel pauses
 // game time, blocks input and silences every sound but the musics and the
-// registry's third entry; closing it undoes that.
+// registry's third entry; closing it undoes that. The switches are stored
+// (see SoundRegistry), so the next launch starts as they were left.
 #pragma once
 
 #include "platform/core/BackKey.h"

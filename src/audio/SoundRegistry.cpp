@@ -4,6 +4,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
+
+bool SoundRegistry::StoredSwitchOn(const char* key) {
+    return !engine::Prefs::HasKey(key) || engine::Prefs::GetInt(key) != 0;
+}
+
+void SoundRegistry::StoreSwitch(const char* key, bool on) { engine::Prefs::SetInt(key, on ? 1 : 0); }
 
 void SoundRegistry::Awake() {
     if (instance != nullptr) {
@@ -12,16 +19,22 @@ void SoundRegistry::Awake() {
     }
     instance = this;
     engine::GameObject::DontDestroyOnLoad(gameObject());
-    for (Sound& s : sounds) {
+    // The switches as a grown-up or the child left them at the last launch.
+    if (engine::Prefs::HasKey(kSoundOnKey)) isSoundMute = !StoredSwitchOn(kSoundOnKey);
+    const bool musicOn = StoredSwitchOn(kMusicOnKey);
+    for (std::size_t entry = 0; entry < sounds.size(); ++entry) {
+        Sound& s = sounds[entry];
         auto* source = gameObject()->AddComponent<engine::AudioSource>();
         source->playOnAwake = false;  // the entry decides, below
         source->clip = s.clip;
         source->volume = s.volume;
         source->loop = s.loop;
         source->traceName = s.name;
-        source->playOnAwake = s.playOnAwake;
+        // A music switched off at the last launch stays off.
+        const bool startsNow = s.playOnAwake && (musicOn || entry >= 2);
+        source->playOnAwake = startsNow;
         s.source = source;
-        if (s.playOnAwake) source->Play();
+        if (startsNow) source->Play();
     }
 }
 

@@ -3,6 +3,9 @@
 // main menu's music, entry 1 the stages' music, entry 2 the sound that stays
 // audible while the settings panel silences the rest. The first registry
 // created wins and survives scene loads; later copies remove themselves.
+// The music and sound switches are kept between launches ("MusicOn",
+// "SoundOn": 1 on, 0 off; a missing or any other value means on), and the
+// registry starts the way they were left.
 #pragma once
 
 #include "audio/Sound.h"
@@ -14,6 +17,14 @@
 class SoundRegistry : public engine::Component {
 public:
     static inline SoundRegistry* instance = nullptr;
+
+    // The stored switches' keys.
+    static constexpr const char* kMusicOnKey = "MusicOn";
+    static constexpr const char* kSoundOnKey = "SoundOn";
+    // Whether the stored switch KEY is on: off only for a stored 0.
+    static bool StoredSwitchOn(const char* key);
+    // Keeps the switch KEY for the next launches (1 on, 0 off).
+    static void StoreSwitch(const char* key, bool on);
 
     std::vector<Sound> sounds;
     bool isSoundMute = false;

@@ -48,15 +48,17 @@ void LoadingScene::FillFirstHalf() {
 
 void LoadingScene::Halfway() {
     FillSecondHalf();
+    // A request the ads manager's frequency cap holds back reports nothing.
     if (GameManager::homeTrip) {
-        AdsManager::instance->ShowInterstitial();
+        const bool asked = AdsManager::instance->TryShowInterstitial();
         GameManager::homeTrip = false;
-        AnalyticsReporter::EventReportAds(analyticsScenes::Loading, analyticsAdsEvents::Interstitial, "");
+        if (asked) AnalyticsReporter::EventReportAds(analyticsScenes::Loading, analyticsAdsEvents::Interstitial, "");
     } else if (GameManager::interstitialDue) {
         engine::Log::Info("loading...");
         GameManager::interstitialDue = false;
-        AdsManager::instance->ShowInterstitial();
-        AnalyticsReporter::EventReportAds(analyticsScenes::Loading, analyticsAdsEvents::Interstitial, "");
+        if (AdsManager::instance->TryShowInterstitial()) {
+            AnalyticsReporter::EventReportAds(analyticsScenes::Loading, analyticsAdsEvents::Interstitial, "");
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 // LoadingScene: the loading screen between every two ordinary scenes. It
 // counts the interstitial cadence, silences the last scene's effects, shows
 // the banner, fills its bar in two halves of halfSeconds of game time each
-// (requesting an interstitial at the halfway point when one is due), swaps the menu and
+// (requesting an interstitial at the halfway point when one is due; one the
+// ads manager's frequency cap holds back reports nothing), swaps the menu and
 // stage musics and loads the scene `targetScene` names.
 #pragma once
 

@@ -7,9 +7,12 @@
 #include "platform/ads/RewardedAd.h"
 #include "platform/core/Device.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/Time.h"
 #include "services/GrownUpsGate.h"
+#include "services/KeepsBannerAway.h"
 #include "services/LinkNotice.h"
 
 #include <cstddef>
@@ -17,6 +20,8 @@
 namespace {
 
 constexpr const char* kConsentKey = "ConsentSet";
+// The highest content rating an ad may have: general audiences.
+constexpr const char* kMaxAdContentRating = "G";
 
 // An SDK event handler that reaches the manager through a checked handle, so
 // an answer arriving after the manager is gone does nothing.
@@ -75,6 +80,12 @@ void AdsManager::Start() {
     }
 }
 
+void AdsManager::Update() {
+    if (instance != this) return;
+    FollowGrownUpScreens();
+    if (engine::Input::GetMouseButton() || engine::Input::GetMouseButtonUp()) touchedAt_ = engine::Time::realtime();
+}
+
 void AdsManager::OnDestroy() {
     if (instance != this) return;
     ReleaseAds();
@@ -131,6 +142,8 @@ engine::AdRequest AdsManager::CreateAdRequest() const {
     engine::AdRequest::Builder builder;
     builder.AddKeyword("game");
     if (consent != 1) builder.AddExtra("npa", "1");
+    // Every request says the ad is for a child, with ads for general audiences only.
+    builder.ForChildren(kMaxAdContentRating);
     return builder.Build();
 }
 
@@ -148,15 +161,30 @@ void AdsManager::loadBanner() {
     bannerHandlers_.closed = bannerView->OnAdClosed.Connect(Bind(this, &AdsManager::HandleAdClosed));
     bannerHandlers_.leaving =
         bannerView->OnAdLeavingApplication.Connect(Bind(this, &AdsManager::HandleAdLeftApplication));
+    // A new banner shows by itself once loaded, unless a grown-up's screen is open.
+    bannerWanted_ = true;
+    bannerHeldAway_ = KeepsBannerAway::AnyOpen();
+    if (bannerHeldAway_) bannerView->Hide();
     bannerView->LoadAd(CreateAdRequest());
 }
 
 void AdsManager::showBanner() {
-    if (bannerView) bannerView->Show();
+    bannerWanted_ = true;
+    if (bannerView && !bannerHeldAway_) bannerView->Show();
 }
 
 void AdsManager::HideBanner() {
+    bannerWanted_ = false;
     if (bannerView) bannerView->Hide();
+}
+
+void AdsManager::FollowGrownUpScreens() {
+    const bool away = KeepsBannerAway::AnyOpen();
+    if (away == bannerHeldAway_) return;
+    bannerHeldAway_ = away;
+    if (!bannerView || !bannerWanted_) return;
+    if (away) bannerView->Hide();
+    else bannerView->Show();
 }
 
 void AdsManager::RemoveBannerEvents() {
@@ -216,9 +244,27 @@ void AdsManager::LoadInterstitial() {
     LoadInterstitial(interstitialCounter);
 }
 
-void AdsManager::ShowInterstitial() {
-    if (interstitial && interstitial->IsLoaded()) interstitial->Show();
+bool AdsManager::TryShowInterstitial() {
+    // Dropped rather than kept for later: an ad that came a moment after
+    // the child's tap, or in the middle of the next scene, would surprise
+    // them as much as one under the finger.
+    const double now = engine::Time::realtime();
+    if (interstitialShownAt_ && now - *interstitialShownAt_ < kInterstitialGapSeconds) {
+        engine::Log::Info("Interstitial held back: the last one was shown less than 120 s ago");
+        return false;
+    }
+    if (touchedAt_ && now - *touchedAt_ < kQuietAfterTouchSeconds) {
+        engine::Log::Info("Interstitial held back: a finger touched the screen less than 1 s ago");
+        return false;
+    }
+    if (interstitial && interstitial->IsLoaded()) {
+        interstitial->Show();
+        interstitialShownAt_ = now;
+    }
+    return true;
 }
+
+void AdsManager::ShowInterstitial() { TryShowInterstitial(); }
 
 void AdsManager::RemoveInterstitialEvents() {
     if (!interstitial) return;

@@ -3,7 +3,9 @@
 // scene loads; later ones remove themselves). It starts the SDK, keeps a
 // banner at the top, rotates through the interstitial unit ids and keeps one
 // rewarded ad loaded, asking for non-personalised ads unless the parent gave
-// consent ("ConsentSet" = 1).
+// consent ("ConsentSet" = 1). Every request is tagged as directed at a
+// child. The banner stays off the screen while a screen for a grown-up is
+// open (KeepsBannerAway) and comes back after it.
 //   AdsManager::instance->ShowRewardedAd([] { GiveSticker(); }, [] { ShowSorry(); });
 #pragma once
 
@@ -13,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Follows the screens for a grown-up every frame (a scene kept aside
+    // while a mini-game runs hides its open panels without closing them).
+    void Update() override;
     void OnDestroy() override;
 
     void InitializeAds();
@@ -61,15 +67,34 @@ public:
     engine::AdRequest CreateAdRequest() const;
 
     void loadBanner();
+    // Shows the banner, or, while a screen for a grown-up is open, shows it
+    // once the last such screen closes.
     void showBanner();
     void HideBanner();
+    // Hides the banner while a screen for a grown-up is open, and shows it
+    // again after when the game had it shown. Called by KeepsBannerAway
+    // as such a screen opens or closes, and every frame.
+    void FollowGrownUpScreens();
 
     // Loads the interstitial with that index in InterstitialIds; an index
     // outside the list moves on in the rotation instead.
     void LoadInterstitial(int id);
     // The next unit id in the rotation, wrapping to the first.
     void LoadInterstitial();
+    // Shows the interstitial when one is loaded, unless the frequency cap
+    // holds it back: at most one per kInterstitialGapSeconds of play, and
+    // none within kQuietAfterTouchSeconds of a touch (a finger on the
+    // screen, or lifted less than that ago). A request held back is
+    // dropped, not queued: false, and nothing shows later. True otherwise,
+    // whether or not an ad was loaded to show.
+    bool TryShowInterstitial();
+    // The same, for scene controls and the test panel.
     void ShowInterstitial();
+
+    // Seconds of play (the runner's clock: frames run) between two interstitials.
+    static constexpr double kInterstitialGapSeconds = 120.0;
+    // Seconds after a touch during which no interstitial is shown.
+    static constexpr double kQuietAfterTouchSeconds = 1.0;
 
     void CreateAndLoadRewardedAd();
     // Shows the rewarded ad; SUCCESS runs when the child earns the reward,
@@ -119,6 +144,15 @@ private:
     void RemoveBannerEvents();
     // Disconnects, destroys and lets go of every ad (the manager is going away).
     static void ReleaseAds();
+
+    // What the game last asked of the banner (a new banner shows by itself
+    // once loaded), and whether a screen for a grown-up holds it away now.
+    bool bannerWanted_ = true;
+    bool bannerHeldAway_ = false;
+    // When (the runner's clock, seconds) the last interstitial was shown and
+    // a finger was last on the screen; nothing yet at the start of a run.
+    std::optional<double> interstitialShownAt_;
+    std::optional<double> touchedAt_;
 
     static BannerHandlers bannerHandlers_;
     static InterstitialHandlers interstitialHandlers_;

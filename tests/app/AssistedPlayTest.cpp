@@ -223,4 +223,16 @@ TEST_F(AssistedPlayTest, TheDocumentedScriptsSwitchItOnAndPlayTheWorkshopByTouch
                               "scrub Welder", "pause Welder", "scrub Welder", "drag New Door", "tap SecondHandle"}));
 }
 
+// The fruit game's game-over card waits shrunk to nothing at the screen's
+// middle: it must not take the touches there, or assisted taps at the very
+// middle would reach the card instead of the fruit.
+TEST_F(AssistedPlayTest, TapsAtTheScreensMiddleCutFruitPastTheShrunkGameOverCard) {
+    const test::AutoplayRun run =
+        test::LaunchGame(dir, "--assisted --scene \"9. Fruit Cutting Scene\"", Taps(12.0, [] { return std::pair{0.0f, 0.0f}; }));
+    ASSERT_EQ(run.code, 0);
+    std::size_t cuts = 0;
+    for (const json& e : run.Of("audio")) cuts += e["op"] == "play" && e["name"] == "cutSound" ? 1 : 0;
+    EXPECT_GE(cuts, 3u) << "taps at (0, 0) cut no fruit";
+}
+
 }  // namespace

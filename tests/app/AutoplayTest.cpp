@@ -80,6 +80,12 @@ std::vector<Strings> FruitVisits(const test::AutoplayRun& run) {
     return visits;
 }
 
+// The list without the first ITEM in it.
+Strings WithoutFirst(Strings list, const std::string& item) {
+    if (const auto at = std::find(list.begin(), list.end(), item); at != list.end()) list.erase(at);
+    return list;
+}
+
 Strings WithoutRateUs(Strings steps) {
     std::erase(steps, "tap LaterButton");
     return steps;
@@ -197,6 +203,7 @@ TEST_F(AutoplayTest, PlaysTheWholeMakeoverFromAFirstRunByTouch) {
     }
     EXPECT_EQ(inits, 1);
     EXPECT_EQ(loadingScreens, 6);
+    // No banner before the first run's questions are settled.
     EXPECT_EQ(bannerShows, 7) << "six loading screens and the menu the round ends in";
     EXPECT_EQ(bannerHides, 5);
     EXPECT_EQ(interstitialAt, (std::vector<int>{3, 6})) << "the mini-games count nothing towards the cadence";
@@ -254,8 +261,12 @@ TEST_F(AutoplayTest, PlaysRoundAfterRoundInOneProcess) {
     // The second round picks another colour and plays both mini-games
     // again; the rate-us pop-up comes at other scene starts (its counter
     // runs on), everything else repeats.
+    // The second round's first interstitial is due about 70 s after the
+    // first round's last one was shown: the frequency cap (one per 120 s)
+    // holds it back, so there is no card to close and nothing is reported.
     EXPECT_EQ(WithoutRateUs(Steps(run)),
-              WithoutRateUs(Concat(Concat({"tap OkButton", "tap GateCloseButton"}, Round("Pot_yellow")), Round("Pot_green"))));
+              WithoutRateUs(Concat(Concat({"tap OkButton", "tap GateCloseButton"}, Round("Pot_yellow")),
+                                   WithoutFirst(Round("Pot_green"), "tap AdCloseButton"))));
     const auto fruit = FruitVisits(run);
     ASSERT_EQ(fruit.size(), 4u);
     ExpectLostThenWon({fruit[0], fruit[1]});
@@ -264,7 +275,7 @@ TEST_F(AutoplayTest, PlaysRoundAfterRoundInOneProcess) {
                                              "MainMenu/PlayButtonClicked/MainMenuPlayButton", "Loading/Banner/None"},
                                             kOneMakeover),
                                      Concat({"MainMenu/PlayButtonClicked/MainMenuPlayButton", "Loading/Banner/None"},
-                                            kOneMakeover)));
+                                            WithoutFirst(kOneMakeover, "Loading/Interstitial/None"))));
 }
 
 // The same round on a tall phone, a tablet and a slower frame clock: what

@@ -1,6 +1,7 @@
 // The program's command line as a shell gives it: every command line that
 // cannot be used exits with 2, one line saying why and the usage line;
 // content that cannot start says what is missing in one line and exits 1.
+#include "GameRun.h"
 #include "app/Options.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,37 @@ TEST_F(CommandLineTest, AnyWholeSeedRunsAndScenesAreChosenByIndexOrName) {
         EXPECT_EQ(run.code, 0);
         EXPECT_TRUE(run.lines.empty()) << run.lines.front();
     }
+}
+
+// Every run writes the seed it used to the trace and the log; headless and
+// offscreen runs without --seed keep the fixed one, so they repeat (a
+// window's fresh seed is tested on a virtual display: tools/window_seed_check.sh).
+TEST_F(CommandLineTest, EveryRunWritesItsSeedAndOnlyAWindowDrawsAFreshOne) {
+    const std::string fixed = std::to_string(app::Options{}.seed);
+    const struct {
+        const char* display;
+        const char* options;
+        std::string seed;
+    } cases[] = {
+        {"--headless", "", fixed},
+        {"--offscreen", "", fixed},
+        {"--headless", "--seed 7", "7"},
+        {"--offscreen", "--seed -1", "18446744073709551615"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.display) + " " + c.options);
+        fs::remove_all(dir / "data");
+        const test::AutoplayRun run = test::LaunchGame(dir, c.options, "frames 2\n", c.display);
+        ASSERT_EQ(run.code, 0);
+        const auto seeds = run.Of("seed");
+        ASSERT_EQ(seeds.size(), 1u);
+        EXPECT_EQ(std::to_string(seeds[0]["seed"].get<std::uint64_t>()), c.seed);
+        bool logged = false;
+        for (const auto& e : run.Of("log")) logged = logged || e["text"] == "Random seed " + c.seed + " (--seed " + c.seed + " replays it)";
+        EXPECT_TRUE(logged);
+    }
+    EXPECT_FALSE(app::ParseOptions({}).options->seedGiven);
+    EXPECT_TRUE(app::ParseOptions({"--seed", "5"}).options->seedGiven);
 }
 
 TEST_F(CommandLineTest, ContentMissingWhatTheGameNeedsSaysWhatInOneLine) {

@@ -64,14 +64,16 @@ TEST(GameRunTest, ThreeHandOffsFromTheMainMenu) {
                          }));
     // The SDK is started once from the main menu, once the consent question
     // is set aside, then keeps one ad of each kind loaded. The menu's
-    // own banner request comes before there is a banner, so it shows nothing.
-    const std::vector<std::string> expectedStart = {"init ", "load interstitial", "load banner", "load rewarded"};
+    // own banner request comes before there is a banner, so it shows nothing;
+    // each loading screen shows it and each stage hides it.
+    const std::vector<std::string> expectedStart = {"init ", "load interstitial", "load banner", "load rewarded",
+                                                    "show banner"};
     ASSERT_GE(ads.size(), expectedStart.size());
-    EXPECT_EQ(std::vector<std::string>(ads.begin(), ads.begin() + 4), expectedStart);
+    EXPECT_EQ(std::vector<std::string>(ads.begin(), ads.begin() + 5), expectedStart);
     auto count = [&](const std::string& call) { return std::count(ads.begin(), ads.end(), call); };
     EXPECT_EQ(count("init "), 1);
     EXPECT_EQ(count("show banner"), 3);  // each loading screen
-    EXPECT_EQ(count("hide banner"), 3);  // each loading screen that leads to a stage
+    EXPECT_EQ(count("hide banner"), 3);  // each stage it leads to
     EXPECT_EQ(count("show interstitial"), 1);
     fs::remove_all(dir);
 }

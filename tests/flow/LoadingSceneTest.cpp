@@ -1,11 +1,20 @@
 // The interstitial cadence and the loading screen, on the real scenes.
 #include "audio/SoundRegistry.h"
 #include "flow/GameFixture.h"
+#include "services/AdsManager.h"
 #include "flow/GameManager.h"
 #include "flow/LoadingScene.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/ads/AdsSystem.h"
+#include "platform/ads/InterstitialAd.h"
+#include "platform/core/Button.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/core/Device.h"
 #include "platform/core/Image.h"
+
+#include <algorithm>
+#include <string>
 
 using test::GameTest;
 
@@ -83,6 +92,7 @@ TEST_F(LoadingTest, AVisitRunsItsFourMomentsAndSwapsOnlyAPlayingMusic) {
 }
 
 TEST_F(LoadingTest, ThirdScreenAndHomeTripsRequestAnInterstitial) {
+    AnswerTheFirstRun();  // a later run: the ads have started
     Launch();
     HandOff(2);
     Seconds(4.1);
@@ -101,18 +111,29 @@ TEST_F(LoadingTest, ThirdScreenAndHomeTripsRequestAnInterstitial) {
     EXPECT_FALSE(GameManager::interstitialDue);
     EXPECT_TRUE(Logged("loading..."));
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"Loading/Banner/None", "Loading/Interstitial/None"}));
+    EXPECT_EQ(InterstitialShows(), 1);
     Seconds(2.1);
 
-    // A home trip: no count, an interstitial anyway, homeTrip cleared at halfway.
-    ClearTrace();
-    GameManager::homeTrip = true;
-    HandOff(0);
-    Frames(1);
-    EXPECT_EQ(GameManager::sceneCounter, 0);
-    EXPECT_TRUE(Active("LoadingAdPanel"));
-    Seconds(2.0);
-    EXPECT_FALSE(GameManager::homeTrip);
-    EXPECT_EQ(Analytics(), (std::vector<std::string>{"Loading/Banner/None", "Loading/Interstitial/None"}));
+    // A home trip: no count, an interstitial anyway, homeTrip cleared at
+    // halfway; but within two minutes of the last one the frequency cap
+    // drops it: nothing shown, nothing reported.
+    for (const bool capped : {true, false}) {
+        SCOPED_TRACE(capped ? "right after the last one" : "two minutes later");
+        if (!capped) Seconds(AdsManager::kInterstitialGapSeconds);
+        ClearTrace();
+        GameManager::homeTrip = true;
+        HandOff(0);
+        Frames(1);
+        EXPECT_EQ(GameManager::sceneCounter, 0);
+        EXPECT_TRUE(Active("LoadingAdPanel"));
+        Seconds(2.0);
+        EXPECT_FALSE(GameManager::homeTrip);
+        const std::vector<std::string> reported = capped ? std::vector<std::string>{"Loading/Banner/None"}
+                                                         : std::vector<std::string>{"Loading/Banner/None", "Loading/Interstitial/None"};
+        EXPECT_EQ(Analytics(), reported);
+        EXPECT_EQ(InterstitialShows(), capped ? 0 : 1);
+        Seconds(2.1);
+    }
 }
 
 TEST_F(LoadingTest, PanelChoice) {
@@ -155,6 +176,64 @@ TEST_F(LoadingTest, EffectsFallSilentOnTheFirstFrameButTheMusicPlays) {
     EXPECT_FALSE(Playing("Spray"));
     EXPECT_FALSE(Playing("Shower"));
     EXPECT_TRUE(Playing("Menu Music"));
+}
+
+}  // namespace
+
+namespace {
+
+// Settings, then Home, as fast as a child can: ten trips within the cap's
+// two minutes show one interstitial, and only the shown one is reported.
+TEST_F(LoadingTest, TenHomeTripsInARowShowOneInterstitial) {
+    AnswerTheFirstRun();
+    Launch();
+    const double start = engine::Time::realtime();
+    const auto ready = [this](const char* name) {
+        const engine::GameObject* o = Object(name);
+        const auto* b = o != nullptr ? o->GetComponent<engine::Button>() : nullptr;
+        return b != nullptr && o->activeInHierarchy() && b->enabled() && b->interactable &&
+               !engine::AdsSystem::Current()->fullScreenAdShown();
+    };
+    for (int trip = 0; trip < 10; ++trip) {
+        SCOPED_TRACE("trip " + std::to_string(trip + 1));
+        ASSERT_TRUE(Until([&] { return engine->activeSceneIndex() == 0 && ready("SettingsButton"); }));
+        Click("SettingsButton");
+        ASSERT_TRUE(Until([&] { return ready("HomeButton"); }));
+        Click("HomeButton");
+        ASSERT_TRUE(Until([&] { return engine->activeSceneIndex() == 1; }));
+    }
+    ASSERT_TRUE(Until([&] { return engine->activeSceneIndex() == 0; }));
+    const double took = engine::Time::realtime() - start;
+    ASSERT_LT(took, AdsManager::kInterstitialGapSeconds) << "the ten trips took " << took << " s";
+    EXPECT_EQ(InterstitialShows(), 1);
+    const auto events = Analytics();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Loading/Interstitial/None"), 1)
+        << "a request held back by the cap reports nothing";
+}
+
+// A finger on the screen just before the halfway point: the interstitial
+// due there is dropped (it would open under the finger), and not reported.
+TEST_F(LoadingTest, NoInterstitialWithinASecondOfATouch) {
+    for (const double touchBefore : {0.5, 1.5}) {
+        SCOPED_TRACE(touchBefore);
+        const bool dropped = touchBefore < AdsManager::kQuietAfterTouchSeconds;
+        AnswerTheFirstRun();
+        Launch();
+        ASSERT_TRUE(Until([] { return AdsManager::interstitial && AdsManager::interstitial->IsLoaded(); }));
+        GameManager::sceneCounter = GameManager::maxSceneCounter;  // this screen is due one
+        ClearTrace();
+        HandOff(2);
+        const double opened = engine::Time::time();
+        Seconds(2.0 - touchBefore - (engine::Time::time() - opened));
+        input->SetPointer(true, engine::Camera::CanvasToScreen({0.0f, 0.0f}));
+        Frames(1);
+        input->SetPointer(false, engine::Camera::CanvasToScreen({0.0f, 0.0f}));
+        Seconds(touchBefore + 0.1);
+        EXPECT_EQ(InterstitialShows(), dropped ? 0 : 1);
+        const auto events = Analytics();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "Loading/Interstitial/None"), dropped ? 0 : 1);
+        EXPECT_EQ(Logged("Interstitial held back: a finger touched the screen less than 1 s ago"), dropped);
+    }
 }
 
 }  // namespace

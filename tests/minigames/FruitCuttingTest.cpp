@@ -15,6 +15,7 @@
 #include "platform/core/Rigidbody2D.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Text.h"
+#include "platform/core/TouchSystem.h"
 #include "platform/core/TrailRenderer.h"
 
 #include <algorithm>
@@ -487,6 +488,29 @@ TEST_F(FruitCuttingTest, AHandSwipesAcrossTheFirstFruitUntilTheFirstCut) {
     Hang("prefabs/fruit_orange.json", {1.0f, 0.0f});
     Seconds(2.0);
     EXPECT_FALSE(hint->Showing());
+}
+
+}  // namespace
+
+namespace {
+
+// The game-over card waits shrunk to nothing at the screen's middle: until
+// it has grown, its buttons and board take no touch there, so nothing
+// stands between a finger and the fruit; grown, its buttons take the touch.
+TEST_F(FruitCuttingTest, TheShrunkGameOverCardTakesNoTouchUntilItHasGrown) {
+    OpenFruitGame();
+    const auto under = [](const engine::GameObject* o) {
+        const engine::Vec3 p = o->transform().position();
+        return engine::TouchSystem::InterfaceObjectAt(engine::Camera::CanvasToScreen({p.x, p.y}));
+    };
+    ASSERT_EQ(Object("Card")->transform().localScale().x, 0.0f);
+    for (const char* button : {"ReplayButton", "LeaveButton"}) EXPECT_EQ(under(Object(button)), nullptr) << button;
+
+    Hang("prefabs/bomb.json", {2.0f, 1.0f});
+    SwipeOnto({2.0f, 1.0f});
+    Seconds(static_cast<double>(Cutting().gameoverDelay + GameManager::gameSpeed) + 0.05);
+    ASSERT_FLOAT_EQ(Object("Card")->transform().localScale().x, Cutting().popUpScale);
+    for (const char* button : {"ReplayButton", "LeaveButton"}) EXPECT_EQ(under(Object(button)), Object(button)) << button;
 }
 
 }  // namespace

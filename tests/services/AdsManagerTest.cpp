@@ -9,11 +9,14 @@
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/RewardedAd.h"
 #include "platform/core/Device.h"
+#include "platform/core/Input.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Text.h"
+#include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "services/AdsTestPanel.h"
 #include "services/AdsManager.h"
+#include "services/KeepsBannerAway.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>
@@ -112,7 +115,8 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
 
 }  // namespace
 
-TEST_F(AdsManagerTest, ConsentDecidesPersonalisedAdsAndThePartnerFlag) {
+// Every request, with consent or without, is tagged for a child with ads for general audiences.
+TEST_F(AdsManagerTest, EveryRequestIsForAChildAndConsentDecidesPersonalisedAds) {
     const struct {
         const char* what;
         std::optional<int> consentSet;
@@ -138,6 +142,8 @@ TEST_F(AdsManagerTest, ConsentDecidesPersonalisedAdsAndThePartnerFlag) {
         for (const auto& line : loads) {
             EXPECT_EQ(line["keyword"], "game");
             EXPECT_EQ(line["npa"], c.npa) << line.dump();
+            EXPECT_EQ(line["childDirected"], true) << line.dump();
+            EXPECT_EQ(line["maxAdContentRating"], "G") << line.dump();
         }
     }
 }
@@ -169,6 +175,7 @@ TEST_F(AdsManagerTest, InterstitialUnitsRotateAcrossClosesAndFailures) {
     ads.InitializeAds();
     const auto showAndClose = [&] {
         ASSERT_TRUE(RunUntil([] { return AdsManager::interstitial && AdsManager::interstitial->IsLoaded(); }));
+        engine->RunSeconds(AdsManager::kInterstitialGapSeconds);  // the frequency cap's gap since the last one
         ads.ShowInterstitial();
         ASSERT_TRUE(RunUntil([] { return AdsSystem::Current()->fullScreenAdShown(); }));
         AdNetwork::CloseShownAd();
@@ -378,4 +385,76 @@ TEST_F(AdsManagerTest, PanelCountsFailuresAndKeepsItsCountsWhenAdsStart) {
     panel->ShowRewardedAd();  // started, still loading
     EXPECT_EQ(panel->fails, 3);
     EXPECT_EQ(panel->failCount->text, "3");
+}
+
+// What the game asks of the banner while a screen for a grown-up is open is
+// kept for when it closes: a show waits, a hide stays a hide.
+TEST_F(AdsManagerTest, AScreenForAGrownUpHoldsTheBannerAwayAndKeepsWhatTheGameAsked) {
+    GameObject* panel = engine->CreateObject("Panel");
+    panel->AddComponent<KeepsBannerAway>();
+    AdsManager& ads = AddManager(kInterstitialIds);
+    ASSERT_TRUE(InitializeAndLoad(ads));  // the banner loads while the panel is open
+    ASSERT_TRUE(AdsManager::bannerView->IsLoaded());
+    const struct {
+        const char* what;
+        std::function<void()> whileOpen;
+        bool shownAfter;
+    } cases[] = {
+        {"nothing asked", [] {}, true},
+        {"shown while open", [&ads] { ads.showBanner(); }, true},
+        {"hidden while open", [&ads] { ads.HideBanner(); }, false},
+        {"hidden, then shown", [&ads] { ads.HideBanner(); ads.showBanner(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ads.showBanner();
+        panel->SetActive(true);
+        EXPECT_FALSE(AdsManager::bannerView->visible());
+        c.whileOpen();
+        engine->RunFrame();
+        EXPECT_FALSE(AdsManager::bannerView->visible());
+        panel->SetActive(false);
+        EXPECT_EQ(AdsManager::bannerView->visible(), c.shownAfter);
+        engine->RunFrame();
+        EXPECT_EQ(AdsManager::bannerView->visible(), c.shownAfter);
+    }
+}
+
+// The frequency cap, whoever asks: one interstitial per two minutes of play,
+// none while a finger is on the screen or within a second of its lifting;
+// a request held back is dropped, and a later one after the gap shows.
+TEST_F(AdsManagerTest, TheFrequencyCapHoldsBackInterstitialsTooSoonOrUnderAFinger) {
+    AdsManager& ads = LoadAdsScene();
+    auto* input = engine->FindSystem<InputSystem>();
+    const auto loaded = [] { return AdsManager::interstitial && AdsManager::interstitial->IsLoaded(); };
+    const auto finger = [&](bool down) {
+        input->SetPointer(down, {100.0f, 100.0f});
+        engine->RunFrame();
+    };
+    ads.InitializeAds();
+    ASSERT_TRUE(RunUntil(loaded));
+    EXPECT_TRUE(ads.TryShowInterstitial()) << "the first one of the run";
+    const double shownAt = Time::realtime();
+    ASSERT_TRUE(RunUntil([] { return AdsSystem::Current()->fullScreenAdShown(); }));
+    AdNetwork::CloseShownAd();
+    ASSERT_TRUE(RunUntil(loaded));
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        bool shows;
+    } cases[] = {
+        {"right after the last one", [] {}, false},
+        {"a second short of two minutes later", [&] { engine->RunSeconds(shownAt + AdsManager::kInterstitialGapSeconds - 1.0 - Time::realtime()); }, false},
+        {"two minutes on, with a finger down", [&] { engine->RunSeconds(2.0); finger(true); }, false},
+        {"the finger lifted half a second ago", [&] { finger(false); engine->RunSeconds(0.5); }, false},
+        {"the finger lifted just over a second ago", [&] { engine->RunSeconds(0.6); }, true},
+        {"right after that one", [] {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        const int shows = Count("show");
+        EXPECT_EQ(ads.TryShowInterstitial(), c.shows);
+        EXPECT_EQ(Count("show") - shows, c.shows ? 1 : 0);
+    }
 }

@@ -80,7 +80,7 @@ def grown_ups_corner():
         assistOff=rows_path + "AssistRow/Assist/AssistOff",
         switches=CORNER_SWITCHES, privacyPage=PRIVACY_PAGE, question="Manager",
         confirmPanel=CORNER + "/CornerPanel/StartAgainCard")], children=[
-        obj("CornerPanel", [], active=False, children=[
+        obj("CornerPanel", [keeps_banner_away()], active=False, children=[
             obj("CornerBackdrop", screen_layer(INK + "b3")),
             obj("CornerBoard", [image("panel", (1100, 840))]),
             obj("CornerGrownUp", [image("icon_parent", (150, 150), raycast=False)], position=(-440, 325)),
@@ -141,7 +141,7 @@ def privacy_page():
         "PrivacyPage", panel=card, pageText=card + "/PageText", pageNumber=card + "/PageNumber",
         previousButton=card + "/PrivacyBackButton", nextButton=card + "/PrivacyNextButton",
         pages=PRIVACY_PAGES)], children=[
-        obj("PrivacyCard", [], active=False, children=[
+        obj("PrivacyCard", [keeps_banner_away()], active=False, children=[
             obj("PrivacyBackdrop", screen_layer(INK + "b3")),
             obj("Board", [image("panel", (1100, 820))]),
             obj("Page", [image("btn_privacy", (140, 140), raycast=False)], position=(-440, 320)),
@@ -200,7 +200,7 @@ def main_menu():
         grown_ups_corner(),
         # The consent question, asked behind the gate (and by the grown-ups'
         # corner, in front of which it lies): two answers alike, in words.
-        obj("ConsentPanel", screen_layer(INK + "a6"), active=False, children=[
+        obj("ConsentPanel", [*screen_layer(INK + "a6"), keeps_banner_away()], active=False, children=[
             obj("Board", [image("panel", (1000, 700))]),
             obj("Parent", [image("icon_parent", (150, 150), raycast=False)], position=(0, 215)),
             obj("Question", [text("Ads help pay for this game. Which ads may it show? Personalised ads are chosen "
@@ -209,7 +209,7 @@ def main_menu():
             consent_answer("PersonalisedAdsButton", -235, "Personalised ads", "Accept"),
             consent_answer("NonPersonalisedAdsButton", 235, "Non-personalised ads", "Decline"),
         ]),
-        obj("PolicyPanel", screen_layer(INK + "8c"), active=False, children=[
+        obj("PolicyPanel", [*screen_layer(INK + "8c"), keeps_banner_away()], active=False, children=[
             obj("Board", [image("panel", (900, 650))]),
             obj("Shield", [image("btn_privacy", (170, 170), raycast=False)], position=(0, 170)),
             obj("Promise", [text("This game keeps its settings and two small lists on this device, and asks for ads "
@@ -222,7 +222,7 @@ def main_menu():
         *rate_us_pieces(),
         # The exit question (the back key: the latest wish) lies in front of the rate-us card.
         obj("ExitBlack", screen_layer(INK + "99"), active=False),
-        obj("ExitPopBg", [], position=(0, 110), active=False, children=[
+        obj("ExitPopBg", [keeps_banner_away()], position=(0, 110), active=False, children=[
             obj("Board", [image("panel_small", (700, 450))]),
             obj("Door", [image("btn_exit", (170, 170), raycast=False)], position=(0, 90)),
             button("YesButton", "btn_yes", (-150, -110), (170, 170), [bind("Manager", "ExitPopUp", "YesButton")]),

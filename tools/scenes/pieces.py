@@ -107,6 +107,14 @@ def screen_layer(color, raycast=True):
     return [image(None, (1920, 1080), color=color, raycast=raycast), comp("ScreenAnchor", stretch=True)]
 
 
+def keeps_banner_away():
+    """The marker for a screen meant for a grown-up (the privacy panel, the
+    consent question, the gate, the corner, the settings, the exit question,
+    the rate-us card): while its object is active no banner is shown. Put it
+    on the object that is activated to open the panel."""
+    return comp("KeepsBannerAway")
+
+
 def corner(anchor, children):
     """A holder that keeps its controls in a corner or at an edge of the
     screen on every screen shape; the controls are laid out for 1920 x 1080."""
@@ -187,7 +195,7 @@ def settings_panel():
                        obj(name + "Off", [image(off, (200, 200), raycast=False)], active=False),
                    ])
 
-    return obj("SettingsPanel", screen_layer(INK + "8c"), active=False, children=[
+    return obj("SettingsPanel", [*screen_layer(INK + "8c"), keeps_banner_away()], active=False, children=[
         obj("Board", [image("panel", (900, 650))]),
         toggle("Music", -180, 1, "btn_music_on", "btn_music_off"),
         toggle("Sound", 180, 2, "btn_sound_on", "btn_sound_off"),
@@ -214,7 +222,7 @@ def rate_us_pieces():
         obj("RateBlack", screen_layer("#ffffff00", raycast=False)),
         # The rate-us card sits low and the exit card high, so that when both
         # are up no button of one lies over a button of the other.
-        obj("RateUsPopUp", [], position=(0, -110), active=False, children=[
+        obj("RateUsPopUp", [keeps_banner_away()], position=(0, -110), active=False, children=[
             obj("Board", [image("panel_small", (700, 450))]),
             # The line for the grown-up, on the card's header.
             obj("ForGrownUps", [text("Grown-ups: rate this game in the store?", size=34, box=(640, 70))], position=(0, 172)),
@@ -251,7 +259,7 @@ def grown_ups_gate():
     return obj("GrownUpsGate", [comp(
         "GrownUpsGate", panel=panel, taskText=panel + "/GateTask", entryText=panel + "/GateEntry",
         fetchSound="Grown Up")], children=[
-        obj("GatePanel", [], active=False, children=[
+        obj("GatePanel", [keeps_banner_away()], active=False, children=[
             # Over the whole screen at every shape from 21:9 to 4:3: nothing behind takes a touch.
             obj("GateBackdrop", screen_layer(INK + "b3")),
             obj("GateBoard", [image("panel", (1100, 800))]),

@@ -35,8 +35,11 @@ bool AdObject::Call(const char* op) {
 
 void AdObject::RequestAd(const AdRequest& request) {
     const std::string* npa = request.Extra("npa");
+    const std::string& rating = request.maxContentRating();
     Trace("load", {{"keyword", request.keywords().empty() ? nlohmann::json(nullptr) : nlohmann::json(request.keywords()[0])},
-                   {"npa", npa == nullptr ? nlohmann::json(nullptr) : nlohmann::json(*npa)}});
+                   {"npa", npa == nullptr ? nlohmann::json(nullptr) : nlohmann::json(*npa)},
+                   {"childDirected", request.childDirected()},
+                   {"maxAdContentRating", rating.empty() ? nlohmann::json(nullptr) : nlohmann::json(rating)}});
     if (destroyed_) {
         Log::Error(std::string("Ads: ") + format_ + " " + unitId_ + ": load on a destroyed ad; make a new one");
         return;

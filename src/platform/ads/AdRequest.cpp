@@ -12,10 +12,18 @@ AdRequest::Builder& AdRequest::Builder::AddExtra(std::string key, std::string va
     return *this;
 }
 
+AdRequest::Builder& AdRequest::Builder::ForChildren(std::string maxContentRating) {
+    childDirected_ = true;
+    maxContentRating_ = std::move(maxContentRating);
+    return *this;
+}
+
 AdRequest AdRequest::Builder::Build() const {
     AdRequest request;
     request.keywords_ = keywords_;
     request.extras_ = extras_;
+    request.childDirected_ = childDirected_;
+    request.maxContentRating_ = maxContentRating_;
     return request;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/core/TouchSystem.h"
 
+#include "platform/core/Bounds.h"
 #include "platform/core/Button.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/Collider2D.h"
@@ -19,18 +20,31 @@ std::vector<GameObject*>& Scratch() {
     return objects;
 }
 
+// What cannot be seen takes no touch: a rectangle shrunk to nothing (its
+// own size, or any ancestor's scale, zero) would otherwise still hold the
+// single point at its middle, and a card scaled away would keep its buttons
+// live there, in front of everything behind.
+bool HasArea(const CanvasRect& rect) { return rect.size.x > 0.0f && rect.size.y > 0.0f; }
+bool HasArea(const Collider2D& collider) {
+    const Vec3 s = collider.transform().lossyScale();
+    const Bounds b = collider.bounds();
+    return s.x != 0.0f && s.y != 0.0f && b.extents.x > 0.0f && b.extents.y > 0.0f;
+}
+
+bool Hit(const CanvasRect& rect, Vec2 canvasPoint) { return HasArea(rect) && rect.Contains(canvasPoint); }
+
 bool TakesTouch(const GameObject& object, Vec2 canvasPoint) {
     if (const Image* image = object.GetComponent<Image>(); image && image->enabled() && image->raycastTarget) {
-        if (image->canvasRect().Contains(canvasPoint)) return true;
+        if (Hit(image->canvasRect(), canvasPoint)) return true;
     }
     if (const Button* button = object.GetComponent<Button>(); button && button->enabled()) {
-        if (button->touchRect().Contains(canvasPoint)) return true;
+        if (Hit(button->touchRect(), canvasPoint)) return true;
     }
     if (const Text* text = object.GetComponent<Text>(); text && text->enabled() && text->raycastTarget) {
         const Vec3 p = object.transform().position();
         const Vec3 s = object.transform().lossyScale();
         const CanvasRect rect{{p.x, p.y}, {text->size.x * std::fabs(s.x), text->size.y * std::fabs(s.y)}};
-        if (rect.Contains(canvasPoint)) return true;
+        if (Hit(rect, canvasPoint)) return true;
     }
     return false;
 }
@@ -72,6 +86,7 @@ GameObject* TouchSystem::ColliderObjectAt(Vec2 world) {
     GameObject* best = nullptr;
     long long bestRank = 0;
     for (std::size_t i = 0; i < hits.size(); ++i) {
+        if (!HasArea(*hits[i])) continue;  // shrunk to nothing: not there for a finger
         GameObject* object = hits[i]->gameObject();
         const long long rank = DrawRank(*object, i);
         if (best == nullptr || rank > bestRank) {

@@ -5,7 +5,9 @@
 // up on it again. Otherwise the front-most collider under the finger gets it:
 // its object's touch-down steps run, then the drag steps every frame the
 // finger stays down, then the release steps — on that same object,
-// wherever the finger is released.
+// wherever the finger is released. Only what can be seen takes a touch: an
+// inactive object, or one with no area on screen (its size, its scale or
+// any ancestor's scale zero), is passed over as if it were not there.
 #pragma once
 
 #include "platform/core/Engine.h"

@@ -53,7 +53,7 @@ protected:
     test::TempFolder folder;
     Engine engine{ConfigIn(folder)};
     std::vector<nlohmann::json> trace;
-    const AdRequest request = AdRequest::Builder().AddKeyword("game").AddExtra("npa", "1").Build();
+    const AdRequest request = AdRequest::Builder().AddKeyword("game").AddExtra("npa", "1").ForChildren("G").Build();
 };
 
 // Counts the events of a rewarded ad.
@@ -276,5 +276,10 @@ TEST_F(AdsTest, EveryCallAndEventIsTraced) {
     EXPECT_EQ(trace[1]["npa"], "1");
     EXPECT_TRUE(trace[6]["keyword"].is_null());
     EXPECT_TRUE(trace[6].contains("npa") && trace[6]["npa"].is_null());
+    // The child-directed tag and the rating as the request gives them, and untagged without.
+    EXPECT_EQ(trace[1]["childDirected"], true);
+    EXPECT_EQ(trace[1]["maxAdContentRating"], "G");
+    EXPECT_EQ(trace[6]["childDirected"], false);
+    EXPECT_TRUE(trace[6].contains("maxAdContentRating") && trace[6]["maxAdContentRating"].is_null());
     EXPECT_EQ(trace[7]["message"], "No fill");
 }

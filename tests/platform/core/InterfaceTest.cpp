@@ -232,3 +232,74 @@ TEST_F(InterfaceTest, ATapQuickerThanAFrameStillClicks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A card shrunk to nothing (its own scale or a parent's zero) is not there
+// for a finger: its button neither clicks nor blocks, and what lies behind
+// takes the touch, exactly at the point the card shrank to.
+TEST_F(InterfaceTest, WhatHasNoAreaOnScreenTakesNoTouch) {
+    struct Case {
+        const char* what;
+        engine::Vec3 cardScale;
+        engine::Vec3 buttonScale;
+        bool takes;
+    };
+    const Case cases[] = {
+        {"full size", {1, 1, 1}, {1, 1, 1}, true},
+        {"the card's scale zero", {0, 0, 1}, {1, 1, 1}, false},
+        {"the card flattened in y", {1, 0, 1}, {1, 1, 1}, false},
+        {"the button's own scale zero", {1, 1, 1}, {0, 0, 1}, false},
+    };
+    for (const Case& c : cases) {
+        Journal().clear();
+        probe->calls = 0;
+        GameObject* card = engine.CreateObject("Card", canvas);
+        card->transform().SetLocalScale(c.cardScale);
+        engine::Button* button = MakeButton("Replay", {0, 0}, {200, 100});
+        button->transform().SetParent(&card->transform(), false);
+        button->transform().SetLocalScale(c.buttonScale);
+        MakeWorldBox("Behind", {0, 0, 0});
+        Down(OnCanvas(0, 0));
+        Up();
+        EXPECT_EQ(probe->calls, c.takes ? 1 : 0) << c.what;
+        const std::vector<std::string> behind = {"Behind.Down", "Behind.Up"};
+        if (c.takes) EXPECT_EQ(Journal(), (std::vector<std::string>{"Target.TakeInt:7"})) << c.what;
+        else EXPECT_EQ(Journal(), behind) << c.what;
+        engine.Destroy(card);
+        engine.Destroy(engine.Find("Behind"));
+        engine.RunFrame();
+    }
+}
+
+TEST_F(InterfaceTest, CollidersWithNoAreaOrInactiveTakeNoTouch) {
+    struct Case {
+        const char* what;
+        void (*prepare)(GameObject& parent, GameObject& box);
+        bool takes;
+    };
+    const Case cases[] = {
+        {"as it is", [](GameObject&, GameObject&) {}, true},
+        {"its scale zero", [](GameObject&, GameObject& b) { b.transform().SetLocalScale({0, 0, 1}); }, false},
+        {"its parent's scale zero", [](GameObject& p, GameObject&) { p.transform().SetLocalScale({0, 0, 1}); }, false},
+        {"its size zero", [](GameObject&, GameObject& b) { b.GetComponent<engine::BoxCollider2D>()->size = {0, 0}; }, false},
+        {"its object inactive", [](GameObject&, GameObject& b) { b.SetActive(false); }, false},
+    };
+    for (const Case& c : cases) {
+        Journal().clear();
+        GameObject* parent = engine.CreateObject("Holder");
+        GameObject* back = MakeWorldBox("Back", {0, 0, 0}, 1);
+        GameObject* front = MakeWorldBox("Front", {0, 0, 0}, 5);
+        front->transform().SetParent(&parent->transform(), true);
+        c.prepare(*parent, *front);
+        Down(World(0, 0));
+        Up();
+        const std::string taker = c.takes ? "Front" : "Back";
+        EXPECT_EQ(Journal(), (std::vector<std::string>{taker + ".Down", taker + ".Up"})) << c.what;
+        engine.Destroy(parent);
+        engine.Destroy(back);
+        engine.RunFrame();
+    }
+}
+
+}  // namespace
