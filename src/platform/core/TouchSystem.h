@@ -5,7 +5,9 @@
 // up on it again. Otherwise the front-most collider under the finger gets it:
 // its object's touch-down steps run, then the drag steps every frame the
 // finger stays down, then the release steps — on that same object,
-// wherever the finger is released.
+// wherever the finger is released. A release the game makes itself (the
+// scene is leaving, Input::touchCancelled) runs the release steps too, but
+// clicks no button.
 #pragma once
 
 #include "platform/core/Engine.h"
@@ -20,6 +22,7 @@ class Collider2D;
 class TouchSystem final : public EngineSystem {
 public:
     void DispatchTouches() override;
+    void SceneChanged() override;
 
     // The front-most touch-taking interface object under a screen point, or nullptr.
     static GameObject* InterfaceObjectAt(Vec2 screen);
