@@ -114,6 +114,60 @@ TEST_F(SceneChangeTouchTest, AFingerLiftedByItselfIsAnOrdinaryRelease) {
     EXPECT_EQ(probe->calls, 1);
 }
 
+// Stands between the finger and the game as assisted play does: passes the
+// finger on, and goes on holding a finger of its own for a while after it lifts.
+class LingeringFinger final : public engine::PointerFilter {
+public:
+    void Filter(bool& held, Vec2&) override {
+        toldHeld.push_back(held);
+        if (held) lingering = 30;
+        held = held || lingering-- > 0;
+    }
+    int lingering = 0;
+    std::vector<bool> toldHeld;  // what it was told of the finger, each input step
+};
+
+TEST_F(SceneChangeTouchTest, AFingerBetweenTheTouchAndTheGameIsLetGoAndHiddenAsTheFingerIs) {
+    LingeringFinger assist;
+    input->SetPointerFilter(&assist);
+    // The touch, down on the box, is held into the next scene: neither the
+    // filter nor the game hears of it there, and the next touch is the scene's.
+    const auto heldIntoTheNextScene = [&](const char* how) {
+        Down(OnBox());
+        ChangeScene();
+        assist.toldHeld.clear();
+        for (int frame = 0; frame < 40; ++frame) Move(OnBox());
+        EXPECT_FALSE(Input::GetMouseButton()) << how;
+        EXPECT_EQ(assist.toldHeld, std::vector<bool>(40, false)) << how << ": the filter heard of the last scene's touch";
+        Up();
+        Down(OnButton());
+        Up();
+        ASSERT_TRUE(Input::GetMouseButton()) << how << ": the filter's finger lingers";
+        engine.RunFrames(31);
+        EXPECT_EQ(Journal(), (std::vector<std::string>{"Target.Ping"})) << how << ": the next touch is the scene's";
+    };
+
+    Down(OnBox());
+    Up();  // the touch lifts; the filter's own finger stays down
+    ASSERT_TRUE(Input::GetMouseButton());
+    input->ReleaseUntilSceneChange();
+    engine.RunFrame();
+    EXPECT_TRUE(Input::GetMouseButtonUp() && Input::touchCancelled()) << "its finger is let go as the scene leaves";
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Box.Down", "Box.Up"}));
+    heldIntoTheNextScene("put down while the scene leaves");
+    heldIntoTheNextScene("held through a change without a fade");
+
+    // The filter's own finger, down as the scene changes without a fade.
+    Down(OnButton());
+    Up();
+    ChangeScene();
+    engine.RunFrame();
+    EXPECT_FALSE(Input::GetMouseButton()) << "the filter's finger from the last scene";
+    engine.RunFrames(31);
+    EXPECT_TRUE(Journal().empty());
+    input->SetPointerFilter(nullptr);
+}
+
 // What the finger does from the scene's leaving to its change, and after it.
 struct Crossing {
     const char* name;
