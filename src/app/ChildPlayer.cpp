@@ -17,8 +17,13 @@ namespace {
 using engine::Vec2;
 
 // What a child may touch but the test leaves alone: the settings panel and
-// the grown-ups' gate hold the game for an adult, Yes ends it.
-constexpr std::array<std::string_view, 4> kLeftAlone = {"SettingsButton", "HomeButton", "YesButton", "GateButton"};
+// the grown-ups' gate hold the game for an adult (the menu's grown-ups',
+// privacy and rate buttons and the rate-us card's rate button open the gate:
+// left open when the child's time is up, it would hold the game for a
+// grown-up the autoplay never is), Yes ends it.
+constexpr std::array<std::string_view, 8> kLeftAlone = {"SettingsButton", "HomeButton",    "YesButton",
+                                                        "GateButton",     "GrownUpsButton", "PrivacyButton",
+                                                        "RateButton",     "RateNowButton"};
 
 bool LeftAlone(std::string_view name) {
     return std::find(kLeftAlone.begin(), kLeftAlone.end(), name) != kLeftAlone.end() || name.find("Gate") != std::string_view::npos;

@@ -7,8 +7,9 @@
 // second finger down during drags. Its touches reach the game as touches
 // through the same EventReader as a phone's, so a second finger is what a
 // real one would be. It never presses the settings button,
-// the home button, the exit pop-up's Yes or the grown-ups' gate (the autoplay
-// leaves those alone too); each action goes to the trace (kind "child").
+// the home button, the exit pop-up's Yes, the grown-ups' gate or a button
+// that opens it (the autoplay leaves those alone too); each action goes to
+// the trace (kind "child").
 //
 //   ChildPlayer child(input, seed, "FruitOption");  // opens the fruit game first
 //   while (playing) { child.BeforeFrame(); engine.RunFrame(); }

@@ -1,7 +1,9 @@
 // FadeOutLoad: the timed routine behind every direct scene change (into a
 // mini-game and out of it again), which skips the loading screen: wait some
-// game time, darken the screen with the scene's ScreenFader, give the fade
-// the fader's FadingSpeed in seconds of real time, then load.
+// game time, let go of every touch (a tool held goes home, a sticker or a
+// piece to its tray; no new touch reaches the scene from then on), darken
+// the screen with the scene's ScreenFader, give the fade the fader's
+// FadingSpeed in seconds of real time, then load.
 //   StartRoutine(FadeOutThenLoad(0.8f, [] { engine::SceneManager::LoadScene(scenes::kFruitCutting); }));
 #pragma once
 
@@ -10,6 +12,7 @@
 #include <functional>
 
 // Waits `gameSeconds` of game time (it stands still while the game is
-// paused), turns the current fader to darken, waits its FadingSpeed in real
-// seconds and runs `load`. A scene without a fader loads without the fade.
+// paused), releases the touches until the scene changes, turns the current
+// fader to darken, waits its FadingSpeed in real seconds and runs `load`.
+// A scene without a fader loads a frame later, without the fade.
 engine::Routine FadeOutThenLoad(float gameSeconds, std::function<void()> load);

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,6 +93,29 @@ INSTANTIATE_TEST_SUITE_P(EveryStageAndMiniGame, ChildPlayTest, ::testing::Values
                              }
                              return name;
                          });
+
+// A long play from the main menu on a later run (the first run's questions
+// answered), the trips to the mini-games included: seeds whose child held a
+// drag as a stage faded into a mini-game (the stage used to wake holding it,
+// out of reach), and seeds whose child used to leave the grown-ups' gate open.
+class ChildPlayFromTheMainMenuTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ChildPlayFromTheMainMenuTest, CanStillBeFinishedAfterFourMinutesOfAChildsPlay) {
+    const int seed = GetParam();
+    const fs::path dir = test::TestDataRoot() / ("child-play-menu-" + std::to_string(seed));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "prefs.json") << R"({"AdsPopUp":1,"ConsentSet":1})";
+    const test::AutoplayRun run = test::RunAutoplay(dir, 1, "", "", "--seed " + std::to_string(seed) + " --child-play 240");
+    EXPECT_EQ(run.code, 0) << "seed " << seed << ": "
+                           << (run.stderrLines.empty() ? std::string("no line on standard error") : run.stderrLines[0])
+                           << "\n" << Story(run);
+    EXPECT_FALSE(run.Of("child").empty()) << "seed " << seed << ": the child did not play";
+    EXPECT_TRUE(run.Of("gate").empty()) << "seed " << seed << ": the child opened the grown-ups' gate";
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ChildPlayFromTheMainMenuTest, ::testing::Values(14, 77, 90, 156, 184, 192, 264, 327, 363));
 
 }  // namespace
 

@@ -656,6 +656,16 @@ void Engine::ResumeKeptScene() {
 }
 
 bool Engine::ReplaceScene(const SceneEntry& entry, int index) {
+    const bool loaded = SwapScene(entry, index);
+    NotifySceneChanged();
+    return loaded;
+}
+
+void Engine::NotifySceneChanged() {
+    for (auto* s : systems_) s->SceneChanged();
+}
+
+bool Engine::SwapScene(const SceneEntry& entry, int index) {
     if (kept_ && index >= 0 && index == kept_->index) {
         ResumeKeptScene();
         return true;
@@ -679,7 +689,9 @@ bool Engine::LoadSceneText(std::string_view text, const std::string& file, int i
         return false;
     }
     if (kept_) DropKeptScene();
-    return ReplaceSceneWith(json, {file, file}, index);
+    const bool loaded = ReplaceSceneWith(json, {file, file}, index);
+    NotifySceneChanged();
+    return loaded;
 }
 
 void Engine::RequireObjects(const nlohmann::json& scene, SceneBuilder& builder) {

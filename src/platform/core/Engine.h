@@ -46,6 +46,10 @@ public:
     virtual void StepPhysics() {}
     virtual void Render() {}
     virtual void EndFrame() {}
+    // A scene load has just run at the end of a frame or at start-up: a
+    // scene was loaded or woken, or the load was refused and the scene
+    // stays. Systems drop what they held for the scene that was showing.
+    virtual void SceneChanged() {}
     // A component is about to be destroyed (drop any pointer to it).
     virtual void ComponentDestroyed(Component&) {}
 };
@@ -181,7 +185,10 @@ private:
     void DestroyComponentNow(Component& c);
     void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
     void UnloadScene();
+    // Loads (or wakes) the scene, then tells the systems the scene changed.
     bool ReplaceScene(const SceneEntry& entry, int index);
+    bool SwapScene(const SceneEntry& entry, int index);
+    void NotifySceneChanged();
     void SetAsideCurrentScene();
     void DropKeptScene();
     void ResumeKeptScene();

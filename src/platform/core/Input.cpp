@@ -6,14 +6,14 @@ namespace engine {
 
 InputSystem::InputSystem() {
     BackKey::Clear();
-    Input::down_ = Input::held_ = Input::up_ = false;
+    Input::down_ = Input::held_ = Input::up_ = Input::cancelled_ = false;
     Input::backHeld_ = Input::backDown_ = false;
     Input::multiTouch_ = true;
     Input::position_ = {};
 }
 
 InputSystem::~InputSystem() {
-    Input::down_ = Input::held_ = Input::up_ = false;
+    Input::down_ = Input::held_ = Input::up_ = Input::cancelled_ = false;
     Input::backHeld_ = Input::backDown_ = false;
 }
 
@@ -33,13 +33,26 @@ void InputSystem::SetBackKey(bool held) {
 void InputSystem::ReadInput() {
     // A press and release between two frames: held for this frame, released the next.
     bool held = rawHeld_ || pressLatched_;
-    if (swallowed_) {
+    bool hidden = false;  // a finger down that the game is not to see
+    // While the scene leaves, a finger down stays unseen until it is lifted,
+    // also after the change.
+    if (leaving_ && rawHeld_) swallowed_ = true;
+    if (swallowed_ || leaving_) {
         // A finger the game never saw stays unseen until it is lifted.
         if (!rawHeld_) swallowed_ = false;
+        hidden = held;
         held = false;
     }
     Vec2 position = rawPosition_;
     if (filter_ != nullptr) filter_->Filter(held, position);
+    // The filter's own finger (an assisted step) is hidden the same way.
+    filterHeld_ = held;
+    if (leaving_ && held) filterSwallowed_ = true;
+    if (filterSwallowed_) {
+        if (!held) filterSwallowed_ = false;
+        hidden = hidden || held;
+        held = false;
+    }
     bool back = rawBack_ || backLatched_;
     if (backSwallowed_) {
         if (!rawBack_) backSwallowed_ = false;
@@ -49,6 +62,7 @@ void InputSystem::ReadInput() {
     const bool wasHeld = Input::held_;
     Input::down_ = held && !wasHeld;
     Input::up_ = !held && wasHeld;
+    Input::cancelled_ = Input::up_ && hidden;
     Input::held_ = held;
     Input::position_ = position;
     Input::backDown_ = back && !Input::backHeld_;
@@ -59,6 +73,20 @@ void InputSystem::ReadInput() {
         Input::backHeld_ = false;
         if (rawBack_) backSwallowed_ = true;
     }
+}
+
+void InputSystem::ReleaseUntilSceneChange() { leaving_ = true; }
+
+void InputSystem::SceneChanged() {
+    // Rejected: releasing the held finger here, into the scene that comes
+    // in. That scene never saw it go down, and a scene that slept would
+    // wake to a release of something it no longer holds; the release
+    // belongs to the scene that is leaving (ReleaseUntilSceneChange).
+    leaving_ = false;
+    if (rawHeld_) swallowed_ = true;
+    if (filterHeld_) filterSwallowed_ = true;
+    pressLatched_ = false;
+    Input::down_ = Input::held_ = Input::up_ = Input::cancelled_ = false;
 }
 
 void InputSystem::Suppress() {

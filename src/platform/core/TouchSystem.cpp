@@ -134,7 +134,7 @@ void TouchSystem::DispatchTouches() {
             button->pressed_ = false;
             pressed_ = nullptr;
             GameObject* under = InterfaceObjectAt(screen);
-            if (button->isActiveAndEnabled() && button->interactable && under != nullptr && ButtonOf(*under) == button) {
+            if (!Input::touchCancelled() && button->isActiveAndEnabled() && button->interactable && under != nullptr && ButtonOf(*under) == button) {
                 button->Click();
             }
         }
@@ -143,6 +143,14 @@ void TouchSystem::DispatchTouches() {
             SendTouch(*object, &Component::OnTouchUp);
         }
     }
+}
+
+void TouchSystem::SceneChanged() {
+    // What was touched belongs to the scene that went (or sleeps): it hears
+    // nothing more of this touch.
+    if (Button* button = pressed_.get()) button->pressed_ = false;
+    pressed_ = nullptr;
+    touched_ = nullptr;
 }
 
 }  // namespace engine

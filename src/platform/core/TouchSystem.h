@@ -7,7 +7,9 @@
 // finger stays down, then the release steps — on that same object,
 // wherever the finger is released. Only what can be seen takes a touch: an
 // inactive object, or one with no area on screen (its size, its scale or
-// any ancestor's scale zero), is passed over as if it were not there.
+// any ancestor's scale zero), is passed over as if it were not there. A
+// release the game makes itself (the scene is leaving, Input::touchCancelled)
+// runs the release steps too, but clicks no button.
 #pragma once
 
 #include "platform/core/Engine.h"
@@ -22,6 +24,7 @@ class Collider2D;
 class TouchSystem final : public EngineSystem {
 public:
     void DispatchTouches() override;
+    void SceneChanged() override;
 
     // The front-most touch-taking interface object under a screen point, or nullptr.
     static GameObject* InterfaceObjectAt(Vec2 screen);
