@@ -15,6 +15,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
+source tools/apt.sh   # apt_get: waits for another apt's locks
 
 serve=1
 port=8080
@@ -40,11 +41,9 @@ for p in "${web_packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   echo "web: installing ${missing[*]}"
-  "${sudo_cmd[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  apt_get update
+  apt_get install -y --no-install-recommends "${missing[@]}"
 fi
 
 # Debian's Emscripten: its own Python, and its acorn where Node finds it.
@@ -73,7 +72,7 @@ flock 8
 # The system's package sources, as source-package sources.
 sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/*.sources >"$apt_dir/sources.list.d/debian-src.sources"
 if [ -z "$(find "$apt_dir/lists" -name '*Sources*' -mtime -7 2>/dev/null | head -1)" ]; then
-  apt-get "${apt_options[@]}" update >"$cache/apt-update.log" 2>&1 || { cat "$cache/apt-update.log" >&2; fail "apt-get update (sources) failed"; }
+  apt_get --as-me "${apt_options[@]}" update >"$cache/apt-update.log" 2>&1 || { cat "$cache/apt-update.log" >&2; fail "apt-get update (sources) failed"; }
 fi
 versions="$(source_versions)"
 # The key: the sources' versions and this recipe.
@@ -84,7 +83,7 @@ build_libraries() {  # unpacks and builds every library into $prefix
   local work="$cache/work-$key"
   rm -rf "$work" "$prefix.partial"
   mkdir -p "$work"
-  (cd "$work" && apt-get "${apt_options[@]}" source "${sources[@]}") >"$work/source.log" 2>&1 ||
+  (cd "$work" && apt_get --as-me "${apt_options[@]}" source "${sources[@]}") >"$work/source.log" 2>&1 ||
     { cat "$work/source.log" >&2; fail "apt-get source failed"; }
   local find=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF "-DCMAKE_INSTALL_PREFIX=$prefix.partial"
               "-DCMAKE_FIND_ROOT_PATH=$prefix.partial" -G Ninja)
