@@ -2,9 +2,9 @@
 # Builds the game for web browsers (WebAssembly, with Debian's Emscripten)
 # into build/web/ and serves it on this machine:
 #
-#   bash tools/web.sh                # build, then serve on 127.0.0.1 (address printed)
+#   bash tools/web.sh                # build, then serve on a free port of 127.0.0.1 (address printed)
 #   bash tools/web.sh --build-only   # build only (the browser test uses this)
-#   bash tools/web.sh --port 8123    # serve on another port
+#   bash tools/web.sh --port 8123    # serve on that port (one line and exit 1 when it is taken)
 #
 # It installs the Debian packages it needs (Emscripten, Chromium for the
 # browser test) and builds SDL2, SDL2_image, SDL2_mixer, SDL2_ttf and
@@ -18,11 +18,15 @@ cd "$root"
 source tools/apt.sh   # apt_get: waits for another apt's locks
 
 serve=1
-port=8080
+port=0   # a free one
 while [ $# -gt 0 ]; do
   case "$1" in
     --build-only) serve=0 ;;
-    --port) port=${2:?--port needs a number}; shift ;;
+    --port)
+      port=${2:-}
+      [[ "$port" =~ ^[0-9]+$ ]] && [ "$port" -ge 1 ] && [ "$port" -le 65535 ] ||
+        { echo "web: --port needs a port number from 1 to 65535" >&2; exit 2; }
+      shift ;;
     *) echo "web: unknown option $1 (--build-only, --port N)" >&2; exit 2 ;;
   esac
   shift
@@ -153,6 +157,6 @@ echo "web: built build/web/index.html"
 exec 7>&-
 
 if [ "$serve" -eq 1 ]; then
-  echo "web: serving the game at http://127.0.0.1:$port/ (Ctrl+C stops)"
-  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web
+  # It prints the address once it is really bound there.
+  exec python3 tools/serve_web.py build/web "$port"
 fi

@@ -7,6 +7,7 @@
 #include "flow/ScreenFader.h"
 #include "flow/FadingSplash.h"
 #include "menus/MiniGameMenu.h"
+#include "menus/BackKeyButton.h"
 #include "menus/ExitPopUp.h"
 #include "menus/GrownUpsCorner.h"
 #include "menus/MainMenuManager.h"
@@ -49,6 +50,7 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<ConsentAndPrivacy>("ConsentAndPrivacy");
     engine::ClassRegistry::Register<ReportEvents>("ReportEvents");
     engine::ClassRegistry::Register<ExitPopUp>("ExitPopUp");
+    engine::ClassRegistry::Register<BackKeyButton>("BackKeyButton");
     engine::ClassRegistry::Register<RateUsPopUp>("RateUsPopUp");
     engine::ClassRegistry::Register<AccidentManager>("AccidentManager");
     engine::ClassRegistry::Register<GrownUpsGate>("GrownUpsGate");
