@@ -40,6 +40,7 @@ declare -A checks=(
   ["./build/release/carmakeover --headless --scene 4 --seed 7 --child-play 20 --autoplay --data-dir /tmp/carmakeover-child/data"]=check_child_play
   ["bash tools/fuzz.sh all 600"]=check_fuzz_briefly
   ["bash tools/web.sh"]=check_browser_part
+  ["bash tools/screenshots.sh"]=check_screenshots
 )
 
 # Every command-like line the docs show, one a line, after its page's name
@@ -181,8 +182,8 @@ check_self() { :; }  # the test command itself: it is what runs this script
 
 check_builds() { bash -c "$1" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }; }
 
-check_benchmarks() {  # every benchmark, briefly; the rows it prints are the rows docs/benchmarks.md shows
-  bash -c "$1 --benchmark_min_time=0.01" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }
+check_benchmarks() {  # every benchmark, as written (about a minute); the rows it prints are the rows docs/benchmarks.md shows
+  bash -c "$1" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }
   grep -q '^BM_' "$work/out.log" || fail "'$1' ran no benchmark"
   grep -q '^Figures for docs/benchmarks.md, measured ' "$work/out.log" || fail "'$1' printed no figures table"
   local row shown=0
@@ -252,6 +253,12 @@ check_browser_part() {
   [ "$answered" -eq 1 ] ||
     { cat "$work/web.log" "$work/fetch.log" >&2; fail "'$1' printed $address but no page answered there within a minute"; }
   grep -q 'bash tools/web_test.sh' tools/test.sh || fail "the test command no longer runs the browser test"
+}
+
+check_screenshots() {  # the pictures made again are the committed ones: it changes nothing
+  bash -c "$1" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }
+  git diff --quiet -- docs/screenshots && [ -z "$(git ls-files --others --exclude-standard docs/screenshots)" ] ||
+    { git status --short docs/screenshots >&2; fail "'$1' changed docs/screenshots/: the committed pictures were out of date"; }
 }
 
 check_ctest_runs_it() { grep -q 'window_click_check' tests/CMakeLists.txt || fail "CTest no longer runs window_click_check"; }
