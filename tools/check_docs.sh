@@ -41,6 +41,7 @@ declare -A checks=(
   ["bash tools/fuzz.sh all 600"]=check_fuzz_briefly
   ["bash tools/web.sh"]=check_browser_part
   ["bash tools/screenshots.sh"]=check_screenshots
+  ["cmake --preset PRESET && cmake --build --preset PRESET && ctest --preset PRESET"]=check_presets_named
 )
 
 # Every command-like line the docs show, one a line, after its page's name
@@ -259,6 +260,17 @@ check_screenshots() {  # the pictures made again are the committed ones: it chan
   bash -c "$1" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }
   git diff --quiet -- docs/screenshots && [ -z "$(git ls-files --others --exclude-standard docs/screenshots)" ] ||
     { git status --short docs/screenshots >&2; fail "'$1' changed docs/screenshots/: the committed pictures were out of date"; }
+}
+
+check_presets_named() {  # every preset docs/testing.md names is a configure, build and test preset
+  local preset
+  for preset in default asan fuzz; do
+    grep -q "\`$preset\`" docs/testing.md || fail "docs/testing.md no longer names the preset $preset"
+    for kind in configurePresets buildPresets testPresets; do
+      python3 -c 'import json, sys; sys.exit(0 if sys.argv[2] in [p["name"] for p in json.load(open("CMakePresets.json"))[sys.argv[1]]] else 1)' \
+        "$kind" "$preset" || fail "CMakePresets.json has no $kind entry $preset, which docs/testing.md names"
+    done
+  done
 }
 
 check_ctest_runs_it() { grep -q 'window_click_check' tests/CMakeLists.txt || fail "CTest no longer runs window_click_check"; }
