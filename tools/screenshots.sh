@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the documentation's pictures: every script in docs/scripts/ that
 # takes pictures runs offscreen, each on a fresh data folder, in a folder
-# of its own (the scripts write build/screenshots/NAME.png from the folder
-# they run in, so a reader running one leaves the checkout as it was), and
+# of its own (the scripts write build/NAME.png from the folder they run
+# in, the build's folder, so a reader running one from the checkout leaves
+# it as it was), and
 # each picture that differs from the committed one beyond the reference
 # pictures' tolerance (tests/app/Picture.h), or is new, is copied into
 # docs/screenshots/ (one within it is left as it is: no churn).
@@ -28,6 +29,10 @@ while [ $# -gt 0 ]; do
   shift
 done
 fail() { echo "screenshots: $*" >&2; exit 1; }
+# The pictures are drawn as the game draws them by default (OpenGL), in
+# whatever build and test preset runs this (the asan tests ask for SDL's
+# software renderer, which rounds some edges otherwise).
+export SDL_RENDER_DRIVER=opengl
 
 # Each script that takes pictures, with the options it is run with.
 declare -A runs=(
@@ -46,18 +51,21 @@ if [ -z "$program" ] || [ -z "$picture_diff" ]; then
   [ -n "$picture_diff" ] || picture_diff="$root/build/release/tests/picture_diff"
 fi
 
+# Each script runs in a folder of its own: the programs by their full names.
+program=$(realpath "$program")
+picture_diff=$(realpath "$picture_diff")
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 made=()
 for script in "${!runs[@]}"; do
-  grep -q '^screenshot build/screenshots/' "$root/docs/scripts/$script" ||
-    fail "docs/scripts/$script takes no picture into build/screenshots/ (its entry here is out of date)"
-  mkdir -p "$work/$script"
+  grep -q '^screenshot build/' "$root/docs/scripts/$script" ||
+    fail "docs/scripts/$script takes no picture into build/ (its entry here is out of date)"
+  mkdir -p "$work/$script/build"
   # shellcheck disable=SC2086  # the options are words
   (cd "$work/$script" && "$program" --offscreen --content "$root/content" --data-dir "$work/$script/data" \
       ${runs[$script]} --script "$root/docs/scripts/$script") >"$work/$script.log" 2>&1 ||
     { cat "$work/$script.log" >&2; fail "docs/scripts/$script failed"; }
-  for picture in "$work/$script"/build/screenshots/*.png; do made+=("$picture"); done
+  for picture in "$work/$script"/build/*.png; do made+=("$picture"); done
 done
 # Every script that takes a picture has its entry above.
 for script in "$root"/docs/scripts/*.txt; do

@@ -16,7 +16,6 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 namespace engine {
 namespace {
@@ -82,11 +81,6 @@ bool ScreenshotWriter::Write(SurfacePtr pixels, const std::string& file) {
     if (pixels == nullptr || pixels->format->format != SDL_PIXELFORMAT_RGBA32) {
         Log::Error("screenshot \"" + file + "\" cannot be written: no RGBA pixels");
         return false;
-    }
-    // A folder that is not there yet is made (build/screenshots/ in a fresh clone).
-    if (const std::filesystem::path folder = std::filesystem::path(file).parent_path(); !folder.empty()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(folder, ignored);
     }
     std::FILE* out = std::fopen(file.c_str(), "wb");
     if (out == nullptr) {
