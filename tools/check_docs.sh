@@ -40,10 +40,13 @@ declare -A checks=(
   ["./build/release/carmakeover --headless --scene 4 --seed 7 --child-play 20 --autoplay --data-dir /tmp/carmakeover-child/data"]=check_child_play
   ["bash tools/fuzz.sh all 600"]=check_fuzz_briefly
   ["bash tools/web.sh"]=check_browser_part
+  ["bash tools/screenshots.sh"]=check_screenshots
+  ["cmake --preset PRESET && cmake --build --preset PRESET && ctest --preset PRESET"]=check_presets_named
 )
 
-# Every command-like line the docs show, one a line.
-shown_commands() {
+# Every command-like line the docs show, one a line, after its page's name
+# and a tab.
+shown_commands_by_page() {
   python3 - README.md docs/*.md <<'EOF'
 import re, sys
 starts = ("bash ", "./", "python3 ", "cmake ", "tools/")
@@ -57,14 +60,39 @@ for path in sys.argv[1:]:
         if fenced or raw.startswith("    "):
             c = raw.split("  #")[0].strip()
             if c.startswith(starts):
-                print(c)
+                print(f"{path}\t{c}")
             continue
         # Inline code: a command, not a file named in passing.
         for c in re.findall(r"`([^`]+)`", raw):
             c = c.strip()
             if c.startswith(("bash ", "python3 ", "cmake ", "./build/")) or (c.startswith("tools/") and " " in c):
-                print(c)
+                print(f"{path}\t{c}")
 EOF
+}
+shown_commands() { shown_commands_by_page | cut -f2-; }
+
+# A page that runs a program of the release build shows, before it, the
+# command that builds it (a reader follows one page): `bash tools/run.sh`
+# builds the game alone, `cmake --build build/release` everything.
+check_build_steps_shown() {
+  shown_commands_by_page | python3 -c '
+import sys
+built, bad = {}, 0
+for line in sys.stdin:
+    page, command = line.rstrip("\n").split("\t", 1)
+    if "cmake --build build/release" in command:
+        built[page] = "all"
+    elif command.startswith("bash tools/run.sh") and page not in built:
+        built[page] = "game"
+    elif command.startswith("./build/release/"):
+        program = command.split()[0]
+        if built.get(page) == "all" or (built.get(page) == "game" and program == "./build/release/carmakeover"):
+            continue
+        print(f"check_docs: {page} shows \"{command}\" before any command that builds {program} "
+              "(show `cmake --preset release && cmake --build build/release` above it)", file=sys.stderr)
+        bad = 1
+sys.exit(bad)
+'
 }
 
 # The example script the runner's contract shows is the very file that runs.
@@ -155,8 +183,8 @@ check_self() { :; }  # the test command itself: it is what runs this script
 
 check_builds() { bash -c "$1" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }; }
 
-check_benchmarks() {  # every benchmark, briefly; the rows it prints are the rows docs/benchmarks.md shows
-  bash -c "$1 --benchmark_min_time=0.01" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }
+check_benchmarks() {  # every benchmark, as written (about a minute); the rows it prints are the rows docs/benchmarks.md shows
+  bash -c "$1" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }
   grep -q '^BM_' "$work/out.log" || fail "'$1' ran no benchmark"
   grep -q '^Figures for docs/benchmarks.md, measured ' "$work/out.log" || fail "'$1' printed no figures table"
   local row shown=0
@@ -194,16 +222,28 @@ check_fuzz_briefly() {  # the long fuzzing run, for a few seconds a target
 
 # The web page, built (after the browser part's own build, which may still
 # be running: they take turns) and served until it is stopped; the page
-# must answer from the printed address.
+# must answer from the address the server printed (a free port: another
+# server on this machine does not matter).
 check_browser_part() {
-  local port=8765
-  bash -c "$1 --port $port" >"$work/web.log" 2>&1 &
-  local server=$!
-  while kill -0 "$server" 2>/dev/null && ! grep -q "serving the game at http://127.0.0.1:$port/" "$work/web.log"; do sleep 0.5; done
+  : >"$work/web.log"
+  bash -c "$1" >"$work/web.log" 2>&1 &
+  local server=$! address=""
+  while kill -0 "$server" 2>/dev/null; do
+    address=$(sed -n 's|^web: serving the game at \(http://127\.0\.0\.1:[0-9]*/\).*|\1|p' "$work/web.log" | head -1)
+    [ -n "$address" ] && break
+    sleep 0.5
+  done
+  if [ -z "$address" ]; then
+    local status=0
+    wait "$server" || status=$?
+    tail -n 30 "$work/web.log" >&2
+    fail "'$1' stopped before it served the page (exit $status; its last line: $(tail -n 1 "$work/web.log"))"
+  fi
   local answered=0
   for _ in $(seq 120); do
     kill -0 "$server" 2>/dev/null || break
-    if python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/index.html', timeout=5).read()" 2>/dev/null; then
+    if python3 -c "import sys, urllib.request; urllib.request.urlopen(sys.argv[1] + 'index.html', timeout=5).read()" \
+        "$address" 2>"$work/fetch.log"; then
       answered=1
       break
     fi
@@ -211,8 +251,26 @@ check_browser_part() {
   done
   kill -TERM "$server" 2>/dev/null || true
   wait "$server" 2>/dev/null || true
-  [ "$answered" -eq 1 ] || { cat "$work/web.log" >&2; fail "'$1' served no page within a minute of building it"; }
+  [ "$answered" -eq 1 ] ||
+    { cat "$work/web.log" "$work/fetch.log" >&2; fail "'$1' printed $address but no page answered there within a minute"; }
   grep -q 'bash tools/web_test.sh' tools/test.sh || fail "the test command no longer runs the browser test"
+}
+
+check_screenshots() {  # the pictures made again are the committed ones: it changes nothing
+  bash -c "$1" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }
+  git diff --quiet -- docs/screenshots && [ -z "$(git ls-files --others --exclude-standard docs/screenshots)" ] ||
+    { git status --short docs/screenshots >&2; fail "'$1' changed docs/screenshots/: the committed pictures were out of date"; }
+}
+
+check_presets_named() {  # every preset docs/testing.md names is a configure, build and test preset
+  local preset
+  for preset in default asan fuzz; do
+    grep -q "\`$preset\`" docs/testing.md || fail "docs/testing.md no longer names the preset $preset"
+    for kind in configurePresets buildPresets testPresets; do
+      python3 -c 'import json, sys; sys.exit(0 if sys.argv[2] in [p["name"] for p in json.load(open("CMakePresets.json"))[sys.argv[1]]] else 1)' \
+        "$kind" "$preset" || fail "CMakePresets.json has no $kind entry $preset, which docs/testing.md names"
+    done
+  done
 }
 
 check_ctest_runs_it() { grep -q 'window_click_check' tests/CMakeLists.txt || fail "CTest no longer runs window_click_check"; }
@@ -220,6 +278,7 @@ check_ctest_runs_it() { grep -q 'window_click_check' tests/CMakeLists.txt || fai
 # --- run -------------------------------------------------------------------
 
 check_example_shown
+check_build_steps_shown || exit 1
 unknown=0
 while IFS= read -r shown; do
   if [ -z "${checks[$shown]+x}" ]; then
@@ -236,11 +295,27 @@ done < <(shown_commands | sort -u)
 # commands' folder: they take turns there, the second waiting for the first.
 exec 9>"$run_dir.lock"
 flock 9
+# Every command runs, whichever failed before it (each check in a shell of
+# its own: a failing one ends only itself); a summary at the end.
+failed=()
 for command in "${!checks[@]}"; do
   echo "check_docs: $command"
   started=$SECONDS
-  "${checks[$command]}" "$command"
-  echo "check_docs:   worked ($((SECONDS - started)) s)"
+  set +e
+  ("${checks[$command]}" "$command")   # with set -e, as the checks are written
+  status=$?
+  set -e
+  if [ "$status" -eq 0 ]; then
+    echo "check_docs:   worked ($((SECONDS - started)) s)"
+  else
+    echo "check_docs:   FAILED ($((SECONDS - started)) s)"
+    failed+=("$command")
+  fi
 done
 rm -rf "$run_dir"
-echo "check_docs: every documented command works"
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "check_docs: ${#failed[@]} of ${#checks[@]} documented commands failed:" >&2
+  printf 'check_docs:   %s\n' "${failed[@]}" >&2
+  exit 1
+fi
+echo "check_docs: every documented command works (${#checks[@]})"

@@ -2,9 +2,9 @@
 # Builds the game for web browsers (WebAssembly, with Debian's Emscripten)
 # into build/web/ and serves it on this machine:
 #
-#   bash tools/web.sh                # build, then serve on 127.0.0.1 (address printed)
+#   bash tools/web.sh                # build, then serve on a free port of 127.0.0.1 (address printed)
 #   bash tools/web.sh --build-only   # build only (the browser test uses this)
-#   bash tools/web.sh --port 8123    # serve on another port
+#   bash tools/web.sh --port 8123    # serve on that port (one line and exit 1 when it is taken)
 #
 # It installs the Debian packages it needs (Emscripten, Chromium for the
 # browser test) and builds SDL2, SDL2_image, SDL2_mixer, SDL2_ttf and
@@ -15,13 +15,18 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
+source tools/apt.sh   # apt_get: waits for another apt's locks
 
 serve=1
-port=8080
+port=0   # a free one
 while [ $# -gt 0 ]; do
   case "$1" in
     --build-only) serve=0 ;;
-    --port) port=${2:?--port needs a number}; shift ;;
+    --port)
+      port=${2:-}
+      [[ "$port" =~ ^[0-9]+$ ]] && [ "$port" -ge 1 ] && [ "$port" -le 65535 ] ||
+        { echo "web: --port needs a port number from 1 to 65535" >&2; exit 2; }
+      shift ;;
     *) echo "web: unknown option $1 (--build-only, --port N)" >&2; exit 2 ;;
   esac
   shift
@@ -40,11 +45,9 @@ for p in "${web_packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   echo "web: installing ${missing[*]}"
-  "${sudo_cmd[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  apt_get update
+  apt_get install -y --no-install-recommends "${missing[@]}"
 fi
 
 # Debian's Emscripten: its own Python, and its acorn where Node finds it.
@@ -73,7 +76,7 @@ flock 8
 # The system's package sources, as source-package sources.
 sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/*.sources >"$apt_dir/sources.list.d/debian-src.sources"
 if [ -z "$(find "$apt_dir/lists" -name '*Sources*' -mtime -7 2>/dev/null | head -1)" ]; then
-  apt-get "${apt_options[@]}" update >"$cache/apt-update.log" 2>&1 || { cat "$cache/apt-update.log" >&2; fail "apt-get update (sources) failed"; }
+  apt_get --as-me "${apt_options[@]}" update >"$cache/apt-update.log" 2>&1 || { cat "$cache/apt-update.log" >&2; fail "apt-get update (sources) failed"; }
 fi
 versions="$(source_versions)"
 # The key: the sources' versions and this recipe.
@@ -84,7 +87,7 @@ build_libraries() {  # unpacks and builds every library into $prefix
   local work="$cache/work-$key"
   rm -rf "$work" "$prefix.partial"
   mkdir -p "$work"
-  (cd "$work" && apt-get "${apt_options[@]}" source "${sources[@]}") >"$work/source.log" 2>&1 ||
+  (cd "$work" && apt_get --as-me "${apt_options[@]}" source "${sources[@]}") >"$work/source.log" 2>&1 ||
     { cat "$work/source.log" >&2; fail "apt-get source failed"; }
   local find=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF "-DCMAKE_INSTALL_PREFIX=$prefix.partial"
               "-DCMAKE_FIND_ROOT_PATH=$prefix.partial" -G Ninja)
@@ -154,6 +157,6 @@ echo "web: built build/web/index.html"
 exec 7>&-
 
 if [ "$serve" -eq 1 ]; then
-  echo "web: serving the game at http://127.0.0.1:$port/ (Ctrl+C stops)"
-  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web
+  # It prints the address once it is really bound there.
+  exec python3 tools/serve_web.py build/web "$port"
 fi

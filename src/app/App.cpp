@@ -27,6 +27,7 @@
 #include "platform/core/Trace.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/WindowDisplay.h"
 
 #include <charconv>
 #include <chrono>
@@ -239,7 +240,14 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
             sdl.width = options.width;
             sdl.height = options.height;
         }
-        backend = engine::CreateSdlBackend(sdl);
+        bool noDisplay = false;
+        backend = engine::CreateSdlBackend(sdl, &noDisplay);
+        if (noDisplay) {
+            // Where to run it instead, once; like a bad command line, exit 2.
+            std::fprintf(stderr, "carmakeover: %s\n", engine::kNoDisplayLine);
+            engine::Trace::Close();
+            return 2;
+        }
         if (!backend) {
             engine::Trace::Close();
             return 1;

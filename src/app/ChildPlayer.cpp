@@ -1,5 +1,6 @@
 #include "app/ChildPlayer.h"
 
+#include "audio/SettingsPanel.h"
 #include "platform/core/Button.h"
 #include "platform/core/Collider2D.h"
 #include "platform/core/Engine.h"
@@ -71,6 +72,14 @@ void ChildPlayer::BeforeFrame() {
 void ChildPlayer::Finish() {
     frames_.clear();
     for (int finger = 1; finger <= 2; ++finger) Send({Kind::Up, finger, input_.pointerPosition()});
+    // In a stage the child's back key opens the settings panel (the pause);
+    // the child presses it once more, as on a phone, so the game goes on.
+    for (const SettingsPanel* settings : engine::Engine::Current().FindComponents<SettingsPanel>()) {
+        if (!settings->panel || !settings->panel->activeInHierarchy()) continue;
+        Trace("back", "");
+        Send({Kind::Back});
+        break;
+    }
 }
 
 Vec2 ChildPlayer::Anywhere() {

@@ -33,7 +33,9 @@ public:
 
     // Feeds this frame's touches.
     void BeforeFrame();
-    // Lifts every finger and lets the back key go.
+    // Lifts every finger and lets the back key go; a settings panel left
+    // open (the back key opens it in a stage) gets one more press, which
+    // closes it, in the coming frame.
     void Finish();
 
 private:

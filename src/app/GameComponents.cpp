@@ -7,6 +7,7 @@
 #include "flow/ScreenFader.h"
 #include "flow/FadingSplash.h"
 #include "menus/MiniGameMenu.h"
+#include "menus/BackKeyButton.h"
 #include "menus/ExitPopUp.h"
 #include "menus/GrownUpsCorner.h"
 #include "menus/MainMenuManager.h"
@@ -52,6 +53,7 @@ void RegisterGameComponents() {
     engine::ClassRegistry::Register<PrivacyPage>("PrivacyPage");
     engine::ClassRegistry::Register<ReportEvents>("ReportEvents");
     engine::ClassRegistry::Register<ExitPopUp>("ExitPopUp");
+    engine::ClassRegistry::Register<BackKeyButton>("BackKeyButton");
     engine::ClassRegistry::Register<RateUsPopUp>("RateUsPopUp");
     engine::ClassRegistry::Register<AccidentManager>("AccidentManager");
     engine::ClassRegistry::Register<GrownUpsGate>("GrownUpsGate");

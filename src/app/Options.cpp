@@ -16,6 +16,39 @@ const char* const kUsage =
     "                   [--child-play SECONDS [--child-opens OPTION]] [--verbose]\n"
     "                   [--assisted]\n";
 
+const std::vector<OptionHelp> kOptionHelp = {
+    {"--headless", "", "", "no window, no sound, nothing drawn (tests, scripted runs)"},
+    {"--offscreen", "", "", "drawn without a window: screenshots work, no display needed"},
+    {"--script", "FILE", "-", "play FILE's commands instead of the player ('-': standard input)"},
+    {"--trace", "FILE", "-", "write every event to FILE, one JSON object a line ('-': standard output)"},
+    {"--data-dir", "DIR", "/tmp/carmakeover-data", "keep the stored answers, the analytics log and the log in DIR"},
+    {"--seed", "N", "7", "seed of every random draw (default fixed: runs repeat)"},
+    {"--fps", "N", "30", "frames per second of the game's clock (default 60)"},
+    {"--size", "WxH", "2340x1080", "the window's or the frame's pixels, 16 to 8192 a side (default 1280x720)"},
+    {"--scene", "INDEX|NAME", "3", "start in that scene (0 main menu ... 6 sticker stage, or a scene's name)"},
+    {"--autoplay", "[loop|ROUNDS]", "2", "the built-in player plays the whole game by touch (one round by default)"},
+    {"--content", "DIR", "content", "the content folder (default ./content, or the source tree's)"},
+    {"--child-play", "SECONDS", "20", "headless: a seeded child plays first, then --autoplay takes over"},
+    {"--child-opens", "OPTION", "FruitOption", "the child opens that mini-game first (FruitOption, PuzzleOption)"},
+    {"--verbose", "", "", "information lines on the terminal too, not only errors"},
+    {"--assisted", "", "", "assisted play for this run: a tap does the next step (nothing stored)"},
+};
+
+std::string HelpText() {
+    std::string text = kUsage;
+    text += "\n";
+    for (const OptionHelp& o : kOptionHelp) {
+        std::string left = std::string("  ") + o.option + (*o.value != '\0' ? std::string(" ") + o.value : "");
+        if (left.size() < 30) left.resize(30, ' ');
+        else left += ' ';
+        text += left + o.what + "\n";
+    }
+    text += "  --help                      this text\n\n"
+            "Without --headless or --offscreen the game opens a window (a display is needed).\n"
+            "Options, scripts, traces and exit codes: docs/headless.md\n";
+    return text;
+}
+
 namespace {
 constexpr int kMinSide = 16;
 constexpr int kMaxSide = 8192;

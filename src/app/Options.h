@@ -56,4 +56,17 @@ std::string DefaultContentDir(const std::string& executable);
 
 extern const char* const kUsage;
 
+// One line of --help: an option, its value as the usage line writes it, a
+// value it takes (for the tests), and what it does.
+struct OptionHelp {
+    const char* option;   // "--size"
+    const char* value;    // "WxH", or "" for a switch
+    const char* example;  // "2340x1080", or "" for a switch
+    const char* what;
+};
+// Every option, in the usage line's order; --help prints one line each.
+extern const std::vector<OptionHelp> kOptionHelp;
+// What --help prints: the usage line, a line an option, where the rest is.
+std::string HelpText();
+
 }  // namespace app

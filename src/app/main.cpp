@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
-            std::fputs(app::kUsage, stdout);
+            std::fputs(app::HelpText().c_str(), stdout);
             return 0;
         }
     }

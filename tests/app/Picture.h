@@ -39,4 +39,20 @@ private:
     std::unique_ptr<SDL_Surface, Free> surface_;
 };
 
+// How far a picture is from a reference of the same size, as the
+// reference-picture tests judge it: a pixel differs only when nothing
+// within one pixel of it in the reference has its colour within kClearly
+// (rasterisers round, pictures land a fraction of a pixel away, OpenGL
+// filters edges the software renderer does not); the outermost EDGE
+// pixels are left out.
+struct PictureDifference {
+    static constexpr int kClearly = 64;
+    long differing = 0;      // pixels that differ clearly
+    double share = 0.0;      // of the pixels compared
+    double mean = 0.0;       // mean difference a pixel, 0..255
+    // The same picture: under 0.1 % of the pixels clearly different, a mean under 1.
+    bool same() const { return share < 0.001 && mean < 1.0; }
+};
+PictureDifference Compare(const Picture& now, const Picture& reference, int edge = 4);
+
 }  // namespace test

@@ -173,35 +173,13 @@ TEST_F(ScreenShapeTest, A16By9ScreenShowsTheSamePictureAsBefore) {
     ASSERT_TRUE(before.ok());
     ASSERT_EQ(now.width(), before.width());
     ASSERT_EQ(now.height(), before.height());
-    // Rasterisers may round a pixel differently and a picture may land a
-    // fraction of a pixel away, so a pixel differs only when nothing within
-    // one pixel of it in the reference has its colour; a moved or missing
-    // picture changes many pixels by a lot. The outermost pixels are left
-    // out: the 16:9 backgrounds closed their hills with an outline along the
-    // screen's edge, which the wider backgrounds continue past instead.
-    // OpenGL (Mesa's llvmpipe) filters a picture copied at a slightly
-    // different size bilinearly where the software renderer that made the
-    // reference does not: a dark outline's edge pixels then differ by up to
-    // about 60, which counts as rounding, not as a different picture.
-    constexpr int kEdge = 4;
-    constexpr int kClearly = 64;
-    auto distance = [](Rgba a, Rgba b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); };
-    long differing = 0;
-    double total = 0;
-    for (int y = kEdge; y < now.height() - kEdge; ++y) {
-        for (int x = kEdge; x < now.width() - kEdge; ++x) {
-            const Rgba a = now.At(x, y);
-            int nearest = 255;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) nearest = std::min(nearest, distance(a, before.At(x + dx, y + dy)));
-            }
-            total += nearest;
-            differing += nearest > kClearly;
-        }
-    }
-    const double pixels = static_cast<double>(now.width() - 2 * kEdge) * (now.height() - 2 * kEdge);
-    EXPECT_LT(differing / pixels, 0.001) << differing << " pixels differ clearly";
-    EXPECT_LT(total / pixels, 1.0) << "mean difference per pixel";
+    // Within the reference pictures' tolerance (Picture.h). The outermost
+    // pixels are left out: the 16:9 backgrounds closed their hills with an
+    // outline along the screen's edge, which the wider backgrounds continue
+    // past instead.
+    const test::PictureDifference d = test::Compare(now, before);
+    EXPECT_LT(d.share, 0.001) << d.differing << " pixels differ clearly";
+    EXPECT_LT(d.mean, 1.0) << "mean difference per pixel";
 }
 
 }  // namespace

@@ -182,6 +182,7 @@ def fruit_scene():
         corner("TopRight", [button("BackButton", "btn_back", (820, CORNER_Y), (170, 170),
                                    [bind("Cutting", "FruitCuttingGame", "BackButtonPressed")])]),
         game_over_pop_up(),
+        back_key(["Canvas/GameOverPopUp/Card/LeaveButton", BACK_BUTTON]),
         settings_panel(),
         screen_fader(),
     ])
@@ -310,6 +311,7 @@ def puzzle_scene():
                                    [bind("Manager", "PuzzleGame", "BackButtonPressed")])]),
         # Bottom left, where the emptied tray was: the picture fills the right of the screen.
         next_button("PuzzleGame", anchor="BottomLeft", position=(-760, -380)),
+        back_key([BACK_BUTTON]),
         settings_panel(),
         screen_fader(),
     ])

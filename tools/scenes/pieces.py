@@ -388,13 +388,20 @@ def minigame_menu():
                ])])
 
 
+def back_key(buttons):
+    """With nothing open in front, the back key presses the first of BUTTONS a finger could."""
+    return obj("BackKey", [comp("BackKeyButton", buttons=list(buttons))])
+
+
 def stage_canvas(extra=()):
     """The interface of every makeover stage: the stage's own controls, the
-    settings button and the mini-game menu, then in front of them the settings
-    panel, the grown-ups' gate and the screen fader."""
+    settings button (which the back key presses) and the mini-game menu, then
+    in front of them the settings panel, the grown-ups' gate and the screen
+    fader."""
     return obj("Canvas", [comp("Canvas")], children=[
         *extra,
         settings_button(),
+        back_key([SETTINGS_BUTTON]),
         minigame_menu(),
         settings_panel(),
         grown_ups_gate(),

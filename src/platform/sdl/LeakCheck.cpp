@@ -16,9 +16,11 @@
 #include <array>
 #include <cstring>
 
-// Read by the leak checker at start: the suppressions of the driver's modules.
+// Read by the leak checker at start: the suppressions of the driver's
+// modules, used without a table of them on the terminal (a real leak is
+// still reported in full).
 extern "C" const char* __lsan_default_options() {
-    return "suppressions=" CARMAKEOVER_LSAN_SUPPRESSIONS;
+    return "suppressions=" CARMAKEOVER_LSAN_SUPPRESSIONS ":print_suppressions=0";
 }
 #endif
 

@@ -9,6 +9,7 @@
 #include "platform/sdl/ShapeRenderer.h"
 #include "platform/sdl/SoundMixer.h"
 #include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/WindowDisplay.h"
 #include "platform/sdl/WindowGeometry.h"
 
 #include <SDL.h>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -55,14 +57,25 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& wanted, bool
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options) {
+std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, bool* noDisplay) {
     auto backend = std::make_unique<SdlBackend>(options);
+    if (noDisplay != nullptr) *noDisplay = backend->noDisplay();
     if (!backend->ok()) return nullptr;
     return backend;
 }
 
 SdlBackend::Libraries::Libraries(bool offscreen) {
     if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+#if !defined(__EMSCRIPTEN__)
+    // A window only where the environment names a display, and only its drivers are probed.
+    const WindowDrivers choice =
+        ChooseWindowDrivers([](const char* name) -> const char* { return std::getenv(name); });
+    if (!offscreen && !choice.found) {
+        noDisplay = true;
+        return;
+    }
+    if (!offscreen && !choice.drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, choice.drivers.c_str());
+#endif
     // Touches are read as finger events; mouse clicks must not become touches too.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -71,6 +84,17 @@ SdlBackend::Libraries::Libraries(bool offscreen) {
         // Offscreen drawing needs no video driver, only the event queue.
         sdl = SDL_Init(SDL_INIT_EVENTS) == 0;
     }
+#if !defined(__EMSCRIPTEN__)
+    // The display named cannot be reached, or SDL settled on a driver that shows nothing.
+    if (!offscreen && !choice.playerChose && (!sdl || ShowsNothing(SDL_GetCurrentVideoDriver()))) {
+        Log::Info(std::string("no display: SDL's video driver ") +
+                  (sdl ? std::string(SDL_GetCurrentVideoDriver()) + " shows nothing" : "cannot start: " + std::string(SDL_GetError())));
+        if (sdl) SDL_Quit();
+        sdl = false;
+        noDisplay = true;
+        return;
+    }
+#endif
     if (!sdl) {
         Log::Error(std::string("SDL cannot start: ") + SDL_GetError());
         return;

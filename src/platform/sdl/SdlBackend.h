@@ -44,8 +44,10 @@ struct SdlOptions {
     bool rendererWithFirstFrame = false;
 };
 
-// Null (after an error line) when SDL cannot start.
-std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options);
+// Null (after an error line) when SDL cannot start, and (without a line:
+// noDisplay() says so, and the caller says it once) when a window has no
+// display to go on.
+std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, bool* noDisplay = nullptr);
 
 class SdlBackend final : public Backend {
 public:
@@ -55,6 +57,8 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     bool ok() const { return renderer_ != nullptr || rendererPending_; }
+    // A window was asked for and there is no display to show it on.
+    bool noDisplay() const { return libraries_.noDisplay; }
     // The SDL renderer that draws ("opengl", "software", ...).
     const std::string& rendererName() const { return rendererName_; }
 
@@ -97,6 +101,7 @@ private:
         Libraries& operator=(const Libraries&) = delete;
         bool sdl = false;
         bool ttf = false;
+        bool noDisplay = false;  // a window, and no display to show it on (SDL not started)
     };
 
     bool CreateOutput(const SdlOptions& options);
