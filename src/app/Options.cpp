@@ -12,7 +12,7 @@ const char* const kUsage =
     "                   [--data-dir DIR] [--seed N] [--fps N] [--size WxH]\n"
     "                   [--scene INDEX|NAME] [--autoplay [loop|ROUNDS]] [--content DIR]\n"
     "                   [--child-play SECONDS [--child-opens OPTION]] [--verbose]\n"
-    "                   [--assisted]\n";
+    "                   [--assisted] [--language CODE]\n";
 
 namespace {
 constexpr int kMinSide = 16;
@@ -75,6 +75,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, "--child-opens takes FruitOption or PuzzleOption"};
             }
             o.childOpens = v;
+        } else if (a == "--language") {
+            // Two or three small letters; whether the game has it is known once its content is read.
+            if (!value(v) || v.size() < 2 || v.size() > 3 || v.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
+                return {std::nullopt, "--language needs a language code such as en, de or fr"};
+            }
+            o.language = v;
         } else if (a == "--seed") {
             // Any whole number that fits in 64 bits; a negative one stands for its two's complement.
             std::int64_t negative = 0;
