@@ -92,7 +92,7 @@ void GrownUpsCorner::ShowConsent() {
 
 void GrownUpsCorner::ShowLanguage() {
     if (languageText) {
-        languageText->SetText(engine::Language::Text("corner.language") + ": " + engine::Language::Name(engine::Language::Shown()));
+        languageText->SetText(engine::Language::Text("corner.language") + " " + engine::Language::Name(engine::Language::Shown()));
     }
 }
 

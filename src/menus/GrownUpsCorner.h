@@ -39,7 +39,7 @@ public:
     engine::Ref<PrivacyPage> privacyPage;          // the whole privacy page
     engine::Ref<ConsentAndPrivacy> question;       // the consent question, asked while unanswered
     engine::Ref<engine::GameObject> confirmPanel;  // "start again?": the second confirmation
-    engine::Ref<engine::Text> languageText;        // "Language: English", in the language's own name
+    engine::Ref<engine::Text> languageText;        // "Language: English": the label, then the language's own name
 
     // The lock button: the gate, then the corner.
     void Open();
