@@ -85,7 +85,7 @@ def grown_ups_corner():
         obj("CornerPanel", [], active=False, children=[
             obj("CornerBackdrop", screen_layer(INK + "b3")),
             # Tall enough for seven rows below its header strip, a little low so the header keeps the title.
-            obj("CornerBoard", [image("panel", (1100, 940))], position=(0, -25)),
+            obj("CornerBoard", [image("panel", (1100, 960))], position=(0, -35)),
             obj("CornerGrownUp", [image("icon_parent", (150, 150), raycast=False)], position=(-440, 325)),
             obj("CornerTitle", [words("corner.title", size=56, box=(700, 100))], position=(30, 320)),
             rows,
