@@ -19,12 +19,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/EngineComponents.h"
 #include "platform/core/Input.h"
+#include "platform/core/LanguageSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/RenderSystem.h"
 #include "platform/core/Screen.h"
 #include "platform/core/ShownText.h"
 #include "platform/core/Trace.h"
+#include "platform/sdl/DeviceLanguages.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/WindowDisplay.h"
@@ -216,6 +218,8 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
     config.contentDir = options.contentDir;
     config.dataDir = dataDir;
     config.frameSeconds = 1.0 / options.fps;
+    config.language = options.language;
+    config.deviceLanguages = engine::DeviceLanguages();
     const auto theEngine = std::make_unique<engine::Engine>(config);
     engine::Engine& engine = *theEngine;
     auto* input = engine.FindSystem<engine::InputSystem>();
@@ -267,6 +271,13 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
         engine::Log::Error(mismatch);
         engine::Trace::Close();
         return 1;
+    }
+    if (auto* languages = engine.FindSystem<engine::LanguageSystem>(); !options.language.empty() && languages->Find(options.language) < 0) {
+        std::string known;
+        for (const auto& entry : languages->languages()) known += (known.empty() ? "" : ", ") + entry.code;
+        engine::Trace::Close();
+        return BadCommandLine("--language: the game has no language " + engine::ShownText(options.language) +
+                              (known.empty() ? std::string() : " (it has " + known + ")"));
     }
     const std::optional<int> scene = ChosenScene(engine, options.scene);
     if (!scene) {

@@ -14,7 +14,7 @@ const char* const kUsage =
     "                   [--data-dir DIR] [--seed N] [--fps N] [--size WxH]\n"
     "                   [--scene INDEX|NAME] [--autoplay [loop|ROUNDS]] [--content DIR]\n"
     "                   [--child-play SECONDS [--child-opens OPTION]] [--verbose]\n"
-    "                   [--assisted]\n";
+    "                   [--assisted] [--language CODE]\n";
 
 const std::vector<OptionHelp> kOptionHelp = {
     {"--headless", "", "", "no window, no sound, nothing drawn (tests, scripted runs)"},
@@ -22,7 +22,7 @@ const std::vector<OptionHelp> kOptionHelp = {
     {"--script", "FILE", "-", "play FILE's commands instead of the player ('-': standard input)"},
     {"--trace", "FILE", "-", "write every event to FILE, one JSON object a line ('-': standard output)"},
     {"--data-dir", "DIR", "/tmp/carmakeover-data", "keep the stored answers, the analytics log and the log in DIR"},
-    {"--seed", "N", "7", "seed of every random draw (default fixed: runs repeat)"},
+    {"--seed", "N", "7", "seed of every random draw (default: fixed headless and offscreen, fresh in a window)"},
     {"--fps", "N", "30", "frames per second of the game's clock (default 60)"},
     {"--size", "WxH", "2340x1080", "the window's or the frame's pixels, 16 to 8192 a side (default 1280x720)"},
     {"--scene", "INDEX|NAME", "3", "start in that scene (0 main menu ... 6 sticker stage, or a scene's name)"},
@@ -32,6 +32,7 @@ const std::vector<OptionHelp> kOptionHelp = {
     {"--child-opens", "OPTION", "FruitOption", "the child opens that mini-game first (FruitOption, PuzzleOption)"},
     {"--verbose", "", "", "information lines on the terminal too, not only errors"},
     {"--assisted", "", "", "assisted play for this run: a tap does the next step (nothing stored)"},
+    {"--language", "CODE", "de", "the grown-ups' words in that language (en, de, fr, es, pt, it; default the device's)"},
 };
 
 std::string HelpText() {
@@ -116,6 +117,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, "--child-opens takes FruitOption or PuzzleOption"};
             }
             o.childOpens = v;
+        } else if (a == "--language") {
+            // Two or three small letters; whether the game has it is known once its content is read.
+            if (!value(v) || v.size() < 2 || v.size() > 3 || v.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
+                return {std::nullopt, "--language needs a language code such as en, de or fr"};
+            }
+            o.language = v;
         } else if (a == "--seed") {
             // Any whole number that fits in 64 bits; a negative one stands for its two's complement.
             std::int64_t negative = 0;

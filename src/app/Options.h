@@ -3,7 +3,7 @@
 //               [--data-dir DIR] [--seed N] [--fps N] [--size WxH]
 //               [--scene INDEX|NAME] [--autoplay [loop|ROUNDS]] [--content DIR]
 //               [--child-play SECONDS [--child-opens OPTION]] [--verbose]
-//               [--assisted]
+//               [--assisted] [--language CODE]
 #pragma once
 
 #include <cstdint>
@@ -40,6 +40,7 @@ struct Options {
     double childSeconds = 0.0;
     std::string childOpens;  // a drop-down option the child opens first ("FruitOption"), or empty
     bool assisted = false;   // assisted play on for this run, whatever the store says (nothing is stored)
+    std::string language;    // the grown-ups' texts' language for this run ("de"); empty: stored or the device's
 };
 
 // The options, or an error message for a command line that cannot be used.

@@ -5,6 +5,7 @@
 #include "flow/GameManager.h"
 #include "flow/SceneTable.h"
 #include "platform/core/ClassInfo.h"
+#include "platform/core/Language.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Prefs.h"
@@ -44,6 +45,7 @@ void GrownUpsCorner::Show() {
     engine::Time::SetTimeScale(0.0f);
     ShowConsent();
     ShowAssist();
+    ShowLanguage();
     if (switches) switches->ShowSwitchStates();
     SetActive(confirmPanel, false);
     SetActive(panel, true);
@@ -82,8 +84,24 @@ void GrownUpsCorner::ShowConsent() {
     SetImageShown(consentOn, given);
     SetImageShown(consentOff, !given);
     if (!consentText) return;
-    if (!engine::Prefs::HasKey(ConsentChoice::kKey)) consentText->SetText("Personalised ads: not answered yet (so off)");
-    else consentText->SetText(given ? "Personalised ads: on" : "Personalised ads: off");
+    const char* key = !engine::Prefs::HasKey(ConsentChoice::kKey) ? "corner.consentUnanswered"
+                      : given                                       ? "corner.consentOn"
+                                                                    : "corner.consentOff";
+    consentText->SetText(engine::Language::Text(key));
+}
+
+void GrownUpsCorner::ShowLanguage() {
+    if (languageText) {
+        languageText->SetText(engine::Language::Text("corner.language") + " " + engine::Language::Name(engine::Language::Shown()));
+    }
+}
+
+void GrownUpsCorner::LanguageSwitch() {
+    if (!open_) return;
+    Click();
+    engine::Language::ShowNext();
+    ShowConsent();
+    ShowLanguage();
 }
 
 void GrownUpsCorner::ConsentSwitch() {
@@ -169,11 +187,13 @@ void GrownUpsCorner::Describe(engine::ClassBuilder<GrownUpsCorner>& c) {
         .Field("privacyPage", &GrownUpsCorner::privacyPage)
         .Field("question", &GrownUpsCorner::question)
         .Field("confirmPanel", &GrownUpsCorner::confirmPanel)
+        .Field("languageText", &GrownUpsCorner::languageText)
         .Method("Open", &GrownUpsCorner::Open)
         .Method("Close", &GrownUpsCorner::Close)
         .Method("ConsentSwitch", &GrownUpsCorner::ConsentSwitch)
         .Method("AssistSwitch", &GrownUpsCorner::AssistSwitch)
         .Method("ShowPrivacy", &GrownUpsCorner::ShowPrivacy)
+        .Method("LanguageSwitch", &GrownUpsCorner::LanguageSwitch)
         .Method("StartAgain", &GrownUpsCorner::StartAgain)
         .Method("ConfirmStartAgain", &GrownUpsCorner::ConfirmStartAgain)
         .Method("KeepEverything", &GrownUpsCorner::KeepEverything);

@@ -6,7 +6,8 @@
 // panel's own logic, through a SettingsPanel with the corner's pictures),
 // switches assisted play on and off (stored under "AssistedPlay": while it
 // is on, a tap anywhere makes the next step of the game happen), opens the
-// privacy page, and can start the game again: after a second confirmation
+// privacy page, shows the grown-ups' texts in another language (Language:
+// the next of the list at each tap, stored), and can start the game again: after a second confirmation
 // it forgets everything the game keeps in its data folder (the store,
 // consent included, the analytics log, the log file) and loads the main
 // menu as on a first launch.
@@ -38,6 +39,7 @@ public:
     engine::Ref<PrivacyPage> privacyPage;          // the whole privacy page
     engine::Ref<ConsentAndPrivacy> question;       // the consent question, asked while unanswered
     engine::Ref<engine::GameObject> confirmPanel;  // "start again?": the second confirmation
+    engine::Ref<engine::Text> languageText;        // "Language: English": the label, then the language's own name
 
     // The lock button: the gate, then the corner.
     void Open();
@@ -52,6 +54,8 @@ public:
     // Whether assisted play is on (stored; off until a grown-up turns it on).
     static bool AssistedPlayOn();
     void ShowPrivacy();
+    // The language button: the grown-ups' texts in the next language, stored at once.
+    void LanguageSwitch();
     // "Start again": asks once more before anything is cleared.
     void StartAgain();
     void ConfirmStartAgain();
@@ -72,6 +76,7 @@ private:
     void ShowConsent();
     void AskConsent();
     void ShowAssist();
+    void ShowLanguage();
     void PutBack();
     // The back key: the card in front (the consent question, the second
     // question) first, then the corner itself.

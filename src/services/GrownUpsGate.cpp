@@ -8,6 +8,7 @@
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/core/Language.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
@@ -106,7 +107,7 @@ void GrownUpsGate::Key(int digit) {
 }
 
 void GrownUpsGate::DealTask() {
-    task_ = GateTask::Draw(task_.text);
+    task_ = GateTask::Draw(task_.text, engine::Language::Code());
     ShowEntry();
 }
 

@@ -4,6 +4,7 @@
 #include "audio/SoundRegistry.h"
 #include "flow/GameManager.h"
 #include "platform/core/ClassInfo.h"
+#include "platform/core/Language.h"
 #include "platform/core/Time.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ void PrivacyPage::PutBack() {
 }
 
 void PrivacyPage::NextPage() {
-    if (!open_ || page_ + 1 >= static_cast<int>(pages.size())) return;
+    if (!open_ || page_ + 1 >= static_cast<int>(pageKeys.size())) return;
     Click();
     ShowPage(page_ + 1);
 }
@@ -60,9 +61,9 @@ void PrivacyPage::PreviousPage() {
 }
 
 void PrivacyPage::ShowPage(int page) {
-    const int count = static_cast<int>(pages.size());
+    const int count = static_cast<int>(pageKeys.size());
     page_ = std::clamp(page, 0, std::max(0, count - 1));
-    if (pageText) pageText->SetText(count == 0 ? std::string() : pages[static_cast<std::size_t>(page_)]);
+    if (pageText) pageText->SetText(count == 0 ? std::string() : engine::Language::Text(pageKeys[static_cast<std::size_t>(page_)]));
     if (pageNumber) pageNumber->SetText(std::to_string(page_ + 1) + " / " + std::to_string(std::max(1, count)));
     SetActive(previousButton, page_ > 0);
     SetActive(nextButton, page_ + 1 < count);
@@ -78,7 +79,7 @@ void PrivacyPage::Describe(engine::ClassBuilder<PrivacyPage>& c) {
         .Field("pageNumber", &PrivacyPage::pageNumber)
         .Field("previousButton", &PrivacyPage::previousButton)
         .Field("nextButton", &PrivacyPage::nextButton)
-        .Field("pages", &PrivacyPage::pages)
+        .Field("pageKeys", &PrivacyPage::pageKeys)
         .Method("Open", &PrivacyPage::Open)
         .Method("Close", &PrivacyPage::Close)
         .Method("NextPage", &PrivacyPage::NextPage)

@@ -1,7 +1,7 @@
 // PrivacyPage: the game's whole privacy text for a grown-up, a few short
 // pages on one card with page arrows: what the game keeps on the device,
-// what leaves it, and how to erase it. The texts are content (one entry a
-// page). It is reached behind the grown-ups' gate (the menu's privacy
+// what leaves it, and how to erase it. The texts are content (one catalog
+// key a page, in the shown language). It is reached behind the grown-ups' gate (the menu's privacy
 // button) or from the grown-ups' corner, which is already behind it.
 //
 // While it is open the menu's controls are blocked (`SettingsPanel.inputBlocked`),
@@ -25,7 +25,7 @@ public:
     engine::Ref<engine::Text> pageNumber;            // "2 / 5"
     engine::Ref<engine::GameObject> previousButton;  // hidden on the first page
     engine::Ref<engine::GameObject> nextButton;      // hidden on the last page
-    std::vector<std::string> pages;
+    std::vector<std::string> pageKeys;  // one a page: "privacy.page1", ...
 
     // Shows the first page.
     void Open();

@@ -70,6 +70,9 @@ TEST_F(CommandLineTest, EveryUnusableCommandLineExitsWithTwoAndTheUsage) {
         {"--size 10x10" + quit, "--size needs"},
         {"--autoplay 0" + quit, "--autoplay takes"},
         {"--assisted --autoplay" + quit, "--assisted and --autoplay cannot be used together"},
+        {"--language" + quit, "--language needs a language code such as en, de or fr"},
+        {"--language DE" + quit, "--language needs a language code"},
+        {"--language xx" + quit, "--language: the game has no language \"xx\" (it has en, de, fr, es, pt, it)"},
         {"--wobble" + quit, "unknown option --wobble"},
         // Numbers that are no number, for every numeric option.
         {"--child-play nan", "--child-play needs a number of seconds"},
@@ -144,6 +147,44 @@ TEST_F(CommandLineTest, EveryRunWritesItsSeedAndOnlyAWindowDrawsAFreshOne) {
     }
     EXPECT_FALSE(app::ParseOptions({}).options->seedGiven);
     EXPECT_TRUE(app::ParseOptions({"--seed", "5"}).options->seedGiven);
+}
+
+TEST_F(CommandLineTest, TheGrownUpsWordsFollowTheDeviceUnlessLanguageOrTheCornerSaysOtherwise) {
+    // The first run's gate (behind the privacy panel's OK) says its task in the trace.
+    std::ofstream(dir / "gate.txt") << "wait 3\nclick OkButton\nframes 2\n";
+    struct Case {
+        const char* environment;
+        const char* args;
+        int stored;  // the corner's choice in the store, or -1
+        const char* taskStart;
+    };
+    const Case cases[] = {
+        {"LANGUAGE=de_DE LANG=de_DE.UTF-8", "", -1, "Tippen Sie "},
+        {"LANGUAGE=it:en LANG=C.UTF-8", "", -1, "Tocchi "},
+        {"LANGUAGE= LANG=C.UTF-8", "", -1, "Tap "},
+        {"LANGUAGE=de_DE LANG=de_DE.UTF-8", "--language fr", -1, "Touchez "},
+        {"LANGUAGE=de_DE LANG=de_DE.UTF-8", "", 4, "Toque "},  // Português, chosen in the corner
+        {"LANGUAGE= LANG=C.UTF-8", "--language es", 4, "Toque "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.environment) + " " + c.args);
+        fs::remove_all(dir / "data");
+        if (c.stored >= 0) {
+            fs::create_directories(dir / "data");
+            std::ofstream(dir / "data" / "prefs.json") << "{\"Language\": " << c.stored << "}";
+        }
+        const std::string command = std::string(c.environment) + " " + CARMAKEOVER_BIN + " --headless --content " +
+                                    GAME_CONTENT_DIR + " --data-dir " + (dir / "data").string() + " " + c.args +
+                                    " --script " + (dir / "gate.txt").string() + " --trace " + (dir / "t.jsonl").string();
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        std::ifstream trace(dir / "t.jsonl");
+        std::string task;
+        for (std::string line; std::getline(trace, line);) {
+            const nlohmann::json e = nlohmann::json::parse(line);
+            if (e["kind"] == "gate" && e["op"] == "open") task = e["task"].get<std::string>();
+        }
+        EXPECT_EQ(task.rfind(c.taskStart, 0), 0u) << task;
+    }
 }
 
 TEST_F(CommandLineTest, ContentMissingWhatTheGameNeedsSaysWhatInOneLine) {

@@ -17,6 +17,7 @@
 #include "services/ConsentAndPrivacy.h"
 #include "services/GrownUpsGate.h"
 #include "services/AdsManager.h"
+#include "services/GateWords.h"
 #include "minigames/PuzzlePiecePlace.h"
 #include "stages/StickerPlace.h"
 #include "stages/PaintManager.h"
@@ -24,8 +25,47 @@
 #include "support/Probe.h"
 
 #include <algorithm>
+#include <map>
+#include <sstream>
 
 namespace test {
+namespace {
+
+// The digits of a task in one of the gate's other languages, read by
+// turning its words back into numbers ("Tippen Sie drei mal sieben, dann
+// ..." -> "21..."); empty when the words are none of them.
+std::string AnswerInAnyLanguage(const std::string& task) {
+    for (const char* code : {"de", "fr", "es", "pt", "it"}) {
+        const GateWords& words = GateWords::For(code);
+        if (task.rfind(words.tap, 0) != 0) continue;
+        std::map<std::string, int> numbers;
+        std::map<std::string, int> factors;
+        for (int n = 10; n <= 99; ++n) numbers[words.Number(n)] = n;
+        for (int f = 3; f <= 9; ++f) factors[words.Factor(f)] = f;
+        std::string rest = task.substr(words.tap.size());
+        for (std::size_t at; (at = rest.find(words.then)) != std::string::npos;) rest.replace(at, words.then.size(), "|");
+        for (std::size_t at; (at = rest.find(", ")) != std::string::npos;) rest.replace(at, 2, "|");
+        std::string answer;
+        std::stringstream pieces(rest);
+        for (std::string piece; std::getline(pieces, piece, '|');) {
+            const std::size_t times = piece.find(words.times);
+            if (times != std::string::npos) {
+                const auto a = factors.find(piece.substr(0, times));
+                const auto b = factors.find(piece.substr(times + words.times.size()));
+                if (a == factors.end() || b == factors.end()) return {};
+                answer += std::to_string(a->second * b->second);
+            } else if (const auto n = numbers.find(piece); n != numbers.end()) {
+                answer += std::to_string(n->second);
+            } else {
+                return {};
+            }
+        }
+        return answer;
+    }
+    return {};
+}
+
+}  // namespace
 
 void ResetGameState() {
     GameManager::ResetState();
@@ -178,7 +218,8 @@ void GameTest::PassGrownUpsGate() {
         TypeOnGate(std::string(6 - typed, '0'));
     }
     const std::string task = GateTaskInTrace();
-    const std::string answer = AnswerGateTask(task);
+    const std::string english = AnswerGateTask(task);
+    const std::string answer = english.empty() ? AnswerInAnyLanguage(task) : english;
     ASSERT_EQ(answer.size(), 6u) << "cannot read the gate's task: \"" << task << "\"";
     TypeOnGate(answer);
 }

@@ -12,6 +12,7 @@
 #include "menus/GrownUpsCorner.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/Text.h"
 #include "platform/core/Time.h"
 #include "platform/ads/BannerView.h"
 #include "services/AdsManager.h"
@@ -294,6 +295,70 @@ TEST_F(GrownUpsCornerTest, AnUnansweredConsentIsAskedThereAndItsSwitchAsksAgain)
     EXPECT_EQ(engine::Prefs::GetInt("ConsentSet", -1), 1);
     EXPECT_TRUE(Active("ConsentOn"));
     EXPECT_TRUE(Active("CornerPanel"));
+}
+
+}  // namespace
+
+namespace {
+
+std::string TextOf(const engine::GameObject* o) {
+    const engine::Text* text = o != nullptr ? o->GetComponent<engine::Text>() : nullptr;
+    return text != nullptr ? text->text : "(no text)";
+}
+
+TEST_F(GrownUpsCornerTest, TheLanguageButtonShowsTheGrownUpsWordsInEachLanguageInTurnAndKeepsIt) {
+    Menu();
+    OpenCorner();
+    EXPECT_EQ(TextOf(Object("CornerTitle")), "Grown-ups' corner");
+    EXPECT_EQ(TextOf(Object("LanguageWords")), "Language: English");
+    const std::vector<std::string> analyticsBefore = Analytics();
+
+    struct Step {
+        int stored;
+        const char* title;
+        const char* language;
+        const char* consent;
+    };
+    const Step steps[] = {
+        {1, "Ecke für Erwachsene", "Sprache: Deutsch", "Personalisierte Werbung: an"},
+        {2, "Le coin des adultes", "Langue\u00a0: Français", "Publicités personnalisées\u00a0: oui"},
+        {3, "El rincón de los adultos", "Idioma: Español", "Anuncios personalizados: sí"},
+        {4, "O canto dos adultos", "Idioma: Português", "Anúncios personalizados: sim"},
+        {5, "L'angolo degli adulti", "Lingua: Italiano", "Annunci personalizzati: sì"},
+        {0, "Grown-ups' corner", "Language: English", "Personalised ads: on"},
+    };
+    for (const Step& step : steps) {
+        ClearTrace();
+        Click("LanguageButton");
+        SCOPED_TRACE(step.language);
+        EXPECT_EQ(TextOf(Object("CornerTitle")), step.title);
+        EXPECT_EQ(TextOf(Object("LanguageWords")), step.language);
+        EXPECT_EQ(TextOf(Object("ConsentWords")), step.consent);
+        EXPECT_EQ(engine::Prefs::GetInt("Language", -1), step.stored);
+        // Stored under its own key, and nothing else changes: no event, no other key.
+        const auto prefs = Of("prefs");
+        ASSERT_EQ(prefs.size(), 1u);
+        EXPECT_EQ(prefs[0]["key"], "Language");
+        EXPECT_EQ(Analytics(), std::vector<std::string>{});
+    }
+
+    // German chosen: the next launch shows it everywhere, the gate included, and it is still passed.
+    Click("LanguageButton");
+    Click("CornerCloseButton");
+    Launch();
+    Seconds(3.0);
+    EXPECT_EQ(TextOf(Object("Promise")), "Dieses Spiel speichert seine Einstellungen und zwei kleine Listen auf diesem "
+                                         "Gerät und fragt nach Werbung, die als kindgerecht gekennzeichnet ist. Mehr für "
+                                         "Erwachsene hinter der Datenschutz-Taste.");
+    EXPECT_EQ(TextOf(Object("ForGrownUps")), "Für Erwachsene: dieses Spiel im Store bewerten?");
+    ClearTrace();
+    Click("GrownUpsButton");
+    EXPECT_EQ(GateTaskInTrace().rfind("Tippen Sie ", 0), 0u) << GateTaskInTrace();
+    PassGrownUpsGate();
+    EXPECT_TRUE(Active("CornerPanel"));
+    EXPECT_EQ(TextOf(Object("LanguageWords")), "Sprache: Deutsch");
+    Click("CornerPrivacyButton");
+    EXPECT_EQ(TextOf(Object("PageText")).rfind("Was dieses Spiel auf diesem Gerät speichert", 0), 0u);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ ABOUT = {
     "btn_settings.svg": "blue round button, gear",
     "btn_rate.svg": "pink round button, yellow star",
     "btn_privacy.svg": "teal round button, a page of writing with a small shield: the privacy text",
+    "btn_language.svg": "blue round button, two speech bubbles: the grown-ups' texts' language",
     "btn_exit.svg": "orange round button, open door with arrow out",
     "btn_close.svg": "red round button, white X",
     "btn_home.svg": "blue round button, house",

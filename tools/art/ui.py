@@ -199,6 +199,16 @@ def ic_page():
     return out
 
 
+def ic_speech():
+    """Two speech bubbles, one behind the other: words in other languages."""
+    back = path("M92 40 L164 40 Q176 40 176 52 L176 100 Q176 112 164 112 L156 112 L160 134 L136 112 L92 112 "
+                "Q80 112 80 100 L80 52 Q80 40 92 40 Z", **ST(P["sun"], 7))
+    front = path("M36 76 L116 76 Q128 76 128 88 L128 140 Q128 152 116 152 L72 152 L46 174 L50 152 L36 152 "
+                 "Q24 152 24 140 L24 88 Q24 76 36 76 Z", **ST(WHITE, 7))
+    dots = "".join(circle(x, 114, 7, fill=INK) for x in (52, 76, 100))
+    return back + front + dots
+
+
 def shield_d():
     return "M100 26 L160 46 L160 98 C160 140 134 164 100 178 C66 164 40 140 40 98 L40 46 Z"
 
@@ -271,6 +281,7 @@ def all_files():
         "btn_settings.svg": btn_round(200, B, Bd, ic_gear(B), 0.7),
         "btn_rate.svg": btn_round(200, P["button_pink"], P["button_pink_dark"], ic_star(), 0.78),
         "btn_privacy.svg": btn_round(200, P["button_teal"], P["button_teal_dark"], ic_page(), 0.66),
+        "btn_language.svg": btn_round(200, B, Bd, ic_speech(), 0.7),
         "btn_exit.svg": btn_round(200, P["button_orange"], P["button_orange_dark"], ic_exit(), 0.66),
         "btn_close.svg": btn_round(160, Rr, Rd, ic_x(), 0.62),
         "btn_home.svg": btn_round(200, B, Bd, ic_house(B), 0.7),

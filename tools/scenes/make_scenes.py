@@ -33,13 +33,13 @@ CORNER_SWITCHES = "GrownUpsCornerSwitches"
 def grown_ups_corner():
     """The grown-ups' corner behind the gate: the advertising consent, music,
     sound, the privacy page, "start again" (with its confirmation) and
-    assisted play. One row a setting, 90 apart; each setting's state shows
+    assisted play, and the grown-ups' texts' language. One row a setting, 90 apart; each setting's state shows
     at a glance on a sliding switch beside its picture."""
-    def row(name, y, control, words, words_name="Words"):
+    def row(name, y, control, key, words_name="Words"):
         return obj(name, [], position=(0, y), children=[
             control,
             # Left-aligned, starting right of the switches.
-            obj(words_name, [text(words, size=38, box=(640, 96), align="Left")], position=(150, 0)),
+            obj(words_name, [words(key, size=38, box=(640, 96), align="Left")], position=(150, 0)),
         ])
 
     def switch(name, on, off, binding):
@@ -57,18 +57,20 @@ def grown_ups_corner():
         return button(name, picture, (-425, 0), (88, 88), [binding])
 
     rows = obj("Rows", [], children=[
-        row("ConsentRow", 145, switch("Consent", "btn_ads_on", "btn_ads_off", bind(CORNER, "GrownUpsCorner", "ConsentSwitch")), "",
+        row("ConsentRow", 145, switch("Consent", "btn_ads_on", "btn_ads_off", bind(CORNER, "GrownUpsCorner", "ConsentSwitch")), "corner.consentUnanswered",
             words_name="ConsentWords"),
         row("MusicRow", 55, switch("CornerMusic", "btn_music_on", "btn_music_off",
-                                   bind(CORNER_SWITCHES, "SettingsPanel", "SoundMusicBtnClicked", 1)), "Music"),
+                                   bind(CORNER_SWITCHES, "SettingsPanel", "SoundMusicBtnClicked", 1)), "corner.music"),
         row("SoundRow", -35, switch("CornerSound", "btn_sound_on", "btn_sound_off",
-                                    bind(CORNER_SWITCHES, "SettingsPanel", "SoundMusicBtnClicked", 2)), "Sound effects"),
+                                    bind(CORNER_SWITCHES, "SettingsPanel", "SoundMusicBtnClicked", 2)), "corner.sound"),
         row("AssistRow", -125, switch("Assist", "btn_assist_on", "btn_assist_off", bind(CORNER, "GrownUpsCorner", "AssistSwitch")),
-            "Assisted play: a tap does the next step"),
+            "corner.assist"),
         row("PrivacyRow", -215, push("CornerPrivacyButton", "btn_privacy", bind(CORNER, "GrownUpsCorner", "ShowPrivacy")),
-            "Privacy: what the game keeps and sends"),
+            "corner.privacy"),
         row("StartAgainRow", -305, push("StartAgainButton", "btn_home", bind(CORNER, "GrownUpsCorner", "StartAgain")),
-            "Start again: forget all the game has stored"),
+            "corner.startAgain"),
+        row("LanguageRow", -395, push("LanguageButton", "btn_language", bind(CORNER, "GrownUpsCorner", "LanguageSwitch")),
+            "corner.language", words_name="LanguageWords"),
     ])
     rows_path = CORNER + "/CornerPanel/Rows/"
     return obj("GrownUpsCorner", [comp(
@@ -79,20 +81,19 @@ def grown_ups_corner():
         assistOn=rows_path + "AssistRow/Assist/AssistOn",
         assistOff=rows_path + "AssistRow/Assist/AssistOff",
         switches=CORNER_SWITCHES, privacyPage=PRIVACY_PAGE, question="Manager",
-        confirmPanel=CORNER + "/CornerPanel/StartAgainCard")], children=[
+        confirmPanel=CORNER + "/CornerPanel/StartAgainCard", languageText=rows_path + "LanguageRow/LanguageWords")], children=[
         obj("CornerPanel", [keeps_banner_away()], active=False, children=[
             obj("CornerBackdrop", screen_layer(INK + "b3")),
-            obj("CornerBoard", [image("panel", (1100, 840))]),
+            # Tall enough for seven rows below its header strip, a little low so the header keeps the title.
+            obj("CornerBoard", [image("panel", (1100, 960))], position=(0, -35)),
             obj("CornerGrownUp", [image("icon_parent", (150, 150), raycast=False)], position=(-440, 325)),
-            obj("CornerTitle", [text("Grown-ups' corner", size=56, box=(700, 100))], position=(30, 320)),
+            obj("CornerTitle", [words("corner.title", size=56, box=(700, 100))], position=(30, 320)),
             rows,
             button("CornerCloseButton", "btn_close", (490, 365), (130, 130), [bind(CORNER, "GrownUpsCorner", "Close")]),
             obj("StartAgainCard", [], active=False, children=[
                 obj("StartAgainBlack", screen_layer(INK + "99")),
                 obj("Board", [image("panel_small", (760, 480))]),
-                obj("Question", [text("Forget everything this game has stored on this device (settings, answers, "
-                                      "logs), and start as on the first day?",
-                                      size=38, box=(660, 190))], position=(0, 40)),
+                obj("Question", [words("corner.startAgainQuestion", size=38, box=(660, 190))], position=(0, 40)),
                 button("StartAgainYes", "btn_yes", (-150, -140), (150, 150),
                        [bind(CORNER, "GrownUpsCorner", "ConfirmStartAgain")]),
                 button("StartAgainNo", "btn_no", (150, -140), (150, 150),
@@ -104,33 +105,8 @@ def grown_ups_corner():
 
 PRIVACY_PAGE = "Canvas/PrivacyPage"
 
-# The privacy page, one entry a page: what is kept, what leaves, how to erase it.
-PRIVACY_PAGES = [
-    "What this game keeps on this device\n\n"
-    "- that the first privacy note was read\n"
-    "- the grown-up's answer about personalised ads\n"
-    "- whether the rate-us card was answered\n"
-    "- the music and sound switches\n"
-    "- the assisted-play switch",
-    "Also kept on this device\n\n"
-    "- a list of game events (the part of the game, what happened there, a short word: "
-    "a stage started, a button pressed, an ad shown)\n"
-    "- a log of what the game did, to find faults\n"
-    "Only the newest part of each is kept.",
-    "What leaves this device: ad requests\n\n"
-    "Each ad request says that a child uses this game, carries the word \"game\", "
-    "and says whether the ads may be personalised (only when a grown-up chose so). "
-    "Ads show as a strip at the top and now and then full screen between stages.",
-    "What leaves this device: game events\n\n"
-    "The game events of the list above go to the game's analytics service, "
-    "with nothing more than that short text.\n\n"
-    "The game asks for no account, no name and no contact, and sends no identifier "
-    "of the child or the device.",
-    "How to erase it\n\n"
-    "In the grown-ups' corner, tap \"Start again\" and then yes: the game forgets "
-    "everything it keeps on this device (the switches, the answers, both lists) and "
-    "starts as on the first day. Removing the game erases it all too.",
-]
+# The privacy page, one catalog key a page (content/text/): what is kept, what leaves, how to erase it.
+PRIVACY_PAGES = ["privacy.page%d" % page for page in range(1, 6)]
 
 
 def privacy_page():
@@ -140,12 +116,12 @@ def privacy_page():
     return obj("PrivacyPage", [comp(
         "PrivacyPage", panel=card, pageText=card + "/PageText", pageNumber=card + "/PageNumber",
         previousButton=card + "/PrivacyBackButton", nextButton=card + "/PrivacyNextButton",
-        pages=PRIVACY_PAGES)], children=[
+        pageKeys=PRIVACY_PAGES)], children=[
         obj("PrivacyCard", [keeps_banner_away()], active=False, children=[
             obj("PrivacyBackdrop", screen_layer(INK + "b3")),
             obj("Board", [image("panel", (1100, 820))]),
             obj("Page", [image("btn_privacy", (140, 140), raycast=False)], position=(-440, 320)),
-            obj("PrivacyTitle", [text("Privacy, for grown-ups", size=54, box=(700, 100))], position=(30, 315)),
+            obj("PrivacyTitle", [words("privacy.title", size=54, box=(700, 100))], position=(30, 315)),
             obj("PageText", [text("", size=36, box=(940, 470), align="Left")], position=(0, 10)),
             obj("PageNumber", [text("", size=36, box=(200, 70))], position=(0, -295)),
             button("PrivacyBackButton", "btn_next", (-300, -295), (120, 120),
@@ -168,10 +144,10 @@ def corner_switches():
                                       soundOff=base + "SoundRow/CornerSound/CornerSoundOff")])
 
 
-def consent_answer(name, x, words, operation):
+def consent_answer(name, x, key, operation):
     """One answer of the consent question: a plain word button, both alike."""
     return obj(name, [image("btn_word", (440, 144)), comp("Button", onClick=[bind("Manager", "ConsentAndPrivacy", operation)])],
-               position=(x, -205), children=[obj("Words", [text(words, size=38, box=(400, 110))], position=(0, 4))])
+               position=(x, -205), children=[obj("Words", [words(key, size=38, box=(400, 110))], position=(0, 4))])
 
 
 def main_menu():
@@ -203,18 +179,14 @@ def main_menu():
         obj("ConsentPanel", [*screen_layer(INK + "a6"), keeps_banner_away()], active=False, children=[
             obj("Board", [image("panel", (1000, 700))]),
             obj("Parent", [image("icon_parent", (150, 150), raycast=False)], position=(0, 215)),
-            obj("Question", [text("Ads help pay for this game. Which ads may it show? Personalised ads are chosen "
-                                  "from how this device is used. You can change this in the grown-ups' corner.",
-                                  size=36, box=(860, 200))], position=(0, 30)),
-            consent_answer("PersonalisedAdsButton", -235, "Personalised ads", "Accept"),
-            consent_answer("NonPersonalisedAdsButton", 235, "Non-personalised ads", "Decline"),
+            obj("Question", [words("consent.question", size=36, box=(860, 200))], position=(0, 30)),
+            consent_answer("PersonalisedAdsButton", -235, "consent.personalised", "Accept"),
+            consent_answer("NonPersonalisedAdsButton", 235, "consent.nonPersonalised", "Decline"),
         ]),
         obj("PolicyPanel", [*screen_layer(INK + "8c"), keeps_banner_away()], active=False, children=[
             obj("Board", [image("panel", (900, 650))]),
             obj("Shield", [image("btn_privacy", (170, 170), raycast=False)], position=(0, 170)),
-            obj("Promise", [text("This game keeps its settings and two small lists on this device, and asks for ads "
-                                 "marked as for a child. A grown-up can read more behind the privacy button.",
-                                 size=36, box=(780, 200))], position=(0, -10)),
+            obj("Promise", [words("policy.promise", size=36, box=(780, 200))], position=(0, -10)),
             button("OkButton", "btn_ok", (0, -215), (260, 120), [bind("Manager", "MainMenuManager", "PolicyOk"),
                                                                  bind("Manager", "ConsentAndPrivacy", "PrivacyOkay")]),
         ]),

@@ -76,6 +76,11 @@ def text(value, size=44, box=(700, 120), color=INK, align="Center"):
     return comp("Text", text=value, fontSize=size, size=list(box), color=color, alignment=align)
 
 
+def words(key, size=44, box=(700, 120), color=INK, align="Center"):
+    """A text that shows a key's words in the shown language (content/text/)."""
+    return comp("Text", key=key, fontSize=size, size=list(box), color=color, alignment=align)
+
+
 def bind(target, component, method, arg=None):
     b = {"target": target, "component": component, "method": method}
     if arg is not None:
@@ -225,7 +230,7 @@ def rate_us_pieces():
         obj("RateUsPopUp", [keeps_banner_away()], position=(0, -110), active=False, children=[
             obj("Board", [image("panel_small", (700, 450))]),
             # The line for the grown-up, on the card's header.
-            obj("ForGrownUps", [text("Grown-ups: rate this game in the store?", size=34, box=(640, 70))], position=(0, 172)),
+            obj("ForGrownUps", [words("rate.forGrownUps", size=34, box=(640, 70))], position=(0, 172)),
             obj("Stars", [image("star_burst", (170, 170), raycast=False), comp("LoopingAnimation", kind="pulse", amplitude=0.08, period=1.2)],
                 position=(0, 40)),
             button("RateNowButton", "btn_rate", (-150, -120), (170, 170), [bind("Manager", "RateUsPopUp", "RateButtonPressed")]),
@@ -278,17 +283,17 @@ def link_notice():
     store's star and an hourglass) or could not be opened (the star and a
     cross), with a line for the grown-up. It takes no touch; the LinkNotice
     component on it shows it."""
-    def card(name, second, words):
+    def card(name, second, key):
         return obj(name, [], position=(0, 300), active=False, children=[
             obj("Board", [image("panel_small", (600, 280), raycast=False)]),
             obj("Star", [image("btn_rate", (120, 120), raycast=False)], position=(-75, 20)),
             obj("Sign", [image(second, (100, 100), raycast=False)], position=(80, 20)),
-            obj("Words", [text(words, size=32, box=(540, 60))], position=(0, -85)),
+            obj("Words", [words(key, size=32, box=(540, 60))], position=(0, -85)),
         ])
     return obj("LinkNotice", [comp("LinkNotice", opening="Canvas/LinkNotice/LinkOpening",
                                    failed="Canvas/LinkNotice/LinkFailed", showSeconds=2.5)],
-               children=[card("LinkOpening", "icon_hourglass", "Opening the store for a grown-up"),
-                         card("LinkFailed", "btn_no", "The store could not be opened")])
+               children=[card("LinkOpening", "icon_hourglass", "link.opening"),
+                         card("LinkFailed", "btn_no", "link.failed")])
 
 
 def rate_us_component():

@@ -59,6 +59,8 @@ struct EngineConfig {
     std::string dataDir = "data";  // the key-value store, analytics log and other files
     double frameSeconds = 1.0 / 60.0;  // double: the clocks add up without drifting
     bool installSystems = true;    // add the engine's own systems (input, physics, audio, ...)
+    std::string language;          // the grown-ups' texts' language for the run ("de"); empty: stored or the device's
+    std::vector<std::string> deviceLanguages;  // the device's preferred locales, best first ("de-DE", "en")
 };
 
 struct SceneEntry {

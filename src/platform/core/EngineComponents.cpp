@@ -20,6 +20,7 @@
 #include "platform/core/LoopingAnimation.h"
 #include "platform/core/ParticleSystem.h"
 #include "platform/core/PhysicsSystem.h"
+#include "platform/core/LanguageSystem.h"
 #include "platform/core/PrefsSystem.h"
 #include "platform/core/RenderSystem.h"
 #include "platform/core/ScreenAnchor.h"
@@ -56,6 +57,8 @@ void RegisterEngineComponents() {
 void InstallEngineSystems(Engine& engine) {
     engine.AdoptSystem(std::make_unique<DeviceSystem>());
     engine.AdoptSystem(std::make_unique<PrefsSystem>(engine.config().dataDir));
+    engine.AdoptSystem(std::make_unique<LanguageSystem>(engine.config().contentDir, engine.config().language,
+                                                        engine.config().deviceLanguages));
     engine.AdoptSystem(std::make_unique<AnalyticsSystem>(engine.config().dataDir));
     engine.AdoptSystem(std::make_unique<AdsSystem>());
     engine.AdoptSystem(std::make_unique<InputSystem>());

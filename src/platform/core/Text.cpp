@@ -2,6 +2,7 @@
 
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Language.h"
 #include "platform/core/Log.h"
 #include "platform/core/ShownText.h"
 
@@ -22,7 +23,12 @@ void FieldCodec<TextAlign>::Read(const nlohmann::json& j, TextAlign& v, LoadCont
 
 nlohmann::json FieldCodec<TextAlign>::Write(TextAlign v) { return kAligns.names[static_cast<std::size_t>(v)]; }
 
+void Text::ShowKeyedText() {
+    if (!key.empty()) text = Language::Text(key);
+}
+
 void Text::Awake() {
+    ShowKeyedText();
     // Each missing font once a run, not once per text.
     static std::set<std::string> reported;
     const std::filesystem::path file = std::filesystem::path(Engine::Current().config().contentDir) / "fonts" / font;
@@ -34,6 +40,7 @@ void Text::Awake() {
 
 void Text::Describe(ClassBuilder<Text>& c) {
     c.Field("text", &Text::text)
+        .Field("key", &Text::key)
         .Field("font", &Text::font)
         .Field("fontSize", &Text::fontSize)
         .Field("color", &Text::color)

@@ -1,9 +1,14 @@
 // Text: a line or a few lines of text on a canvas, in a font from
-// content/fonts, laid out in a box (canvas units) with an alignment.
+// content/fonts, laid out in a box (canvas units) with an alignment: it
+// wraps at the box's width and, where it would still not fit, is drawn
+// smaller (never cut). A text with a `key` shows that key's words in the
+// shown language (Language), from when it wakes and whenever the
+// language changes.
 // A font missing from content/fonts is one error line when the first text
 // in it wakes (drawn or not: headless runs say so too); its texts are not
 // shown.
 //   {"type": "Text", "text": "0", "fontSize": 64, "color": "#ffffff"}
+//   {"type": "Text", "key": "corner.title", "fontSize": 56}
 #pragma once
 
 #include "platform/core/Component.h"
@@ -23,6 +28,7 @@ struct FieldCodec<TextAlign> {
 class Text : public Component, public ColorTarget {
 public:
     std::string text;
+    std::string key;  // a catalog key (content/text/): the text is its words; empty: `text` as given
     std::string font = "ComicNeue-Bold.otf";
     float fontSize = 48.0f;  // canvas units
     Color color{0.2f, 0.2f, 0.3f, 1.0f};
@@ -31,6 +37,8 @@ public:
     bool raycastTarget = false;
 
     void SetText(std::string value) { text = std::move(value); }
+    // The key's words in the shown language (nothing without a key).
+    void ShowKeyedText();
 
     void Awake() override;
 

@@ -19,6 +19,10 @@ int WrapAlign(TextAlign align) {
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
+int WrapWidth(const DrawText& text) { return std::max(0, static_cast<int>(std::floor(text.boxSize.x))); }
+// A pixel of slack: the box is in canvas units scaled to the screen.
+int BoxHeight(const DrawText& text) { return std::max(0, static_cast<int>(std::ceil(text.boxSize.y))); }
+
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, std::string contentDir)
@@ -45,17 +49,59 @@ TTF_Font* TextRenderer::Font(const std::string& file, int pixelSize) {
     return fonts_.emplace(key, std::move(font)).first->second.get();
 }
 
-SDL_Texture* TextRenderer::Texture(const DrawText& text, int pixelSize, int wrapWidth) {
-    // Looked up through a view: a text drawn every frame copies no strings.
-    const TextKeyView view{text.font, pixelSize, text.text, wrapWidth, static_cast<int>(text.align)};
-    if (TexturePtr* found = texts_.Find(view)) return found->get();
-    const TextKey key{text.font, pixelSize, text.text, wrapWidth, static_cast<int>(text.align)};
+TextRenderer::Fitted TextRenderer::Fit(const DrawText& text, int pixelSize, int wrapWidth, int boxHeight) {
+    Fitted fitted;
+    const int smallest = std::max(1, static_cast<int>(std::ceil(pixelSize * kSmallestScale)));
+    for (int size = pixelSize;;) {
+        TTF_Font* font = Font(text.font, size);
+        if (!font) return {};
+        TTF_SetFontWrappedAlign(font, WrapAlign(text.align));
+        fitted.surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                            static_cast<Uint32>(wrapWidth)));
+        if (!fitted.surface) return {};
+        fitted.pixelSize = size;
+        // SDL_ttf breaks a word longer than the line inside the word: that is a cut too.
+        const bool wordsFit = wrapWidth <= 0 || LongestWord(font, text.text) <= wrapWidth;
+        fitted.fits = wordsFit && (boxHeight <= 0 || fitted.surface->h <= boxHeight);
+        const int smaller = static_cast<int>(std::floor(size * kShrinkStep));
+        if (fitted.fits || smaller < smallest || smaller >= size) return fitted;
+        size = smaller;
+    }
+}
 
-    TTF_Font* font = Font(text.font, pixelSize);
-    if (!font) return nullptr;
-    TTF_SetFontWrappedAlign(font, WrapAlign(text.align));
-    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                      static_cast<Uint32>(wrapWidth)));
+int TextRenderer::LongestWord(TTF_Font* font, std::string_view text) {
+    int longest = 0;
+    std::string word;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \n\t", start), text.size());
+        if (end > start) {
+            word.assign(text.substr(start, end - start));
+            int w = 0;
+            int h = 0;
+            if (TTF_SizeUTF8(font, word.c_str(), &w, &h) == 0) longest = std::max(longest, w);
+        }
+        start = end + 1;
+    }
+    return longest;
+}
+
+TextRenderer::Layout TextRenderer::Measure(const DrawText& text) {
+    if (text.text.empty() || text.pixelSize < 1.0f) return {};
+    const Fitted fitted = Fit(text, static_cast<int>(std::lround(text.pixelSize)), WrapWidth(text), BoxHeight(text));
+    if (!fitted.surface) return {};
+    return {fitted.pixelSize, fitted.surface->w, fitted.surface->h, fitted.fits};
+}
+
+SDL_Texture* TextRenderer::Texture(const DrawText& text, int pixelSize, int wrapWidth) {
+    const int boxHeight = BoxHeight(text);
+    // Looked up through a view: a text drawn every frame copies no strings.
+    const TextKeyView view{text.font, pixelSize, text.text, wrapWidth, boxHeight, static_cast<int>(text.align)};
+    if (TexturePtr* found = texts_.Find(view)) return found->get();
+    const TextKey key{text.font, pixelSize, text.text, wrapWidth, boxHeight, static_cast<int>(text.align)};
+
+    // Made once for a text and box, then kept: the shrinking runs on a cache miss only.
+    Fitted fitted = Fit(text, pixelSize, wrapWidth, boxHeight);
+    SurfacePtr surface = std::move(fitted.surface);
     if (!surface) return nullptr;
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return nullptr;
@@ -66,9 +112,7 @@ SDL_Texture* TextRenderer::Texture(const DrawText& text, int pixelSize, int wrap
 
 SDL_Texture* TextRenderer::TextureFor(const DrawText& text) {
     if (text.text.empty() || text.color.a <= 0.0f || text.pixelSize < 1.0f) return nullptr;
-    const int pixelSize = static_cast<int>(std::lround(text.pixelSize));
-    const int wrapWidth = std::max(0, static_cast<int>(std::floor(text.boxSize.x)));
-    return Texture(text, pixelSize, wrapWidth);
+    return Texture(text, static_cast<int>(std::lround(text.pixelSize)), WrapWidth(text));
 }
 
 float TextRenderer::Draw(const DrawText& text) {
