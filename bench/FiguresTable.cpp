@@ -201,10 +201,18 @@ std::string Measured() {
 
 }  // namespace
 
-FiguresReporter::FiguresReporter() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_Defaults : OO_Tabular) {}
+FiguresReporter::FiguresReporter() : shown_(*benchmark::CreateDefaultDisplayReporter()) {}
+
+bool FiguresReporter::ReportContext(const Context& context) {
+    shown_.SetOutputStream(&GetOutputStream());
+    shown_.SetErrorStream(&GetErrorStream());
+    return shown_.ReportContext(context);
+}
+
+void FiguresReporter::Finalize() { shown_.Finalize(); }
 
 void FiguresReporter::ReportRuns(const std::vector<Run>& runs) {
-    ConsoleReporter::ReportRuns(runs);
+    shown_.ReportRuns(runs);
     for (const Run& run : runs) {
         if (!run.error_occurred && run.run_type == Run::RT_Iteration) runs_.push_back(run);
     }

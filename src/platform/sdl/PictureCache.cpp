@@ -174,12 +174,24 @@ bool PictureCache::Drawable(const DrawCommand& command) {
 
 void PictureCache::Defer(const DrawList& pictures) {
     deferred_.clear();
+    scene_.clear();
     for (std::size_t i = pictures.size(); i-- > 0;) {
         const DrawCommand& command = pictures[i];
         if (command.kind != DrawCommand::Kind::Picture || !command.picture.sprite) continue;
+        scene_.push_back(command.picture.sprite.info());
         if (command.picture.size.x == 0.0f || command.picture.size.y == 0.0f) continue;
         deferred_.push_back({command.picture.sprite, command.picture.size});
     }
+    std::sort(scene_.begin(), scene_.end());
+    releasePending_ = true;
+}
+
+void PictureCache::EndFrame() {
+    if (!releasePending_) return;
+    releasePending_ = false;
+    textures_.EraseUnused([this](const PictureInfo* picture, const Entry&) {
+        return std::binary_search(scene_.begin(), scene_.end(), picture);
+    });
 }
 
 void PictureCache::PrepareDeferred(long long pixels) {

@@ -6,8 +6,13 @@
 // all cores (a large one is cut into bands drawn side by side), and turns
 // each into a texture on the drawing thread as soon as it is done. A scene's other pictures (not
 // shown yet) are put aside with Defer and rasterised a share at a time by
-// PrepareDeferred, frame by frame after the scene's first, while it runs. The least recently
-// used textures are dropped when there are too many. A picture that cannot
+// PrepareDeferred, frame by frame after the scene's first, while it runs.
+// Pictures belong to the scenes that show them: at the end of a scene's
+// first frame (EndFrame after Defer) the textures of pictures that the new
+// scene neither has nor drew in that frame are let go; what stays on
+// screen from one scene to the next (the interface) is drawn there and
+// stays. Beyond the bounds the least recently drawn textures are dropped,
+// never one the current frame (BeginFrame) has drawn. A picture that cannot
 // be loaded is reported once and drawn as a magenta and white checker.
 // The cache may be made before its renderer (Attach gives it one): pictures
 // are then rasterised while the renderer is being made.
@@ -19,6 +24,7 @@
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SvgRaster.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -29,7 +35,8 @@ namespace engine {
 class PictureCache {
 public:
     static constexpr std::size_t kMaxTextures = 256;
-    static constexpr std::size_t kMaxPixels = 64u * 1024u * 1024u;  // 256 MiB of RGBA
+    // 64 MiB of RGBA: a tablet's share for pictures at 1920 x 1080.
+    static constexpr std::size_t kMaxPixels = 16u * 1024u * 1024u;
     static constexpr int kMaxSide = 4096;
 
     // A null renderer: none yet; textures are made once Attach has given one.
@@ -55,8 +62,14 @@ public:
         }
         RunJobs();
     }
-    // Puts the pictures of this list aside (replacing those put aside
-    // before), to be rasterised later at the sizes given.
+    // A frame begins: what it draws stays whatever the bounds.
+    void BeginFrame() { textures_.NextFrame(); }
+    // A frame is drawn: after a Defer, the textures that neither its
+    // pictures nor this frame use are let go.
+    void EndFrame();
+    // A new scene's pictures: puts them aside (replacing those put aside
+    // before), to be rasterised later at the sizes given; they are the
+    // pictures EndFrame keeps.
     void Defer(const DrawList& pictures);
     // Rasterises, in parallel, put-aside pictures that still need it, about
     // `pixels` raster pixels of them (at least one picture).
@@ -73,6 +86,8 @@ public:
     SDL_Texture* Placeholder() const { return placeholder_.get(); }
 
     std::size_t size() const { return textures_.size(); }
+    // Whether the picture has a texture now.
+    bool Holds(const Sprite& sprite) const { return textures_.Contains(sprite.info()); }
     // How many rasterisations and loads there have been.
     std::size_t loads() const { return loads_; }
     // How many times a picture's texture was replaced by a new one (drawn
@@ -138,6 +153,8 @@ private:
         Vec2 size;
     };
     std::vector<Deferred> deferred_;  // the next one last
+    std::vector<const PictureInfo*> scene_;  // the pictures of the scene that Defer was given, sorted
+    bool releasePending_ = false;  // EndFrame is to let go of other scenes' textures
     std::function<void()> pending_;  // RunWhileRasterising's task
     TexturePtr placeholder_;
     std::size_t loads_ = 0;

@@ -21,6 +21,9 @@
 namespace engine {
 namespace {
 
+// Rows a screenshot reads at a time.
+constexpr int kScreenshotBandRows = 64;
+
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 int DriverIndex(const std::string& name) {
@@ -247,6 +250,7 @@ void SdlBackend::Present(const DrawList& frame, const VoiceList& voices) {
     // background, an opening picture) only once its pixels are known to
     // let something through; what lies in front of it is shown either way.
     PictureCache& cache = pictures_->cache();
+    cache.BeginFrame();
     // Made on this thread while the first pictures are rasterised on the others.
     if (rendererPending_) cache.RunWhileRasterising([this] { CreateDrawing(); });
     plan_.Build(frame, w, h, opaque);
@@ -290,6 +294,7 @@ void SdlBackend::Present(const DrawList& frame, const VoiceList& voices) {
     DrawCommands(frame, plan_, layer.count, layer.frontFrom);
     if (layer.frontFrom < frame.size()) SDL_RenderCopy(renderer_.get(), frontTexture_.get(), nullptr, nullptr);
     FinishFrame();
+    cache.EndFrame();  // a new scene's first frame: other scenes' pictures go
 
     // The scene's pictures not shown yet, a share a frame from the frame
     // after its first on (the first is shown, and screenshot, without them).
@@ -461,17 +466,22 @@ bool SdlBackend::Screenshot(const std::string& file) {
     SDL_Renderer* r = renderer_.get();
     const Letterbox& box = space_.letterbox;
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, box.width(), box.height(), 32, SDL_PIXELFORMAT_RGBA32));
-    bool read = false;
+    bool read = shot != nullptr;
     if (shot) {
-        if (frame_) {
-            SDL_SetRenderTarget(r, frame_.get());
-            read = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
-            SDL_SetRenderTarget(r, nullptr);
-        } else {
-            const SDL_Rect area{box.x(), box.y(), box.width(), box.height()};
-            SDL_RenderSetViewport(r, nullptr);
-            read = SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+        // The frame's texture in a window, else the drawing area of the
+        // hidden window's back buffer.
+        const SDL_Rect area = frame_ ? SDL_Rect{0, 0, box.width(), box.height()}
+                                     : SDL_Rect{box.x(), box.y(), box.width(), box.height()};
+        if (frame_) SDL_SetRenderTarget(r, frame_.get());
+        else SDL_RenderSetViewport(r, nullptr);
+        // A band of rows at a time: the renderer reads each through a copy
+        // of its own, which is then a band's size, not a second screen.
+        for (int y = 0; read && y < area.h; y += kScreenshotBandRows) {
+            const SDL_Rect band{area.x, area.y + y, area.w, std::min(kScreenshotBandRows, area.h - y)};
+            read = SDL_RenderReadPixels(r, &band, SDL_PIXELFORMAT_RGBA32, static_cast<Uint8*>(shot->pixels) + y * shot->pitch,
+                                        shot->pitch) == 0;
         }
+        if (frame_) SDL_SetRenderTarget(r, nullptr);
     }
     if (!read) {
         Log::Error("screenshot \"" + file + "\" cannot be taken: " + SDL_GetError());
