@@ -12,7 +12,7 @@ const char* const kUsage =
     "                   [--data-dir DIR] [--seed N] [--fps N] [--size WxH]\n"
     "                   [--scene INDEX|NAME] [--autoplay [loop|ROUNDS]] [--content DIR]\n"
     "                   [--child-play SECONDS [--child-opens OPTION]] [--verbose]\n"
-    "                   [--assisted]\n";
+    "                   [--assisted] [--renderer opengl|software]\n";
 
 namespace {
 constexpr int kMinSide = 16;
@@ -75,6 +75,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, "--child-opens takes FruitOption or PuzzleOption"};
             }
             o.childOpens = v;
+        } else if (a == "--renderer") {
+            if (!value(v) || (v != "opengl" && v != "software")) {
+                return {std::nullopt, "--renderer takes opengl or software"};
+            }
+            o.renderer = v;
         } else if (a == "--seed") {
             // Any whole number that fits in 64 bits; a negative one stands for its two's complement.
             std::int64_t negative = 0;

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -35,28 +37,79 @@ int DriverIndex(const std::string& name) {
 }
 
 // The renderer asked for: the option, else SDL's render-driver hint, else
-// OpenGL, which Mesa's llvmpipe draws on a machine without a graphics card.
+// none (empty): the fastest one here is chosen.
 std::string WantedRenderer(const std::string& asked) {
     const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    return !asked.empty() ? asked : hint != nullptr && *hint != '\0' ? hint : "opengl";
+    return !asked.empty() ? asked : hint != nullptr && *hint != '\0' ? hint : std::string();
 }
 
-// That renderer; when it cannot start, one info line and the software renderer.
-SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& wanted, bool vsync) {
-    const Uint32 present = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (wanted != "software") {
-        const int index = DriverIndex(wanted);
-        if (SDL_Renderer* renderer = index >= 0 ? SDL_CreateRenderer(window, index, present) : nullptr) return renderer;
-        const std::string why = index < 0 ? "SDL has no such renderer" : SDL_GetError();
-        Log::Info("the " + wanted + " renderer cannot start (" + why + "); the software renderer draws instead");
+// Whether the machine has a graphics device an OpenGL driver could use
+// (a kernel render node, or NVIDIA's own driver's device).
+bool GraphicsDeviceHere() {
+#if defined(__EMSCRIPTEN__)
+    return true;  // the browser's WebGL
+#else
+    std::error_code none;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", none)) {
+        if (entry.path().filename().string().starts_with("renderD")) return true;
     }
+    return std::filesystem::exists("/dev/nvidia0", none);
+#endif
+}
+
+// The name of the OpenGL driver behind the renderer (GL_RENDERER), or empty.
+std::string OpenGlDriver() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get != nullptr ? get(kGlRenderer) : nullptr;
+    return name != nullptr ? reinterpret_cast<const char*>(name) : std::string();
+}
+
+struct MadeRenderer {
+    SDL_Renderer* renderer = nullptr;
+    std::string why;  // why this one, when it was chosen here
+};
+
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window, Uint32 present) {
     // The software renderer draws into the window's own pixels; SDL would
     // otherwise show those through a second, OpenGL, renderer.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_CreateRenderer(window, DriverIndex("software"), present);
 }
 
+// That renderer; when it cannot start, one info line and the software
+// renderer. None asked for: OpenGL on a graphics device, the software
+// renderer where OpenGL would be a software driver (it draws slower).
+MadeRenderer CreateRenderer(SDL_Window* window, const std::string& wanted, bool vsync) {
+    const Uint32 present = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (wanted.empty() && !GraphicsDeviceHere()) {
+        return {CreateSoftwareRenderer(window, present), "no graphics device: OpenGL would be a software driver"};
+    }
+    const std::string tried = wanted.empty() ? "opengl" : wanted;
+    if (tried != "software") {
+        const int index = DriverIndex(tried);
+        if (SDL_Renderer* renderer = index >= 0 ? SDL_CreateRenderer(window, index, present) : nullptr) {
+            if (!wanted.empty() || tried != "opengl") return {renderer, {}};
+            const std::string driver = OpenGlDriver();
+            if (!IsSoftwareOpenGl(driver)) return {renderer, "OpenGL on " + (driver.empty() ? "an unknown driver" : driver)};
+            SDL_DestroyRenderer(renderer);
+            return {CreateSoftwareRenderer(window, present), "OpenGL here is " + driver + ", a software driver"};
+        }
+        const std::string why = index < 0 ? "SDL has no such renderer" : SDL_GetError();
+        Log::Info("the " + tried + " renderer cannot start (" + why + "); the software renderer draws instead");
+    }
+    return {CreateSoftwareRenderer(window, present), {}};
+}
+
 }  // namespace
+
+bool IsSoftwareOpenGl(std::string_view driver) {
+    for (const std::string_view software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"}) {
+        if (driver.find(software) != std::string_view::npos) return true;
+    }
+    return false;
+}
 
 std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options) {
     auto backend = std::make_unique<SdlBackend>(options);
@@ -112,7 +165,8 @@ SdlBackend::SdlBackend(const SdlOptions& options)
 
 bool SdlBackend::CreateDrawing() {
     rendererPending_ = false;
-    renderer_.reset(CreateRenderer(window_.get(), wantedRenderer_, !offscreen_));
+    MadeRenderer made = CreateRenderer(window_.get(), wantedRenderer_, !offscreen_);
+    renderer_.reset(made.renderer);
     if (!renderer_) {
         Log::Error(std::string("no renderer for the ") + (offscreen_ ? "offscreen drawing" : "window") + ": " +
                    SDL_GetError());
@@ -122,7 +176,7 @@ bool SdlBackend::CreateDrawing() {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
     rendererName_ = info.name != nullptr ? info.name : "unknown";
-    Log::Info("drawing with the " + rendererName_ + " renderer");
+    Log::Info("drawing with the " + rendererName_ + " renderer" + (made.why.empty() ? "" : " (" + made.why + ")"));
     KeepGraphicsDriverLoaded();
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     pictures_->Attach(renderer_.get());

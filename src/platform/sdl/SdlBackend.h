@@ -1,8 +1,10 @@
 // SdlBackend: the backend over SDL2. In a window (landscape, resizable,
 // letterboxed to 16:9 with black bars, F11 or Alt+Enter for fullscreen) or
 // offscreen (a hidden window of SDL's offscreen video driver: the same
-// renderer and drawing, screenshots still work). Both ask for SDL's OpenGL
-// renderer and fall back to the software renderer. It draws the draw list, mirrors the voice list with
+// renderer and drawing, screenshots still work). Both draw with SDL's
+// OpenGL renderer on a graphics device and with its software renderer
+// where OpenGL is only a software driver (unless told which), and fall
+// back to the software renderer. It draws the draw list, mirrors the voice list with
 // SDL2_mixer and feeds mouse, touch and keys to the input system.
 //   auto backend = engine::CreateSdlBackend({.offscreen = true, .contentDir = "content"});
 #pragma once
@@ -17,6 +19,7 @@
 #include <memory>
 #include <vector>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -32,7 +35,9 @@ struct SdlOptions {
     std::string contentDir;
     bool audio = true;
     // The SDL renderer to ask for ("opengl", "software"); empty: SDL's
-    // render-driver hint (SDL_RENDER_DRIVER) when set, else "opengl".
+    // render-driver hint (SDL_RENDER_DRIVER) when set, else the fastest
+    // here: OpenGL on a graphics device, the software renderer where
+    // OpenGL is only a software driver (Mesa's llvmpipe, softpipe).
     std::string renderer = {};
     // False draws every command of a frame, blended, none left out as
     // hidden and no static layer kept: to compare with what planning the
@@ -43,6 +48,9 @@ struct SdlOptions {
     // (rendererName() is empty until then).
     bool rendererWithFirstFrame = false;
 };
+
+// Whether an OpenGL driver of that name (GL_RENDERER) draws on the processor.
+bool IsSoftwareOpenGl(std::string_view driver);
 
 // Null (after an error line) when SDL cannot start.
 std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options);
