@@ -26,6 +26,14 @@ namespace {
 // Rows a screenshot reads at a time.
 constexpr int kScreenshotBandRows = 64;
 
+// An ARGB pixel of premultiplied colours in straight alpha.
+Uint32 Straight(Uint32 pixel) {
+    const Uint32 a = pixel >> 24;
+    if (a == 0xFFu || a == 0u) return a == 0u ? 0u : pixel;
+    const auto channel = [&](int shift) { return std::min<Uint32>(255u, (((pixel >> shift) & 0xFFu) * 255u + a / 2) / a); };
+    return (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+}
+
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 int DriverIndex(const std::string& name) {
@@ -201,6 +209,7 @@ SdlBackend::~SdlBackend() {
     floor_.reset();
     layerTexture_.reset();
     frontTexture_.reset();
+    frontStraight_.reset();
     frame_.reset();
     renderer_.reset();
     window_.reset();
@@ -346,7 +355,9 @@ void SdlBackend::Present(const DrawList& frame, const VoiceList& voices) {
     }
     plan_.ShownByCopy(layer.count, layer.frontFrom);
     DrawCommands(frame, plan_, layer.count, layer.frontFrom);
-    if (layer.frontFrom < frame.size()) SDL_RenderCopy(renderer_.get(), frontTexture_.get(), nullptr, nullptr);
+    if (layer.frontFrom < frame.size()) {
+        SDL_RenderCopy(renderer_.get(), frontStraight_ ? frontStraight_.get() : frontTexture_.get(), nullptr, nullptr);
+    }
     FinishFrame();
     cache.EndFrame();  // a new scene's first frame: other scenes' pictures go
 
@@ -388,16 +399,22 @@ bool SdlBackend::DrawStaticLayer(const DrawList& frame, std::size_t count) {
 bool SdlBackend::DrawFrontLayer(const DrawList& frame, FramePlan& plan, std::size_t from) {
     SDL_Renderer* r = renderer_.get();
     const Letterbox& box = space_.letterbox;
-    if (!frontTexture_ && !frontRefused_) {
+    if (!frontTexture_) {
         // Drawn into clear pixels with the usual blending, the picture holds
         // its colours premultiplied by their alpha; it goes over the frame
-        // as such. Renderers without that blending (software) keep none.
+        // as such. A renderer without that blending (software) is given the
+        // same pixels in straight alpha, in a picture of their own.
         frontTexture_ = MakeLayerTexture(box.width(), box.height());
         const SDL_BlendMode premultiplied =
             SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-        if (frontTexture_ && SDL_SetTextureBlendMode(frontTexture_.get(), premultiplied) != 0) frontTexture_.reset();
-        frontRefused_ = !frontTexture_;
+        frontStraight_.reset();
+        if (frontTexture_ && SDL_SetTextureBlendMode(frontTexture_.get(), premultiplied) != 0) {
+            frontStraight_.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, box.width(),
+                                                   box.height()));
+            if (frontStraight_) SDL_SetTextureBlendMode(frontStraight_.get(), SDL_BLENDMODE_BLEND);
+            else frontTexture_.reset();
+        }
     }
     if (!frontTexture_) return false;
     int w = 0;
@@ -414,6 +431,23 @@ bool SdlBackend::DrawFrontLayer(const DrawList& frame, FramePlan& plan, std::siz
     SDL_RenderClear(r);
     // What hides a command here lies in front of it, in the same layer.
     DrawCommands(frame, plan, from, frame.size());
+    return !frontStraight_ || StraightenFrontLayer();
+}
+
+bool SdlBackend::StraightenFrontLayer() {
+    // A band of rows at a time: read back, each colour divided by its
+    // alpha, written into the straight picture.
+    SDL_Renderer* r = renderer_.get();
+    const int width = space_.letterbox.width();
+    const int height = space_.letterbox.height();
+    frontBand_.resize(static_cast<std::size_t>(width) * kScreenshotBandRows);
+    for (int y = 0; y < height; y += kScreenshotBandRows) {
+        const SDL_Rect band{0, y, width, std::min(kScreenshotBandRows, height - y)};
+        const int pitch = width * 4;
+        if (SDL_RenderReadPixels(r, &band, SDL_PIXELFORMAT_ARGB8888, frontBand_.data(), pitch) != 0) return false;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(band.w) * band.h; ++i) frontBand_[i] = Straight(frontBand_[i]);
+        if (SDL_UpdateTexture(frontStraight_.get(), &band, frontBand_.data(), pitch) != 0) return false;
+    }
     return true;
 }
 

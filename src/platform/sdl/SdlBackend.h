@@ -16,6 +16,7 @@
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/StaticLayer.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 #include <string>
@@ -124,6 +125,8 @@ private:
     // Draws the commands from `from` on into the front layer's picture, as
     // the plan says; false when there can be none.
     bool DrawFrontLayer(const DrawList& frame, FramePlan& plan, std::size_t from);
+    // Copies the front layer just drawn into its straight-alpha picture.
+    bool StraightenFrontLayer();
     // A render target of that size (null when the renderer has none).
     TexturePtr MakeLayerTexture(int width, int height);
     // Puts the frame where it is shown (or kept, offscreen).
@@ -145,7 +148,10 @@ private:
     FramePlan layerPlan_;      // the static layer's own commands
     TexturePtr layerTexture_;  // the static back layer, drawn once, copied each frame
     TexturePtr frontTexture_;  // the static front layer, premultiplied
-    bool frontRefused_ = false;  // the renderer cannot blend a premultiplied picture
+    // The same in straight alpha, where the renderer cannot blend a
+    // premultiplied picture (software), and the band it is made through.
+    TexturePtr frontStraight_;
+    std::vector<std::uint32_t> frontBand_;
     std::vector<const void*> textIds_;  // per command: its text's rendered picture
     bool deferredWait_ = false;  // pictures were put aside for after the next frame
     EventSpace space_;
