@@ -186,9 +186,13 @@ void PictureCache::Defer(const DrawList& pictures) {
     releasePending_ = true;
 }
 
-void PictureCache::EndFrame() {
+void PictureCache::BeginFrame(const DrawList& frame) {
+    textures_.NextFrame();
     if (!releasePending_) return;
     releasePending_ = false;
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        if (frame[i].kind == DrawCommand::Kind::Picture && frame[i].picture.sprite) textures_.Find(frame[i].picture.sprite.info());
+    }
     textures_.EraseUnused([this](const PictureInfo* picture, const Entry&) {
         return std::binary_search(scene_.begin(), scene_.end(), picture);
     });

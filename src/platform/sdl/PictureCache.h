@@ -7,12 +7,13 @@
 // each into a texture on the drawing thread as soon as it is done. A scene's other pictures (not
 // shown yet) are put aside with Defer and rasterised a share at a time by
 // PrepareDeferred, frame by frame after the scene's first, while it runs.
-// Pictures belong to the scenes that show them: at the end of a scene's
-// first frame (EndFrame after Defer) the textures of pictures that the new
-// scene neither has nor drew in that frame are let go; what stays on
-// screen from one scene to the next (the interface) is drawn there and
-// stays. Beyond the bounds the least recently drawn textures are dropped,
-// never one the current frame (BeginFrame) has drawn. A picture that cannot
+// Pictures belong to the scenes that show them: when a scene's first
+// frame begins (BeginFrame after Defer) the textures of pictures that the
+// new scene neither has nor draws in that frame are let go, before its new
+// pictures are rasterised; what stays on screen from one scene to the next
+// (the interface) is drawn there and stays. Beyond the bounds the least
+// recently drawn textures are dropped, never one the current frame draws.
+// A picture that cannot
 // be loaded is reported once and drawn as a magenta and white checker.
 // The cache may be made before its renderer (Attach gives it one): pictures
 // are then rasterised while the renderer is being made.
@@ -62,14 +63,13 @@ public:
         }
         RunJobs();
     }
-    // A frame begins: what it draws stays whatever the bounds.
-    void BeginFrame() { textures_.NextFrame(); }
-    // A frame is drawn: after a Defer, the textures that neither its
-    // pictures nor this frame use are let go.
-    void EndFrame();
+    // A frame begins: what it draws stays whatever the bounds. After a
+    // Defer, the textures that neither the scene's pictures nor this
+    // frame's use are let go.
+    void BeginFrame(const DrawList& frame);
     // A new scene's pictures: puts them aside (replacing those put aside
     // before), to be rasterised later at the sizes given; they are the
-    // pictures EndFrame keeps.
+    // pictures the next BeginFrame keeps.
     void Defer(const DrawList& pictures);
     // Rasterises, in parallel, put-aside pictures that still need it, about
     // `pixels` raster pixels of them (at least one picture).
@@ -154,7 +154,7 @@ private:
     };
     std::vector<Deferred> deferred_;  // the next one last
     std::vector<const PictureInfo*> scene_;  // the pictures of the scene that Defer was given, sorted
-    bool releasePending_ = false;  // EndFrame is to let go of other scenes' textures
+    bool releasePending_ = false;  // the next BeginFrame lets go of other scenes' textures
     std::function<void()> pending_;  // RunWhileRasterising's task
     TexturePtr placeholder_;
     std::size_t loads_ = 0;

@@ -209,7 +209,6 @@ SdlBackend::~SdlBackend() {
     floor_.reset();
     layerTexture_.reset();
     frontTexture_.reset();
-    frontStraight_.reset();
     frame_.reset();
     renderer_.reset();
     window_.reset();
@@ -313,7 +312,7 @@ void SdlBackend::Present(const DrawList& frame, const VoiceList& voices) {
     // background, an opening picture) only once its pixels are known to
     // let something through; what lies in front of it is shown either way.
     PictureCache& cache = pictures_->cache();
-    cache.BeginFrame();
+    cache.BeginFrame(frame);  // a new scene's first frame: other scenes' pictures go
     // Made on this thread while the first pictures are rasterised on the others.
     if (rendererPending_) cache.RunWhileRasterising([this] { CreateDrawing(); });
     plan_.Build(frame, w, h, opaque);
@@ -355,11 +354,8 @@ void SdlBackend::Present(const DrawList& frame, const VoiceList& voices) {
     }
     plan_.ShownByCopy(layer.count, layer.frontFrom);
     DrawCommands(frame, plan_, layer.count, layer.frontFrom);
-    if (layer.frontFrom < frame.size()) {
-        SDL_RenderCopy(renderer_.get(), frontStraight_ ? frontStraight_.get() : frontTexture_.get(), nullptr, nullptr);
-    }
+    if (layer.frontFrom < frame.size()) SDL_RenderCopy(renderer_.get(), frontTexture_.get(), nullptr, nullptr);
     FinishFrame();
-    cache.EndFrame();  // a new scene's first frame: other scenes' pictures go
 
     // The scene's pictures not shown yet, a share a frame from the frame
     // after its first on (the first is shown, and screenshot, without them).
@@ -402,19 +398,14 @@ bool SdlBackend::DrawFrontLayer(const DrawList& frame, FramePlan& plan, std::siz
     if (!frontTexture_) {
         // Drawn into clear pixels with the usual blending, the picture holds
         // its colours premultiplied by their alpha; it goes over the frame
-        // as such. A renderer without that blending (software) is given the
-        // same pixels in straight alpha, in a picture of their own.
+        // as such. A renderer without that blending (software) has its
+        // pixels turned into straight alpha, in place, and blends them so.
         frontTexture_ = MakeLayerTexture(box.width(), box.height());
         const SDL_BlendMode premultiplied =
             SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-        frontStraight_.reset();
-        if (frontTexture_ && SDL_SetTextureBlendMode(frontTexture_.get(), premultiplied) != 0) {
-            frontStraight_.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, box.width(),
-                                                   box.height()));
-            if (frontStraight_) SDL_SetTextureBlendMode(frontStraight_.get(), SDL_BLENDMODE_BLEND);
-            else frontTexture_.reset();
-        }
+        frontStraight_ = frontTexture_ && SDL_SetTextureBlendMode(frontTexture_.get(), premultiplied) != 0;
+        if (frontStraight_ && SDL_SetTextureBlendMode(frontTexture_.get(), SDL_BLENDMODE_BLEND) != 0) frontTexture_.reset();
     }
     if (!frontTexture_) return false;
     int w = 0;
@@ -436,7 +427,7 @@ bool SdlBackend::DrawFrontLayer(const DrawList& frame, FramePlan& plan, std::siz
 
 bool SdlBackend::StraightenFrontLayer() {
     // A band of rows at a time: read back, each colour divided by its
-    // alpha, written into the straight picture.
+    // alpha, written back.
     SDL_Renderer* r = renderer_.get();
     const int width = space_.letterbox.width();
     const int height = space_.letterbox.height();
@@ -446,7 +437,7 @@ bool SdlBackend::StraightenFrontLayer() {
         const int pitch = width * 4;
         if (SDL_RenderReadPixels(r, &band, SDL_PIXELFORMAT_ARGB8888, frontBand_.data(), pitch) != 0) return false;
         for (std::size_t i = 0; i < static_cast<std::size_t>(band.w) * band.h; ++i) frontBand_[i] = Straight(frontBand_[i]);
-        if (SDL_UpdateTexture(frontStraight_.get(), &band, frontBand_.data(), pitch) != 0) return false;
+        if (SDL_UpdateTexture(frontTexture_.get(), &band, frontBand_.data(), pitch) != 0) return false;
     }
     return true;
 }

@@ -125,7 +125,7 @@ private:
     // Draws the commands from `from` on into the front layer's picture, as
     // the plan says; false when there can be none.
     bool DrawFrontLayer(const DrawList& frame, FramePlan& plan, std::size_t from);
-    // Copies the front layer just drawn into its straight-alpha picture.
+    // Turns the front layer just drawn into straight alpha.
     bool StraightenFrontLayer();
     // A render target of that size (null when the renderer has none).
     TexturePtr MakeLayerTexture(int width, int height);
@@ -148,9 +148,9 @@ private:
     FramePlan layerPlan_;      // the static layer's own commands
     TexturePtr layerTexture_;  // the static back layer, drawn once, copied each frame
     TexturePtr frontTexture_;  // the static front layer, premultiplied
-    // The same in straight alpha, where the renderer cannot blend a
-    // premultiplied picture (software), and the band it is made through.
-    TexturePtr frontStraight_;
+    // Kept in straight alpha, where the renderer cannot blend a
+    // premultiplied picture (software), and the band it is turned through.
+    bool frontStraight_ = false;
     std::vector<std::uint32_t> frontBand_;
     std::vector<const void*> textIds_;  // per command: its text's rendered picture
     bool deferredWait_ = false;  // pictures were put aside for after the next frame

@@ -224,9 +224,15 @@ TEST_F(PictureCacheTest, AMissingPictureIsReportedOnceAndNotRetried) {
 
 // A frame that draws each picture at its side, as the backend does.
 std::size_t TexturesAfterFrame(engine::PictureCache& cache, const std::vector<std::pair<engine::Sprite, float>>& drawn) {
-    cache.BeginFrame();
+    engine::DrawList frame;
+    for (const auto& [sprite, side] : drawn) {
+        auto& p = frame.Add(engine::DrawCommand::Kind::Picture).picture;
+        p = {};
+        p.sprite = sprite;
+        p.size = {side, side};
+    }
+    cache.BeginFrame(frame);
     for (const auto& [sprite, side] : drawn) EXPECT_NE(cache.Get(sprite, side, side), nullptr);
-    cache.EndFrame();
     return cache.size();
 }
 
@@ -241,8 +247,8 @@ engine::DrawList ScenePictures(const std::vector<engine::Sprite>& sprites) {
     return scene;
 }
 
-// At a new scene's first frame the textures of pictures it neither has
-// nor draws go; what it has (not drawn yet) and what it draws (the
+// When a new scene's first frame begins the textures of pictures it
+// neither has nor draws go; what it has (not drawn yet) and what it draws (the
 // interface, shown in every scene) stay.
 TEST_F(PictureCacheTest, ASceneThatUnloadsTakesItsPicturesAlong) {
     const engine::Sprite white(test::TestPicture("white.svg"));
