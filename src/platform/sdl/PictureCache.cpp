@@ -254,30 +254,58 @@ void PictureCache::RunJobs() {
         }
     };
     std::vector<std::thread> threads;
+    rasterisersStarted_ = 0;
+    bool taskDone = false;
+    std::mutex taskLock;
+    std::condition_variable taskSignal;
+    auto counted = [&] {
+        ++rasterisersStarted_;
+        work();
+    };
     if (pending_ && cores > 1) {
         // This thread has a task to do first (making the renderer): a lead
-        // thread reads and plans the pictures and rasterises them with as
-        // many others as there are cores meanwhile.
+        // thread reads and plans the pictures and rasterises them meanwhile
+        // with a quarter of the cores, so as not to slow the driver's
+        // start down; the other rasterisers join once the task is done.
         threads.emplace_back([&] {
             plan();
             std::vector<std::thread> others;
             const std::size_t workers = std::min(tasks_.size(), cores);
+            rasterisers_ = workers;
+            const std::size_t early = std::max<std::size_t>(1, cores / 4);
             others.reserve(workers);
-            for (std::size_t i = 1; i < workers; ++i) others.emplace_back(work);
-            work();
+            for (std::size_t i = 1; i < workers; ++i) {
+                if (i < early) {
+                    others.emplace_back(counted);
+                    continue;
+                }
+                others.emplace_back([&] {
+                    std::unique_lock<std::mutex> hold(taskLock);
+                    taskSignal.wait(hold, [&] { return taskDone; });
+                    hold.unlock();
+                    counted();
+                });
+            }
+            counted();
             for (auto& t : others) t.join();
         });
     } else {
         plan();
         const std::size_t workers = std::min(tasks_.size(), cores);
+        rasterisers_ = std::max<std::size_t>(workers, 1);
         if (workers > 1) {
             threads.reserve(workers);
-            for (std::size_t i = 0; i < workers; ++i) threads.emplace_back(work);
+            for (std::size_t i = 0; i < workers; ++i) threads.emplace_back(counted);
         } else {
-            work();  // one piece, or one core: here, before the task
+            counted();  // one piece, or one core: here, before the task
         }
     }
     RunPending();
+    {
+        const std::lock_guard<std::mutex> hold(taskLock);
+        taskDone = true;
+    }
+    taskSignal.notify_all();
     if (threads.empty()) {
         for (Job& job : jobs_) Upload(job);
     } else {

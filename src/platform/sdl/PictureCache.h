@@ -16,7 +16,8 @@
 // A picture that cannot
 // be loaded is reported once and drawn as a magenta and white checker.
 // The cache may be made before its renderer (Attach gives it one): pictures
-// are then rasterised while the renderer is being made.
+// are then rasterised while the renderer is being made, on a quarter of the
+// cores until it is made (not to slow the driver's start), on all after.
 #pragma once
 
 #include "platform/core/DrawList.h"
@@ -26,6 +27,7 @@
 #include "platform/sdl/SvgRaster.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <string>
@@ -93,6 +95,11 @@ public:
     // How many times a picture's texture was replaced by a new one (drawn
     // larger): what was drawn with the old one looks different now.
     std::size_t replacements() const { return replacements_; }
+    // The threads that rasterised the last pictures, and how many of them
+    // have begun (while a task given to RunWhileRasterising runs, a quarter
+    // of the cores at most; all of them once it is done).
+    std::size_t rasterisers() const { return rasterisers_; }
+    std::size_t rasterisersStarted() const { return rasterisersStarted_; }
 
 private:
     struct Entry {
@@ -159,6 +166,8 @@ private:
     TexturePtr placeholder_;
     std::size_t loads_ = 0;
     std::size_t replacements_ = 0;
+    std::size_t rasterisers_ = 0;
+    std::atomic<std::size_t> rasterisersStarted_{0};
 };
 
 }  // namespace engine

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <thread>
 #include <string>
 #include <utility>
 #include <vector>
@@ -125,9 +127,11 @@ TEST(PictureCacheWithoutRenderer, RunsItsTaskWhileRasterisingAndMakesTexturesAft
         engine::PictureCache cache(nullptr);
         int runs = 0;
         std::size_t loadsWhenRun = 99;
+        std::size_t rasterisingWhenRun = 99;
         cache.RunWhileRasterising([&] {
             ++runs;
             loadsWhenRun = cache.loads();
+            rasterisingWhenRun = cache.rasterisersStarted();
             renderer.reset(SDL_CreateSoftwareRenderer(target.get()));
             cache.Attach(renderer.get());
         });
@@ -139,6 +143,9 @@ TEST(PictureCacheWithoutRenderer, RunsItsTaskWhileRasterisingAndMakesTexturesAft
         EXPECT_NE(cache.Placeholder(), nullptr);
         if (!withPictures) continue;
         EXPECT_EQ(loadsWhenRun, 0u) << "the task runs before any texture is made";
+        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        EXPECT_LE(rasterisingWhenRun, std::max<std::size_t>(1, cores / 4)) << "a quarter of the cores while the task runs";
+        EXPECT_EQ(cache.rasterisersStarted(), cache.rasterisers()) << "all of them after it";
         EXPECT_EQ(cache.loads(), 2u);
         EXPECT_NE(cache.Get(white, 120.0f, 120.0f), nullptr);
         EXPECT_NE(cache.Get(twoTone, 600.0f, 600.0f), nullptr);
