@@ -202,6 +202,10 @@ void PictureCache::PrepareDeferred(long long pixels) {
     jobs_.clear();
     long long planned = 0;
     while (!deferred_.empty() && (jobs_.empty() || planned < pixels)) {
+        if (textures_.cost() + static_cast<std::size_t>(planned) >= kMaxPixels) {
+            deferred_.clear();  // no room left: the rest when they are shown
+            break;
+        }
         const Deferred next = deferred_.back();
         deferred_.pop_back();
         planned += AddJob(next.sprite, next.size.x, next.size.y);

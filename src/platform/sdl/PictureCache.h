@@ -74,7 +74,8 @@ public:
     // pictures the next BeginFrame keeps.
     void Defer(const DrawList& pictures);
     // Rasterises, in parallel, put-aside pictures that still need it, about
-    // `pixels` raster pixels of them (at least one picture).
+    // `pixels` raster pixels of them (at least one picture), while the
+    // textures are within their bound; the others once they are shown.
     void PrepareDeferred(long long pixels);
     // Whether pictures put aside are still to be rasterised.
     bool deferred() const { return !deferred_.empty(); }

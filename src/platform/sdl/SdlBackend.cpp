@@ -18,6 +18,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string_view>
 
 namespace engine {
@@ -110,6 +113,17 @@ MadeRenderer CreateRenderer(SDL_Window* window, const std::string& wanted, bool 
     return {CreateSoftwareRenderer(window, present), {}};
 }
 
+// Pictures' pixels (rasterised pictures, the software renderer's textures,
+// screenshots) are large blocks. Freed, glibc would keep them in its heap
+// for later (its bar for giving a block back to the system rises with
+// every large block freed), so a round held on to every scene's pictures;
+// from 1 MiB on, each is given back to the system when it goes.
+void GiveLargeBlocksBack() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
+}
+
 }  // namespace
 
 bool IsSoftwareOpenGl(std::string_view driver) {
@@ -157,6 +171,7 @@ SdlBackend::SdlBackend(const SdlOptions& options)
       wantedRenderer_(WantedRenderer(options.renderer)),
       contentDir_(options.contentDir),
       libraries_(options.offscreen) {
+    GiveLargeBlocksBack();
     plan_.SetEnabled(options.planFrames);
     layerPlan_.SetEnabled(options.planFrames);
     if (libraries_.sdl && CreateOutput(options)) {

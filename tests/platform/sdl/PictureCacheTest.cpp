@@ -291,4 +291,23 @@ TEST_F(PictureCacheTest, BeyondItsBoundDropsTheLeastRecentlyDrawnNeverThisFrames
     EXPECT_EQ(cache_->loads(), 3u) << "a frame over the bound does not rasterise its pictures again";
 }
 
+// Pictures put aside are rasterised ahead only while the textures are
+// within their bound; past it, each waits until it is shown.
+TEST_F(PictureCacheTest, PicturesPutAsideWaitWhenTheBoundIsReached) {
+    const engine::Sprite white(test::TestPicture("white.svg"));
+    const engine::Sprite twoTone(test::TestPicture("two_tone.svg"));
+    const engine::Sprite clear(test::TestPicture("clear_bottom.svg"));
+    const float full = static_cast<float>(engine::PictureCache::kMaxSide);
+    engine::DrawList scene = ScenePictures({twoTone, clear});
+    scene.Add(engine::DrawCommand::Kind::Picture).picture = {};
+    scene[2].picture.sprite = white;
+    scene[2].picture.size = {full, full};
+    cache_->Defer(scene);
+    EXPECT_EQ(TexturesAfterFrame(*cache_, {{white, full}}), 1u);  // the bound, drawn
+    cache_->PrepareDeferred(1000000);
+    EXPECT_FALSE(cache_->deferred());
+    EXPECT_EQ(cache_->loads(), 1u) << "nothing rasterised ahead";
+    EXPECT_EQ(TexturesAfterFrame(*cache_, {{white, full}, {twoTone, 64.0f}}), 2u) << "once shown, it is";
+}
+
 }  // namespace
