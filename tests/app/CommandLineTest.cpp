@@ -177,6 +177,11 @@ TEST_F(CommandLineTest, NamesTheCodeAndTheContentDisagreeOnStopTheStartWithOneLi
 // The renderer asked for draws, said in one information line; without
 // the option the line says why the one chosen draws.
 TEST_F(CommandLineTest, TheRendererAskedForDrawsAndOneLineSaysWhichAndWhy) {
+    // SDL's render-driver hint would ask too: the program chooses here.
+    const char* hint = std::getenv("SDL_RENDER_DRIVER");
+    const bool hinted = hint != nullptr;
+    const std::string kept = hinted ? hint : "";
+    unsetenv("SDL_RENDER_DRIVER");
     std::ofstream(dir / "shot.txt") << "frames 2\nscreenshot " << (dir / "shot.png").string() << "\n";
     const std::string shot = " --offscreen --verbose --size 320x180 --script " + (dir / "shot.txt").string();
     const std::pair<std::string, std::string> cases[] = {
@@ -200,4 +205,5 @@ TEST_F(CommandLineTest, TheRendererAskedForDrawsAndOneLineSaysWhichAndWhy) {
         EXPECT_EQ(said, 1);
         EXPECT_TRUE(fs::exists(dir / "shot.png"));
     }
+    if (hinted) setenv("SDL_RENDER_DRIVER", kept.c_str(), 1);
 }
