@@ -51,6 +51,9 @@ std::vector<Figure> Figures() {
         {"BM_Frame1000Behaviours/sprites:1", "the same with a sprite on each, headless (no draw list)", "none",
          Show::Time, {"under 50 µs, no allocation", "", 50.0, false, true}},
         {"BM_Frame1000Behaviours/sprites:2", "the same with the draw list built", "none", Show::Time},
+        {"BM_FrameDrawList/objects:1000", "the same, draw list built, at 1,000 objects", "none", Show::Time},
+        {"BM_FrameDrawList/objects:10000", "the same at 10,000 objects", "none", Show::Time},
+        {"BM_FrameDrawList/objects:100000", "the same at 100,000 objects", "none", Show::Time},
         {"BM_HeadlessPlayground", "test playground, headless", "none", Show::Time},
     };
     static std::array<std::string, std::size(kHeadlessScenes)> names, whats;
@@ -201,10 +204,18 @@ std::string Measured() {
 
 }  // namespace
 
-FiguresReporter::FiguresReporter() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_Defaults : OO_Tabular) {}
+FiguresReporter::FiguresReporter() : shown_(*benchmark::CreateDefaultDisplayReporter()) {}
+
+bool FiguresReporter::ReportContext(const Context& context) {
+    shown_.SetOutputStream(&GetOutputStream());
+    shown_.SetErrorStream(&GetErrorStream());
+    return shown_.ReportContext(context);
+}
+
+void FiguresReporter::Finalize() { shown_.Finalize(); }
 
 void FiguresReporter::ReportRuns(const std::vector<Run>& runs) {
-    ConsoleReporter::ReportRuns(runs);
+    shown_.ReportRuns(runs);
     for (const Run& run : runs) {
         if (!run.error_occurred && run.run_type == Run::RT_Iteration) runs_.push_back(run);
     }

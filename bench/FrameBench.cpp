@@ -2,7 +2,8 @@
 // behaviour and a running tween (without a sprite; with a sprite each,
 // headless: no draw list; with a sprite each and the draw list built, as
 // when something draws it), and a headless run of the test playground
-// scene. Reports heap allocations per frame once the scene runs.
+// scene; the frame with the draw list at 1,000, 10,000 and 100,000
+// objects. Reports heap allocations per frame once the scene runs.
 #include "AllocationCounter.h"
 #include "platform/core/Engine.h"
 #include "platform/core/RenderSystem.h"
@@ -24,8 +25,8 @@ public:
     float phase = 0.0f;
 };
 
-void Populate(engine::Engine& engine, bool withSprites) {
-    for (int i = 0; i < 1000; ++i) {
+void Populate(engine::Engine& engine, bool withSprites, int count = 1000) {
+    for (int i = 0; i < count; ++i) {
         engine::GameObject* o = engine.CreateObject("Object");
         o->AddComponent<Wobble>();
         if (withSprites) o->AddComponent<engine::SpriteRenderer>()->sortingOrder = i % 7;
@@ -54,6 +55,16 @@ void BM_Frame1000Behaviours(benchmark::State& state) {
     state.SetLabel(state.range(0) == 0 ? "no sprites" : state.range(0) == 1 ? "sprites, headless" : "sprites, draw list built");
 }
 BENCHMARK(BM_Frame1000Behaviours)->DenseRange(0, 2)->ArgName("sprites")->Unit(benchmark::kMicrosecond);
+
+// The same objects, sprites and draw list at 1,000, 10,000 and 100,000:
+// a frame should cost about ten times more for ten times the objects.
+void BM_FrameDrawList(benchmark::State& state) {
+    engine::Engine engine;
+    Populate(engine, true, static_cast<int>(state.range(0)));
+    engine.FindSystem<engine::RenderSystem>()->KeepDrawList();
+    RunFrames(state, engine);
+}
+BENCHMARK(BM_FrameDrawList)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("objects")->Unit(benchmark::kMicrosecond);
 
 // The test playground (buttons, a text, a collider) run headless.
 void BM_HeadlessPlayground(benchmark::State& state) {

@@ -81,12 +81,11 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         if (offscreen) out << "screenshot " << (dir / "first.png").string() << "\n";
         out << "quit\n";
     }
-    if (software) setenv("SDL_RENDER_DRIVER", "software", 1);
     bench::FrameTimes times(64);
     double peak = 0.0;
     std::vector<std::string> program{CARMAKEOVER_BIN, offscreen ? "--offscreen" : "--headless", "--script", script,
                                      "--data-dir", (dir / "data").string(), "--content", GAME_CONTENT_DIR};
-    if (offscreen) program.insert(program.end(), {"--size", size});
+    if (offscreen) program.insert(program.end(), {"--size", size, "--renderer", software ? "software" : "opengl"});
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(dir / "data");  // a first run every time
@@ -104,7 +103,6 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     measured.insert(measured.end(), program.begin(), program.end());
     fs::remove_all(dir / "data");
     if (fs::exists("/usr/bin/time") && RunProgram(measured).status == 0) peak = PeakKiBFrom(peakFile) / 1024.0;
-    if (software) unsetenv("SDL_RENDER_DRIVER");
     times.Report(state);
     state.counters["peak_rss_MiB"] = peak;
     state.counters["binary_MiB"] = static_cast<double>(fs::file_size(CARMAKEOVER_BIN)) / (1024.0 * 1024.0);

@@ -31,6 +31,8 @@ declare -A checks=(
   ["./build/release/carmakeover --offscreen --script docs/examples/first_run.txt --trace /tmp/carmakeover-run/trace.jsonl --data-dir /tmp/carmakeover-run/data"]=check_first_run_traced
   ["cmake --preset release && cmake --build build/release"]=check_builds
   ["./build/release/bench/benchmarks"]=check_benchmarks
+  ["bash tools/bench_figures.sh"]=check_bench_figures
+  ["python3 bench/ratios.py ./build/release/bench/benchmarks --docs docs/benchmarks.md"]=check_ratios
   ["python3 tools/scenes/make_scenes.py"]=check_generator
   ["python3 tools/art/gen.py"]=check_generator
   ["bash tools/sounds/make_sounds.sh"]=check_sounds
@@ -194,6 +196,17 @@ check_benchmarks() {  # every benchmark, as written (about a minute); the rows i
       fail "'$1' prints a figure that docs/benchmarks.md does not show: $row"
   done < <(sed -n '/^Figures for docs\/benchmarks.md/,$p' "$work/out.log" | grep '^| .* | `BM_' | cut -d'|' -f1-4)
   [ "$shown" -eq 1 ] || fail "'$1' printed no figure rows"
+}
+
+check_bench_figures() {  # a quick run regenerates both tables, into a copy of the page
+  bash -c "$1 --out $work/benchmarks.md --benchmark_min_time=0.01" >"$work/out.log" 2>&1 ||
+    { cat "$work/out.log" >&2; fail "'$1' failed"; }
+  grep -q '^| figure | benchmark ' "$work/benchmarks.md" || fail "'$1' wrote no figures table"
+  grep -q '^| ratio | of ' "$work/benchmarks.md" || fail "'$1' wrote no ratios"
+}
+
+check_ratios() {  # the ratios stay under their limits; every row of the page has its figure
+  bash -c "$1" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed: a ratio past its limit, or a figure missing"; }
 }
 
 content_sum() { find content -type f -print0 | sort -z | xargs -0 sha1sum | sha1sum; }

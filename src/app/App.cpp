@@ -238,6 +238,7 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
         sdl.offscreen = options.display == Display::Offscreen;
         sdl.contentDir = options.contentDir;
         sdl.audio = !sdl.offscreen;
+        sdl.renderer = options.renderer;
         // Offscreen the renderer is made while the first frame's pictures are rasterised.
         sdl.rendererWithFirstFrame = sdl.offscreen;
         if (options.width > 0) {

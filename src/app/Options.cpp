@@ -14,7 +14,7 @@ const char* const kUsage =
     "                   [--data-dir DIR] [--seed N] [--fps N] [--size WxH]\n"
     "                   [--scene INDEX|NAME] [--autoplay [loop|ROUNDS]] [--content DIR]\n"
     "                   [--child-play SECONDS [--child-opens OPTION]] [--verbose]\n"
-    "                   [--assisted] [--language CODE]\n";
+    "                   [--assisted] [--language CODE] [--renderer opengl|software]\n";
 
 const std::vector<OptionHelp> kOptionHelp = {
     {"--headless", "", "", "no window, no sound, nothing drawn (tests, scripted runs)"},
@@ -33,6 +33,7 @@ const std::vector<OptionHelp> kOptionHelp = {
     {"--verbose", "", "", "information lines on the terminal too, not only errors"},
     {"--assisted", "", "", "assisted play for this run: a tap does the next step (nothing stored)"},
     {"--language", "CODE", "de", "the grown-ups' words in that language (en, de, fr, es, pt, it; default the device's)"},
+    {"--renderer", "opengl|software", "software", "draw with that renderer (default the fastest here: software where OpenGL is a software driver)"},
 };
 
 std::string HelpText() {
@@ -123,6 +124,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, "--language needs a language code such as en, de or fr"};
             }
             o.language = v;
+        } else if (a == "--renderer") {
+            if (!value(v) || (v != "opengl" && v != "software")) {
+                return {std::nullopt, "--renderer takes opengl or software"};
+            }
+            o.renderer = v;
         } else if (a == "--seed") {
             // Any whole number that fits in 64 bits; a negative one stands for its two's complement.
             std::int64_t negative = 0;

@@ -3,7 +3,7 @@
 //               [--data-dir DIR] [--seed N] [--fps N] [--size WxH]
 //               [--scene INDEX|NAME] [--autoplay [loop|ROUNDS]] [--content DIR]
 //               [--child-play SECONDS [--child-opens OPTION]] [--verbose]
-//               [--assisted] [--language CODE]
+//               [--assisted] [--language CODE] [--renderer opengl|software]
 #pragma once
 
 #include <cstdint>
@@ -41,6 +41,7 @@ struct Options {
     std::string childOpens;  // a drop-down option the child opens first ("FruitOption"), or empty
     bool assisted = false;   // assisted play on for this run, whatever the store says (nothing is stored)
     std::string language;    // the grown-ups' texts' language for this run ("de"); empty: stored or the device's
+    std::string renderer;    // "opengl" or "software"; empty: the fastest here
 };
 
 // The options, or an error message for a command line that cannot be used.

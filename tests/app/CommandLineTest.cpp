@@ -73,6 +73,8 @@ TEST_F(CommandLineTest, EveryUnusableCommandLineExitsWithTwoAndTheUsage) {
         {"--language" + quit, "--language needs a language code such as en, de or fr"},
         {"--language DE" + quit, "--language needs a language code"},
         {"--language xx" + quit, "--language: the game has no language \"xx\" (it has en, de, fr, es, pt, it)"},
+        {"--renderer vulkan" + quit, "--renderer takes opengl or software"},
+        {"--renderer" + quit, "--renderer takes opengl or software"},
         {"--wobble" + quit, "unknown option --wobble"},
         // Numbers that are no number, for every numeric option.
         {"--child-play nan", "--child-play needs a number of seconds"},
@@ -264,4 +266,38 @@ TEST_F(CommandLineTest, NamesTheCodeAndTheContentDisagreeOnStopTheStartWithOneLi
         ASSERT_FALSE(run.lines.empty());
         EXPECT_NE(run.lines.back().find(c.line), std::string::npos) << run.lines.back();
     }
+}
+
+// The renderer asked for draws, said in one information line; without
+// the option the line says why the one chosen draws.
+TEST_F(CommandLineTest, TheRendererAskedForDrawsAndOneLineSaysWhichAndWhy) {
+    // SDL's render-driver hint would ask too: the program chooses here.
+    const char* hint = std::getenv("SDL_RENDER_DRIVER");
+    const bool hinted = hint != nullptr;
+    const std::string kept = hinted ? hint : "";
+    unsetenv("SDL_RENDER_DRIVER");
+    std::ofstream(dir / "shot.txt") << "frames 2\nscreenshot " << (dir / "shot.png").string() << "\n";
+    const std::string shot = " --offscreen --verbose --size 320x180 --script " + (dir / "shot.txt").string();
+    const std::pair<std::string, std::string> cases[] = {
+        {" --renderer opengl", "drawing with the opengl renderer"},
+        {" --renderer software", "drawing with the software renderer"},
+        {"", "drawing with the "},
+    };
+    for (const auto& [asked, line] : cases) {
+        SCOPED_TRACE(asked);
+        fs::remove(dir / "shot.png");
+        const Exit run = Run(shot + asked);
+        EXPECT_EQ(run.code, 0);
+        int said = 0;
+        for (const std::string& l : run.lines) {
+            if (l.find("drawing with the ") == std::string::npos) continue;
+            ++said;
+            EXPECT_NE(l.find(line), std::string::npos) << l;
+            if (asked.empty()) EXPECT_NE(l.find(" renderer ("), std::string::npos) << "chosen here: why, " << l;
+            else EXPECT_EQ(l.find(" renderer ("), std::string::npos) << "asked for: no why, " << l;
+        }
+        EXPECT_EQ(said, 1);
+        EXPECT_TRUE(fs::exists(dir / "shot.png"));
+    }
+    if (hinted) setenv("SDL_RENDER_DRIVER", kept.c_str(), 1);
 }

@@ -60,7 +60,10 @@ void RenderSystem::PrepareScenePictures() {
 }
 
 void RenderSystem::DrawWorld() {
-    world_.clear();
+    // The drawers in creation order with their keys; when they are the
+    // same as the last frame's (nothing made, removed, hidden or moved to
+    // another layer or order), the last frame's sorted order serves again.
+    unsorted_.clear();
     const auto& components = Engine::Current().components();
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i];
@@ -70,9 +73,17 @@ void RenderSystem::DrawWorld() {
         const long long key = (static_cast<long long>(drawer->drawLayer()) << 48) +
                               ((static_cast<long long>(drawer->drawOrder()) + (1LL << 23)) << 24) +
                               static_cast<long long>(i);
-        world_.push_back({key, drawer});
+        unsorted_.push_back({key, drawer});
     }
-    std::sort(world_.begin(), world_.end(), [](const Sorted& a, const Sorted& b) { return a.key < b.key; });
+    const bool same = unsorted_.size() == lastUnsorted_.size() &&
+                      std::equal(unsorted_.begin(), unsorted_.end(), lastUnsorted_.begin(),
+                                 [](const Sorted& a, const Sorted& b) { return a.key == b.key && a.drawer == b.drawer; });
+    if (!same) {
+        lastUnsorted_.swap(unsorted_);
+        world_ = lastUnsorted_;
+        std::sort(world_.begin(), world_.end(), [](const Sorted& a, const Sorted& b) { return a.key < b.key; });
+        ++worldSorts_;
+    }
     for (const Sorted& s : world_) s.drawer->AppendDraws(frame_);
 }
 

@@ -1,6 +1,7 @@
 // RenderSystem: the render step of the frame. Builds the frame's DrawList
 // (world drawers by sorting layer and order, then the canvases, then the
-// immediate-mode pass, then overlays such as advertisements) and hands it
+// immediate-mode pass, then overlays such as advertisements; the world's
+// drawers are sorted again only when they change) and hands it
 // to the backend, if one is attached. Without a backend the list is built
 // only when someone reads it (KeepDrawList: tests, offscreen screenshots);
 // a headless run builds none. After a scene load the backend is asked once
@@ -29,6 +30,9 @@ public:
     void SetBackend(Backend* backend) { backend_ = backend; }
     // Builds the draw list every frame even without a backend (for frame()).
     void KeepDrawList(bool keep = true) { keepDrawList_ = keep; }
+    // How many times the world's drawers have been sorted: only when they
+    // or their layers and orders changed since the frame before.
+    std::size_t worldSorts() const { return worldSorts_; }
 
 private:
     void DrawWorld();
@@ -43,7 +47,10 @@ private:
     DrawList frame_;
     DrawList scenePictures_;
     std::uint64_t preparedScene_ = 0;  // the scene load whose pictures the backend has
-    std::vector<Sorted> world_;
+    std::vector<Sorted> world_;         // the world's drawers, sorted
+    std::vector<Sorted> unsorted_;      // this frame's, in creation order
+    std::vector<Sorted> lastUnsorted_;  // those world_ was sorted from
+    std::size_t worldSorts_ = 0;
     std::vector<GameObject*> canvasObjects_;
     std::vector<Overlay> overlays_;
     Backend* backend_ = nullptr;

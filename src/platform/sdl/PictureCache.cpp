@@ -174,18 +174,38 @@ bool PictureCache::Drawable(const DrawCommand& command) {
 
 void PictureCache::Defer(const DrawList& pictures) {
     deferred_.clear();
+    scene_.clear();
     for (std::size_t i = pictures.size(); i-- > 0;) {
         const DrawCommand& command = pictures[i];
         if (command.kind != DrawCommand::Kind::Picture || !command.picture.sprite) continue;
+        scene_.push_back(command.picture.sprite.info());
         if (command.picture.size.x == 0.0f || command.picture.size.y == 0.0f) continue;
         deferred_.push_back({command.picture.sprite, command.picture.size});
     }
+    std::sort(scene_.begin(), scene_.end());
+    releasePending_ = true;
+}
+
+void PictureCache::BeginFrame(const DrawList& frame) {
+    textures_.NextFrame();
+    if (!releasePending_) return;
+    releasePending_ = false;
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        if (frame[i].kind == DrawCommand::Kind::Picture && frame[i].picture.sprite) textures_.Find(frame[i].picture.sprite.info());
+    }
+    textures_.EraseUnused([this](const PictureInfo* picture, const Entry&) {
+        return std::binary_search(scene_.begin(), scene_.end(), picture);
+    });
 }
 
 void PictureCache::PrepareDeferred(long long pixels) {
     jobs_.clear();
     long long planned = 0;
     while (!deferred_.empty() && (jobs_.empty() || planned < pixels)) {
+        if (textures_.cost() + static_cast<std::size_t>(planned) >= kMaxPixels) {
+            deferred_.clear();  // no room left: the rest when they are shown
+            break;
+        }
         const Deferred next = deferred_.back();
         deferred_.pop_back();
         planned += AddJob(next.sprite, next.size.x, next.size.y);
@@ -238,30 +258,58 @@ void PictureCache::RunJobs() {
         }
     };
     std::vector<std::thread> threads;
+    rasterisersStarted_ = 0;
+    bool taskDone = false;
+    std::mutex taskLock;
+    std::condition_variable taskSignal;
+    auto counted = [&] {
+        ++rasterisersStarted_;
+        work();
+    };
     if (pending_ && cores > 1) {
         // This thread has a task to do first (making the renderer): a lead
-        // thread reads and plans the pictures and rasterises them with as
-        // many others as there are cores meanwhile.
+        // thread reads and plans the pictures and rasterises them meanwhile
+        // with a quarter of the cores, so as not to slow the driver's
+        // start down; the other rasterisers join once the task is done.
         threads.emplace_back([&] {
             plan();
             std::vector<std::thread> others;
             const std::size_t workers = std::min(tasks_.size(), cores);
+            rasterisers_ = workers;
+            const std::size_t early = std::max<std::size_t>(1, cores / 4);
             others.reserve(workers);
-            for (std::size_t i = 1; i < workers; ++i) others.emplace_back(work);
-            work();
+            for (std::size_t i = 1; i < workers; ++i) {
+                if (i < early) {
+                    others.emplace_back(counted);
+                    continue;
+                }
+                others.emplace_back([&] {
+                    std::unique_lock<std::mutex> hold(taskLock);
+                    taskSignal.wait(hold, [&] { return taskDone; });
+                    hold.unlock();
+                    counted();
+                });
+            }
+            counted();
             for (auto& t : others) t.join();
         });
     } else {
         plan();
         const std::size_t workers = std::min(tasks_.size(), cores);
+        rasterisers_ = std::max<std::size_t>(workers, 1);
         if (workers > 1) {
             threads.reserve(workers);
-            for (std::size_t i = 0; i < workers; ++i) threads.emplace_back(work);
+            for (std::size_t i = 0; i < workers; ++i) threads.emplace_back(counted);
         } else {
-            work();  // one piece, or one core: here, before the task
+            counted();  // one piece, or one core: here, before the task
         }
     }
     RunPending();
+    {
+        const std::lock_guard<std::mutex> hold(taskLock);
+        taskDone = true;
+    }
+    taskSignal.notify_all();
     if (threads.empty()) {
         for (Job& job : jobs_) Upload(job);
     } else {

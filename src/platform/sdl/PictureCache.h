@@ -6,11 +6,18 @@
 // all cores (a large one is cut into bands drawn side by side), and turns
 // each into a texture on the drawing thread as soon as it is done. A scene's other pictures (not
 // shown yet) are put aside with Defer and rasterised a share at a time by
-// PrepareDeferred, frame by frame after the scene's first, while it runs. The least recently
-// used textures are dropped when there are too many. A picture that cannot
+// PrepareDeferred, frame by frame after the scene's first, while it runs.
+// Pictures belong to the scenes that show them: when a scene's first
+// frame begins (BeginFrame after Defer) the textures of pictures that the
+// new scene neither has nor draws in that frame are let go, before its new
+// pictures are rasterised; what stays on screen from one scene to the next
+// (the interface) is drawn there and stays. Beyond the bounds the least
+// recently drawn textures are dropped, never one the current frame draws.
+// A picture that cannot
 // be loaded is reported once and drawn as a magenta and white checker.
 // The cache may be made before its renderer (Attach gives it one): pictures
-// are then rasterised while the renderer is being made.
+// are then rasterised while the renderer is being made, on a quarter of the
+// cores until it is made (not to slow the driver's start), on all after.
 #pragma once
 
 #include "platform/core/DrawList.h"
@@ -19,6 +26,8 @@
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SvgRaster.h"
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <string>
@@ -29,7 +38,8 @@ namespace engine {
 class PictureCache {
 public:
     static constexpr std::size_t kMaxTextures = 256;
-    static constexpr std::size_t kMaxPixels = 64u * 1024u * 1024u;  // 256 MiB of RGBA
+    // 64 MiB of RGBA: a tablet's share for pictures at 1920 x 1080.
+    static constexpr std::size_t kMaxPixels = 16u * 1024u * 1024u;
     static constexpr int kMaxSide = 4096;
 
     // A null renderer: none yet; textures are made once Attach has given one.
@@ -55,11 +65,17 @@ public:
         }
         RunJobs();
     }
-    // Puts the pictures of this list aside (replacing those put aside
-    // before), to be rasterised later at the sizes given.
+    // A frame begins: what it draws stays whatever the bounds. After a
+    // Defer, the textures that neither the scene's pictures nor this
+    // frame's use are let go.
+    void BeginFrame(const DrawList& frame);
+    // A new scene's pictures: puts them aside (replacing those put aside
+    // before), to be rasterised later at the sizes given; they are the
+    // pictures the next BeginFrame keeps.
     void Defer(const DrawList& pictures);
     // Rasterises, in parallel, put-aside pictures that still need it, about
-    // `pixels` raster pixels of them (at least one picture).
+    // `pixels` raster pixels of them (at least one picture), while the
+    // textures are within their bound; the others once they are shown.
     void PrepareDeferred(long long pixels);
     // Whether pictures put aside are still to be rasterised.
     bool deferred() const { return !deferred_.empty(); }
@@ -73,11 +89,18 @@ public:
     SDL_Texture* Placeholder() const { return placeholder_.get(); }
 
     std::size_t size() const { return textures_.size(); }
+    // Whether the picture has a texture now.
+    bool Holds(const Sprite& sprite) const { return textures_.Contains(sprite.info()); }
     // How many rasterisations and loads there have been.
     std::size_t loads() const { return loads_; }
     // How many times a picture's texture was replaced by a new one (drawn
     // larger): what was drawn with the old one looks different now.
     std::size_t replacements() const { return replacements_; }
+    // The threads that rasterised the last pictures, and how many of them
+    // have begun (while a task given to RunWhileRasterising runs, a quarter
+    // of the cores at most; all of them once it is done).
+    std::size_t rasterisers() const { return rasterisers_; }
+    std::size_t rasterisersStarted() const { return rasterisersStarted_; }
 
 private:
     struct Entry {
@@ -138,10 +161,14 @@ private:
         Vec2 size;
     };
     std::vector<Deferred> deferred_;  // the next one last
+    std::vector<const PictureInfo*> scene_;  // the pictures of the scene that Defer was given, sorted
+    bool releasePending_ = false;  // the next BeginFrame lets go of other scenes' textures
     std::function<void()> pending_;  // RunWhileRasterising's task
     TexturePtr placeholder_;
     std::size_t loads_ = 0;
     std::size_t replacements_ = 0;
+    std::size_t rasterisers_ = 0;
+    std::atomic<std::size_t> rasterisersStarted_{0};
 };
 
 }  // namespace engine

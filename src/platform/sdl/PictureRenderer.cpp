@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 
+// How far inside its texture's edges a triangle's texture coordinates stay.
+constexpr float kEdgeTexels = 1.0f;
+
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
@@ -99,10 +102,21 @@ void PictureRenderer::DrawFan(const DrawPicture& p, SDL_Texture* texture, SDL_Co
     if (fan.size() < 3) return;
     vertices_.clear();
     indices_.clear();
+    // Texture coordinates stay a texel inside the edges: SDL's software
+    // triangles (SDL 2.26), mirrored ones above all, can round an edge's
+    // coordinate to a texel outside the texture and read before or after
+    // its pixels.
+    int tw = 1;
+    int th = 1;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const float insetU = std::min(0.5f, kEdgeTexels / static_cast<float>(std::max(tw, 1)));
+    const float insetV = std::min(0.5f, kEdgeTexels / static_cast<float>(std::max(th, 1)));
     for (const Vec2 local : fan) {
         const Vec2 screen = PictureShape::ToScreen(p, local);
         const Vec2 uv = PictureShape::ToTexture(local);
-        vertices_.push_back(SDL_Vertex{{screen.x, screen.y}, color, {uv.x, uv.y}});
+        vertices_.push_back(SDL_Vertex{{screen.x, screen.y},
+                                       color,
+                                       {std::clamp(uv.x, insetU, 1.0f - insetU), std::clamp(uv.y, insetV, 1.0f - insetV)}});
     }
     for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) {
         indices_.insert(indices_.end(), {0, i, i + 1});

@@ -19,9 +19,25 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <string_view>
 
 namespace engine {
 namespace {
+
+// Rows a screenshot reads at a time.
+constexpr int kScreenshotBandRows = 64;
+
+// An ARGB pixel of premultiplied colours in straight alpha.
+Uint32 Straight(Uint32 pixel) {
+    const Uint32 a = pixel >> 24;
+    if (a == 0xFFu || a == 0u) return a == 0u ? 0u : pixel;
+    const auto channel = [&](int shift) { return std::min<Uint32>(255u, (((pixel >> shift) & 0xFFu) * 255u + a / 2) / a); };
+    return (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+}
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -34,28 +50,90 @@ int DriverIndex(const std::string& name) {
 }
 
 // The renderer asked for: the option, else SDL's render-driver hint, else
-// OpenGL, which Mesa's llvmpipe draws on a machine without a graphics card.
+// none (empty): the fastest one here is chosen.
 std::string WantedRenderer(const std::string& asked) {
     const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    return !asked.empty() ? asked : hint != nullptr && *hint != '\0' ? hint : "opengl";
+    return !asked.empty() ? asked : hint != nullptr && *hint != '\0' ? hint : std::string();
 }
 
-// That renderer; when it cannot start, one info line and the software renderer.
-SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& wanted, bool vsync) {
-    const Uint32 present = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (wanted != "software") {
-        const int index = DriverIndex(wanted);
-        if (SDL_Renderer* renderer = index >= 0 ? SDL_CreateRenderer(window, index, present) : nullptr) return renderer;
-        const std::string why = index < 0 ? "SDL has no such renderer" : SDL_GetError();
-        Log::Info("the " + wanted + " renderer cannot start (" + why + "); the software renderer draws instead");
+// Whether the machine has a graphics device an OpenGL driver could use
+// (a kernel render node, or NVIDIA's own driver's device).
+bool GraphicsDeviceHere() {
+#if defined(__EMSCRIPTEN__)
+    return true;  // the browser's WebGL
+#else
+    std::error_code none;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", none)) {
+        if (entry.path().filename().string().starts_with("renderD")) return true;
     }
+    return std::filesystem::exists("/dev/nvidia0", none);
+#endif
+}
+
+// The name of the OpenGL driver behind the renderer (GL_RENDERER), or empty.
+std::string OpenGlDriver() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get != nullptr ? get(kGlRenderer) : nullptr;
+    return name != nullptr ? reinterpret_cast<const char*>(name) : std::string();
+}
+
+struct MadeRenderer {
+    SDL_Renderer* renderer = nullptr;
+    std::string why;  // why this one, when it was chosen here
+};
+
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window, Uint32 present) {
     // The software renderer draws into the window's own pixels; SDL would
     // otherwise show those through a second, OpenGL, renderer.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_CreateRenderer(window, DriverIndex("software"), present);
 }
 
+// That renderer; when it cannot start, one info line and the software
+// renderer. None asked for: OpenGL on a graphics device, the software
+// renderer where OpenGL would be a software driver (it draws slower).
+MadeRenderer CreateRenderer(SDL_Window* window, const std::string& wanted, bool vsync) {
+    const Uint32 present = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (wanted.empty() && !GraphicsDeviceHere()) {
+        return {CreateSoftwareRenderer(window, present), "no graphics device: OpenGL would be a software driver"};
+    }
+    const std::string tried = wanted.empty() ? "opengl" : wanted;
+    if (tried != "software") {
+        const int index = DriverIndex(tried);
+        if (SDL_Renderer* renderer = index >= 0 ? SDL_CreateRenderer(window, index, present) : nullptr) {
+            if (!wanted.empty() || tried != "opengl") return {renderer, {}};
+            const std::string driver = OpenGlDriver();
+            if (!IsSoftwareOpenGl(driver)) return {renderer, "OpenGL on " + (driver.empty() ? "an unknown driver" : driver)};
+            SDL_DestroyRenderer(renderer);
+            return {CreateSoftwareRenderer(window, present), "OpenGL here is " + driver + ", a software driver"};
+        }
+        const std::string why = index < 0 ? "SDL has no such renderer" : SDL_GetError();
+        Log::Info("the " + tried + " renderer cannot start (" + why + "); the software renderer draws instead");
+    }
+    return {CreateSoftwareRenderer(window, present), {}};
+}
+
+// Pictures' pixels (rasterised pictures, the software renderer's textures,
+// screenshots) are large blocks. Freed, glibc would keep them in its heap
+// for later (its bar for giving a block back to the system rises with
+// every large block freed), so a round held on to every scene's pictures;
+// from 1 MiB on, each is given back to the system when it goes.
+void GiveLargeBlocksBack() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
+}
+
 }  // namespace
+
+bool IsSoftwareOpenGl(std::string_view driver) {
+    for (const std::string_view software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"}) {
+        if (driver.find(software) != std::string_view::npos) return true;
+    }
+    return false;
+}
 
 std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, bool* noDisplay) {
     auto backend = std::make_unique<SdlBackend>(options);
@@ -117,6 +195,7 @@ SdlBackend::SdlBackend(const SdlOptions& options)
       wantedRenderer_(WantedRenderer(options.renderer)),
       contentDir_(options.contentDir),
       libraries_(options.offscreen) {
+    GiveLargeBlocksBack();
     plan_.SetEnabled(options.planFrames);
     layerPlan_.SetEnabled(options.planFrames);
     if (libraries_.sdl && CreateOutput(options)) {
@@ -133,7 +212,8 @@ SdlBackend::SdlBackend(const SdlOptions& options)
 
 bool SdlBackend::CreateDrawing() {
     rendererPending_ = false;
-    renderer_.reset(CreateRenderer(window_.get(), wantedRenderer_, !offscreen_));
+    MadeRenderer made = CreateRenderer(window_.get(), wantedRenderer_, !offscreen_);
+    renderer_.reset(made.renderer);
     if (!renderer_) {
         Log::Error(std::string("no renderer for the ") + (offscreen_ ? "offscreen drawing" : "window") + ": " +
                    SDL_GetError());
@@ -143,7 +223,7 @@ bool SdlBackend::CreateDrawing() {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
     rendererName_ = info.name != nullptr ? info.name : "unknown";
-    Log::Info("drawing with the " + rendererName_ + " renderer");
+    Log::Info("drawing with the " + rendererName_ + " renderer" + (made.why.empty() ? "" : " (" + made.why + ")"));
     KeepGraphicsDriverLoaded();
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     pictures_->Attach(renderer_.get());
@@ -271,6 +351,7 @@ void SdlBackend::Present(const DrawList& frame, const VoiceList& voices) {
     // background, an opening picture) only once its pixels are known to
     // let something through; what lies in front of it is shown either way.
     PictureCache& cache = pictures_->cache();
+    cache.BeginFrame(frame);  // a new scene's first frame: other scenes' pictures go
     // Made on this thread while the first pictures are rasterised on the others.
     if (rendererPending_) cache.RunWhileRasterising([this] { CreateDrawing(); });
     plan_.Build(frame, w, h, opaque);
@@ -353,16 +434,17 @@ bool SdlBackend::DrawStaticLayer(const DrawList& frame, std::size_t count) {
 bool SdlBackend::DrawFrontLayer(const DrawList& frame, FramePlan& plan, std::size_t from) {
     SDL_Renderer* r = renderer_.get();
     const Letterbox& box = space_.letterbox;
-    if (!frontTexture_ && !frontRefused_) {
+    if (!frontTexture_) {
         // Drawn into clear pixels with the usual blending, the picture holds
         // its colours premultiplied by their alpha; it goes over the frame
-        // as such. Renderers without that blending (software) keep none.
+        // as such. A renderer without that blending (software) has its
+        // pixels turned into straight alpha, in place, and blends them so.
         frontTexture_ = MakeLayerTexture(box.width(), box.height());
         const SDL_BlendMode premultiplied =
             SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-        if (frontTexture_ && SDL_SetTextureBlendMode(frontTexture_.get(), premultiplied) != 0) frontTexture_.reset();
-        frontRefused_ = !frontTexture_;
+        frontStraight_ = frontTexture_ && SDL_SetTextureBlendMode(frontTexture_.get(), premultiplied) != 0;
+        if (frontStraight_ && SDL_SetTextureBlendMode(frontTexture_.get(), SDL_BLENDMODE_BLEND) != 0) frontTexture_.reset();
     }
     if (!frontTexture_) return false;
     int w = 0;
@@ -379,6 +461,23 @@ bool SdlBackend::DrawFrontLayer(const DrawList& frame, FramePlan& plan, std::siz
     SDL_RenderClear(r);
     // What hides a command here lies in front of it, in the same layer.
     DrawCommands(frame, plan, from, frame.size());
+    return !frontStraight_ || StraightenFrontLayer();
+}
+
+bool SdlBackend::StraightenFrontLayer() {
+    // A band of rows at a time: read back, each colour divided by its
+    // alpha, written back.
+    SDL_Renderer* r = renderer_.get();
+    const int width = space_.letterbox.width();
+    const int height = space_.letterbox.height();
+    frontBand_.resize(static_cast<std::size_t>(width) * kScreenshotBandRows);
+    for (int y = 0; y < height; y += kScreenshotBandRows) {
+        const SDL_Rect band{0, y, width, std::min(kScreenshotBandRows, height - y)};
+        const int pitch = width * 4;
+        if (SDL_RenderReadPixels(r, &band, SDL_PIXELFORMAT_ARGB8888, frontBand_.data(), pitch) != 0) return false;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(band.w) * band.h; ++i) frontBand_[i] = Straight(frontBand_[i]);
+        if (SDL_UpdateTexture(frontTexture_.get(), &band, frontBand_.data(), pitch) != 0) return false;
+    }
     return true;
 }
 
@@ -485,17 +584,22 @@ bool SdlBackend::Screenshot(const std::string& file) {
     SDL_Renderer* r = renderer_.get();
     const Letterbox& box = space_.letterbox;
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, box.width(), box.height(), 32, SDL_PIXELFORMAT_RGBA32));
-    bool read = false;
+    bool read = shot != nullptr;
     if (shot) {
-        if (frame_) {
-            SDL_SetRenderTarget(r, frame_.get());
-            read = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
-            SDL_SetRenderTarget(r, nullptr);
-        } else {
-            const SDL_Rect area{box.x(), box.y(), box.width(), box.height()};
-            SDL_RenderSetViewport(r, nullptr);
-            read = SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+        // The frame's texture in a window, else the drawing area of the
+        // hidden window's back buffer.
+        const SDL_Rect area = frame_ ? SDL_Rect{0, 0, box.width(), box.height()}
+                                     : SDL_Rect{box.x(), box.y(), box.width(), box.height()};
+        if (frame_) SDL_SetRenderTarget(r, frame_.get());
+        else SDL_RenderSetViewport(r, nullptr);
+        // A band of rows at a time: the renderer reads each through a copy
+        // of its own, which is then a band's size, not a second screen.
+        for (int y = 0; read && y < area.h; y += kScreenshotBandRows) {
+            const SDL_Rect band{area.x, area.y + y, area.w, std::min(kScreenshotBandRows, area.h - y)};
+            read = SDL_RenderReadPixels(r, &band, SDL_PIXELFORMAT_RGBA32, static_cast<Uint8*>(shot->pixels) + y * shot->pitch,
+                                        shot->pitch) == 0;
         }
+        if (frame_) SDL_SetRenderTarget(r, nullptr);
     }
     if (!read) {
         Log::Error("screenshot \"" + file + "\" cannot be taken: " + SDL_GetError());

@@ -1,8 +1,10 @@
 // SdlBackend: the backend over SDL2. In a window (landscape, resizable,
 // letterboxed to 16:9 with black bars, F11 or Alt+Enter for fullscreen) or
 // offscreen (a hidden window of SDL's offscreen video driver: the same
-// renderer and drawing, screenshots still work). Both ask for SDL's OpenGL
-// renderer and fall back to the software renderer. It draws the draw list, mirrors the voice list with
+// renderer and drawing, screenshots still work). Both draw with SDL's
+// OpenGL renderer on a graphics device and with its software renderer
+// where OpenGL is only a software driver (unless told which), and fall
+// back to the software renderer. It draws the draw list, mirrors the voice list with
 // SDL2_mixer and feeds mouse, touch and keys to the input system.
 //   auto backend = engine::CreateSdlBackend({.offscreen = true, .contentDir = "content"});
 #pragma once
@@ -14,9 +16,11 @@
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/StaticLayer.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -32,7 +36,9 @@ struct SdlOptions {
     std::string contentDir;
     bool audio = true;
     // The SDL renderer to ask for ("opengl", "software"); empty: SDL's
-    // render-driver hint (SDL_RENDER_DRIVER) when set, else "opengl".
+    // render-driver hint (SDL_RENDER_DRIVER) when set, else the fastest
+    // here: OpenGL on a graphics device, the software renderer where
+    // OpenGL is only a software driver (Mesa's llvmpipe, softpipe).
     std::string renderer = {};
     // False draws every command of a frame, blended, none left out as
     // hidden and no static layer kept: to compare with what planning the
@@ -43,6 +49,9 @@ struct SdlOptions {
     // (rendererName() is empty until then).
     bool rendererWithFirstFrame = false;
 };
+
+// Whether an OpenGL driver of that name (GL_RENDERER) draws on the processor.
+bool IsSoftwareOpenGl(std::string_view driver);
 
 // Null (after an error line) when SDL cannot start, and (without a line:
 // noDisplay() says so, and the caller says it once) when a window has no
@@ -121,6 +130,8 @@ private:
     // Draws the commands from `from` on into the front layer's picture, as
     // the plan says; false when there can be none.
     bool DrawFrontLayer(const DrawList& frame, FramePlan& plan, std::size_t from);
+    // Turns the front layer just drawn into straight alpha.
+    bool StraightenFrontLayer();
     // A render target of that size (null when the renderer has none).
     TexturePtr MakeLayerTexture(int width, int height);
     // Puts the frame where it is shown (or kept, offscreen).
@@ -142,7 +153,10 @@ private:
     FramePlan layerPlan_;      // the static layer's own commands
     TexturePtr layerTexture_;  // the static back layer, drawn once, copied each frame
     TexturePtr frontTexture_;  // the static front layer, premultiplied
-    bool frontRefused_ = false;  // the renderer cannot blend a premultiplied picture
+    // Kept in straight alpha, where the renderer cannot blend a
+    // premultiplied picture (software), and the band it is turned through.
+    bool frontStraight_ = false;
+    std::vector<std::uint32_t> frontBand_;
     std::vector<const void*> textIds_;  // per command: its text's rendered picture
     bool deferredWait_ = false;  // pictures were put aside for after the next frame
     EventSpace space_;

@@ -14,6 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
 using engine::Camera;
 using engine::Engine;
 using engine::GameObject;
@@ -303,3 +308,48 @@ TEST_F(InterfaceTest, CollidersWithNoAreaOrInactiveTakeNoTouch) {
 }
 
 }  // namespace
+
+// The world's drawers are sorted again only when they change: made,
+// removed, hidden, or given another layer or order; the draw list follows
+// every change.
+TEST_F(InterfaceTest, TheWorldIsSortedAgainOnlyWhenItsDrawersChange) {
+    auto* render = engine.FindSystem<engine::RenderSystem>();
+    render->KeepDrawList();
+    std::vector<engine::SpriteRenderer*> sprites;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* o = engine.CreateObject("Sprite" + std::to_string(i));
+        o->transform().SetPosition({static_cast<float>(i), 0, 0});
+        sprites.push_back(o->AddComponent<engine::SpriteRenderer>());
+        sprites.back()->sortingOrder = 10 - i;  // made left to right, drawn right to left
+    }
+    // The drawn order, by each picture's place: 0 1 2 from left to right.
+    const auto drawn = [&] {
+        engine.RunFrame();
+        std::string order;
+        for (std::size_t i = 0; i < render->frame().size(); ++i) {
+            order += std::to_string(static_cast<int>(std::lround((render->frame()[i].picture.center.x - 960.0f) / 108.0f)));
+        }
+        return order;
+    };
+    const std::size_t before = render->worldSorts();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::string order;
+        std::size_t sorts;  // since the start
+    } steps[] = {
+        {"first frame", [] {}, "210", 1},
+        {"nothing changed", [] {}, "210", 1},
+        {"moved, same order", [&] { sprites[0]->transform().SetPosition({0, 1, 0}); }, "210", 1},
+        {"another order", [&] { sprites[0]->sortingOrder = 9; }, "201", 2},
+        {"another layer", [&] { sprites[0]->sortingLayer.index = 2; }, "210", 3},
+        {"hidden", [&] { sprites[1]->SetEnabled(false); }, "20", 4},
+        {"shown again", [&] { sprites[1]->SetEnabled(true); }, "210", 5},
+        {"nothing changed", [] {}, "210", 5},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        EXPECT_EQ(drawn(), step.order) << step.change;
+        EXPECT_EQ(render->worldSorts() - before, step.sorts) << step.change;
+    }
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <malloc.h>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -349,6 +350,35 @@ TEST(ScenePictures, TheFirstFrameRasterisesWhatItShowsAndTheRestComeAfterIt) {
     EXPECT_EQ(backend.pictureLoads(), 2u) << "the rest while the scene runs";
     backend.Present(first, {});
     EXPECT_EQ(backend.pictureLoads(), 2u) << "each picture once";
+}
+
+// A large picture mirrored and slightly turned (the accident's damaged
+// door) is drawn by triangles on the software renderer; their texture
+// coordinates must not reach outside its pixels. With pixels that end at
+// a page (allocated by mmap), such a read stops the program.
+TEST(TurnedPicture, MirroredAndLargeIsDrawnWithinItsTexture) {
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    {
+        engine::SdlBackend backend(test::OffscreenOptions(1920, 1080));
+        ASSERT_TRUE(backend.ok());
+        engine::DrawList list;
+        list.clearColor = {0.2f, 0.6f, 0.9f, 1.0f};
+        for (const float turn : {-1.755f, 1.755f, 7.0f}) {
+            auto& p = list.Add(engine::DrawCommand::Kind::Picture).picture;
+            p = {};
+            p.sprite = engine::Sprite::Load(GAME_CONTENT_DIR, "car_door_damaged");
+            p.center = {742.3f, 642.5f};
+            p.size = {1283.04f, 641.52f};
+            p.rotation = turn;
+            p.color = {1.0f, 1.0f, 1.0f, 1.0f};
+            p.flipX = turn < 0.0f;
+        }
+        const test::ShotReader shot(backend, list, "turned_door");
+        ASSERT_TRUE(shot.ok());
+        const test::Rgba outside = shot.At(1900, 20);
+        EXPECT_EQ(outside.b, 230) << "the clear colour beside the door";
+    }
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);  // glibc's default again
 }
 
 }  // namespace

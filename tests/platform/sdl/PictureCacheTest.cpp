@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <thread>
 #include <string>
 #include <utility>
 #include <vector>
@@ -125,9 +127,11 @@ TEST(PictureCacheWithoutRenderer, RunsItsTaskWhileRasterisingAndMakesTexturesAft
         engine::PictureCache cache(nullptr);
         int runs = 0;
         std::size_t loadsWhenRun = 99;
+        std::size_t rasterisingWhenRun = 99;
         cache.RunWhileRasterising([&] {
             ++runs;
             loadsWhenRun = cache.loads();
+            rasterisingWhenRun = cache.rasterisersStarted();
             renderer.reset(SDL_CreateSoftwareRenderer(target.get()));
             cache.Attach(renderer.get());
         });
@@ -139,6 +143,9 @@ TEST(PictureCacheWithoutRenderer, RunsItsTaskWhileRasterisingAndMakesTexturesAft
         EXPECT_NE(cache.Placeholder(), nullptr);
         if (!withPictures) continue;
         EXPECT_EQ(loadsWhenRun, 0u) << "the task runs before any texture is made";
+        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        EXPECT_LE(rasterisingWhenRun, std::max<std::size_t>(1, cores / 4)) << "a quarter of the cores while the task runs";
+        EXPECT_EQ(cache.rasterisersStarted(), cache.rasterisers()) << "all of them after it";
         EXPECT_EQ(cache.loads(), 2u);
         EXPECT_NE(cache.Get(white, 120.0f, 120.0f), nullptr);
         EXPECT_NE(cache.Get(twoTone, 600.0f, 600.0f), nullptr);
@@ -220,6 +227,87 @@ TEST_F(PictureCacheTest, AMissingPictureIsReportedOnceAndNotRetried) {
     EXPECT_EQ(cache_->loads(), 1u);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("nowhere"), std::string::npos);
+}
+
+// A frame that draws each picture at its side, as the backend does.
+std::size_t TexturesAfterFrame(engine::PictureCache& cache, const std::vector<std::pair<engine::Sprite, float>>& drawn) {
+    engine::DrawList frame;
+    for (const auto& [sprite, side] : drawn) {
+        auto& p = frame.Add(engine::DrawCommand::Kind::Picture).picture;
+        p = {};
+        p.sprite = sprite;
+        p.size = {side, side};
+    }
+    cache.BeginFrame(frame);
+    for (const auto& [sprite, side] : drawn) EXPECT_NE(cache.Get(sprite, side, side), nullptr);
+    return cache.size();
+}
+
+engine::DrawList ScenePictures(const std::vector<engine::Sprite>& sprites) {
+    engine::DrawList scene;
+    for (const auto& sprite : sprites) {
+        auto& p = scene.Add(engine::DrawCommand::Kind::Picture).picture;
+        p = {};
+        p.sprite = sprite;
+        p.size = {64.0f, 64.0f};
+    }
+    return scene;
+}
+
+// When a new scene's first frame begins the textures of pictures it
+// neither has nor draws go; what it has (not drawn yet) and what it draws (the
+// interface, shown in every scene) stay.
+TEST_F(PictureCacheTest, ASceneThatUnloadsTakesItsPicturesAlong) {
+    const engine::Sprite white(test::TestPicture("white.svg"));
+    const engine::Sprite twoTone(test::TestPicture("two_tone.svg"));
+    const engine::Sprite clear(test::TestPicture("clear_bottom.svg"));
+    cache_->Defer(ScenePictures({white, twoTone, clear}));
+    EXPECT_EQ(TexturesAfterFrame(*cache_, {{white, 64.0f}, {twoTone, 64.0f}, {clear, 64.0f}}), 3u);
+    EXPECT_EQ(TexturesAfterFrame(*cache_, {{white, 64.0f}}), 3u) << "no new scene: nothing goes";
+
+    cache_->Defer(ScenePictures({clear}));  // the next scene has one of them, not drawn in its first frame
+    EXPECT_EQ(TexturesAfterFrame(*cache_, {{white, 64.0f}}), 2u) << "white is drawn, clear is the scene's";
+    EXPECT_FALSE(cache_->Holds(twoTone));
+    EXPECT_TRUE(cache_->Holds(clear));
+    EXPECT_EQ(TexturesAfterFrame(*cache_, {}), 2u) << "only a scene's first frame lets pictures go";
+
+    cache_->Defer(ScenePictures({}));
+    EXPECT_EQ(TexturesAfterFrame(*cache_, {}), 0u);
+    EXPECT_EQ(cache_->loads(), 3u) << "nothing was rasterised again";
+}
+
+// The bound is 64 MiB of pixels: beyond it the least recently drawn
+// texture goes, never one the frame draws.
+TEST_F(PictureCacheTest, BeyondItsBoundDropsTheLeastRecentlyDrawnNeverThisFrames) {
+    const engine::Sprite white(test::TestPicture("white.svg"));
+    const engine::Sprite twoTone(test::TestPicture("two_tone.svg"));
+    const float full = static_cast<float>(engine::PictureCache::kMaxSide);  // 4096 x 4096: the bound alone
+    ASSERT_EQ(std::size_t{4096} * 4096 * 4, 64u * 1024u * 1024u);
+    EXPECT_EQ(TexturesAfterFrame(*cache_, {{white, full}}), 1u);
+    EXPECT_EQ(TexturesAfterFrame(*cache_, {{twoTone, 512.0f}}), 1u) << "white was drawn last a frame before";
+    EXPECT_FALSE(cache_->Holds(white));
+    EXPECT_EQ(TexturesAfterFrame(*cache_, {{twoTone, 512.0f}, {white, full}}), 2u) << "both drawn in one frame stay";
+    EXPECT_EQ(TexturesAfterFrame(*cache_, {{twoTone, 512.0f}, {white, full}}), 2u);
+    EXPECT_EQ(cache_->loads(), 3u) << "a frame over the bound does not rasterise its pictures again";
+}
+
+// Pictures put aside are rasterised ahead only while the textures are
+// within their bound; past it, each waits until it is shown.
+TEST_F(PictureCacheTest, PicturesPutAsideWaitWhenTheBoundIsReached) {
+    const engine::Sprite white(test::TestPicture("white.svg"));
+    const engine::Sprite twoTone(test::TestPicture("two_tone.svg"));
+    const engine::Sprite clear(test::TestPicture("clear_bottom.svg"));
+    const float full = static_cast<float>(engine::PictureCache::kMaxSide);
+    engine::DrawList scene = ScenePictures({twoTone, clear});
+    scene.Add(engine::DrawCommand::Kind::Picture).picture = {};
+    scene[2].picture.sprite = white;
+    scene[2].picture.size = {full, full};
+    cache_->Defer(scene);
+    EXPECT_EQ(TexturesAfterFrame(*cache_, {{white, full}}), 1u);  // the bound, drawn
+    cache_->PrepareDeferred(1000000);
+    EXPECT_FALSE(cache_->deferred());
+    EXPECT_EQ(cache_->loads(), 1u) << "nothing rasterised ahead";
+    EXPECT_EQ(TexturesAfterFrame(*cache_, {{white, full}, {twoTone, 64.0f}}), 2u) << "once shown, it is";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Which SDL renderer draws offscreen: OpenGL (Mesa's llvmpipe without a
-// graphics card) unless SDL's render-driver hint or the options ask for
-// another; one that cannot start gives one info line and the software
+// Which SDL renderer draws offscreen: OpenGL on a graphics device, the
+// software renderer where OpenGL is a software driver (Mesa's llvmpipe),
+// unless SDL's render-driver hint or the options ask for another; one that cannot start gives one info line and the software
 // renderer, whose screenshots are as correct as OpenGL's. Made with the
 // first frame instead of with the backend, it draws the same pixels.
 #include "platform/core/Log.h"
@@ -69,14 +69,45 @@ void ExpectKnownPicture(engine::SdlBackend& backend) {
     }
 }
 
-TEST(Renderer, OffscreenDrawsWithOpenGlByDefault) {
+// Nothing asked for: OpenGL where it runs on a graphics device, the
+// software renderer where OpenGL here is a software driver; one info line
+// says which and why.
+TEST(Renderer, OffscreenDrawsWithTheFastestRendererHereByDefault) {
     if (std::getenv("SDL_RENDER_DRIVER") != nullptr) GTEST_SKIP() << "the environment chooses the renderer";
+    Made openGl = MakeUnderHint("", "opengl");
+    ASSERT_EQ(openGl.backend->rendererName(), "opengl") << "Mesa's OpenGL drivers (libgl1-mesa-dri, libegl-mesa0) missing?";
+    SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), SDL_GL_GetCurrentContext());
+    const auto getString = reinterpret_cast<const unsigned char* (*)(unsigned int)>(SDL_GL_GetProcAddress("glGetString"));
+    ASSERT_NE(getString, nullptr);
+    const std::string driver = reinterpret_cast<const char*>(getString(0x1F01));  // GL_RENDERER
+    EXPECT_EQ(Count(openGl.lines.info, "drawing with the opengl renderer"), 1) << "asked for: no other";
+    openGl.backend.reset();
+
     Made made = MakeUnderHint("");
     ASSERT_TRUE(made.backend->ok());
-    EXPECT_EQ(made.backend->rendererName(), "opengl") << "Mesa's OpenGL drivers (libgl1-mesa-dri, libegl-mesa0) missing?";
-    EXPECT_EQ(Count(made.lines.info, "drawing with the opengl renderer"), 1);
+    const bool software = engine::IsSoftwareOpenGl(driver);
+    EXPECT_EQ(made.backend->rendererName(), software ? "software" : "opengl") << driver;
+    EXPECT_EQ(Count(made.lines.info, "drawing with the"), 1);
+    EXPECT_EQ(Count(made.lines.info, software ? "drawing with the software renderer (" : "drawing with the opengl renderer (OpenGL on "), 1)
+        << ::testing::PrintToString(made.lines.info);
     EXPECT_EQ(Count(made.lines.info, "cannot start"), 0);
     ExpectKnownPicture(*made.backend);
+}
+
+TEST(Renderer, KnowsTheSoftwareOpenGlDrivers) {
+    const struct {
+        const char* driver;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Google SwiftShader", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::IsSoftwareOpenGl(c.driver), c.software) << c.driver;
 }
 
 struct FallbackCase {

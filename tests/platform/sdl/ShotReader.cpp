@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <unistd.h>
@@ -47,6 +48,10 @@ engine::SdlOptions OffscreenOptions(int width, int height) {
     options.height = height;
     options.contentDir = GAME_CONTENT_DIR;
     options.audio = false;
+    // The renderer SDL_RENDER_DRIVER names, else OpenGL: the pixel tests
+    // run on both renderers, whichever the machine would choose.
+    const char* driver = std::getenv("SDL_RENDER_DRIVER");
+    options.renderer = driver != nullptr && *driver != '\0' ? driver : "opengl";
     return options;
 }
 

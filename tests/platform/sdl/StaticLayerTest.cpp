@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -214,8 +213,8 @@ TEST(StaticLayerFrames, LookTheSameAsFramesDrawnWhole) {
 }
 
 TEST(StaticLayerFrames, AKeptFrontLooksTheSameOverWhatMoves) {
-    // Kept (where the renderer blends premultiplied pictures), then given
-    // up when its text changes.
+    // Kept (on the software renderer in straight alpha, as it cannot blend
+    // premultiplied pictures), then given up when its text changes.
     for (const char* lastWords : {"hi", "bye"}) {
         std::vector<DrawList> frames;
         for (const float x : {100.0f, 140.0f, 180.0f, 220.0f, 260.0f}) frames.push_back(Overlaid(x));
@@ -224,8 +223,8 @@ TEST(StaticLayerFrames, AKeptFrontLooksTheSameOverWhatMoves) {
         const Shown whole = ShowFrames(false, frames);
         ASSERT_FALSE(layered.pixels.empty());
         EXPECT_LE(WorstDifference(layered, whole), 2) << lastWords;
-        if (std::string(lastWords) == "hi" && std::getenv("SDL_RENDER_DRIVER") == nullptr) {
-            // Through the front picture: the ball and one copy of the area.
+        if (std::string(lastWords) == "hi") {
+            // Through the front picture, on either renderer: the ball and one copy of the area.
             EXPECT_LT(layered.cost.blended, 1.1);
             EXPECT_GT(whole.cost.blended, 2.0);
         }
