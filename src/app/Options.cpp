@@ -14,7 +14,7 @@ const char* const kUsage =
     "                   [--data-dir DIR] [--seed N] [--fps N] [--size WxH]\n"
     "                   [--scene INDEX|NAME] [--autoplay [loop|ROUNDS]] [--content DIR]\n"
     "                   [--child-play SECONDS [--child-opens OPTION]] [--verbose]\n"
-    "                   [--assisted]\n";
+    "                   [--assisted] [--check-content]\n";
 
 namespace {
 constexpr int kMinSide = 16;
@@ -53,6 +53,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.verbose = true;
         } else if (a == "--assisted") {
             o.assisted = true;
+        } else if (a == "--check-content") {
+            o.checkContent = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
             // An optional word after it: "loop", or how many rounds to play.

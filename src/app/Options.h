@@ -3,7 +3,7 @@
 //               [--data-dir DIR] [--seed N] [--fps N] [--size WxH]
 //               [--scene INDEX|NAME] [--autoplay [loop|ROUNDS]] [--content DIR]
 //               [--child-play SECONDS [--child-opens OPTION]] [--verbose]
-//               [--assisted]
+//               [--assisted] [--check-content]
 #pragma once
 
 #include <cstdint>
@@ -34,6 +34,7 @@ struct Options {
     double childSeconds = 0.0;
     std::string childOpens;  // a drop-down option the child opens first ("FruitOption"), or empty
     bool assisted = false;   // assisted play on for this run, whatever the store says (nothing is stored)
+    bool checkContent = false;  // load every scene of the build once, report its faults and exit
 };
 
 // The options, or an error message for a command line that cannot be used.

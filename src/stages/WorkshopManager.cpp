@@ -451,6 +451,14 @@ void WorkshopManager::Tool::Describe(engine::ClassBuilder<Tool>& c) {
 }
 
 void WorkshopManager::Describe(engine::ClassBuilder<WorkshopManager>& c) {
+    // The sounds its code plays by name, checked against the sound registry at load.
+    c.PlaysSound("Click")
+        .PlaysSound("Iron Cutter")
+        .PlaysSound("Scene Completion")
+        .PlaysSound("Tasl Complete")
+        .PlaysSound("Welding")
+        .PlaysSound("Wheel")
+        .PlaysSound("carJack");
     c.Field("jack", &WorkshopManager::jack)
         .Field("car", &WorkshopManager::car)
         .Field("handle", &WorkshopManager::handle)
@@ -508,6 +516,12 @@ void WorkshopManager::Describe(engine::ClassBuilder<WorkshopManager>& c) {
         .Field("jackLeavesAfterSeconds", &WorkshopManager::jackLeavesAfterSeconds, 0.0f, 60.0f)
         .Field("jackLeaves", &WorkshopManager::jackLeaves)
         .Check([](const WorkshopManager& m, engine::LoadContext& ctx, const std::string& where) {
+            // One mark a weld spot: the welding walks both lists by the same index.
+            if (m.weldingImages.size() != m.weldingPoints.size()) {
+                ctx.Error(where + ".weldingImages: " + std::to_string(m.weldingImages.size()) +
+                          " marks for " + std::to_string(m.weldingPoints.size()) +
+                          " weldingPoints; give one mark a weld spot");
+            }
             for (std::size_t i = 0; i < m.toolTable.size(); ++i) {
                 const Tool& tool = m.toolTable[i];
                 const std::string row = where + ".toolTable[" + std::to_string(i) + "]";
