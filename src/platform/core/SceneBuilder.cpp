@@ -45,6 +45,28 @@ void SceneBuilder::Error(std::string message) {
     }
 }
 
+void SceneBuilder::DropRepeats(std::size_t from, std::size_t readErrors, const std::string& where) {
+    // Kept going past a wrong field ("toolTable[0].probe: unknown object"),
+    // a check of its row ("toolTable[0]: a tool needs its probe") says it again.
+    const std::string component = file_ + ": " + where;
+    auto repeats = [&](const std::string& line) {
+        const std::size_t end = line.find(": ", file_.size() + 2);
+        if (end == std::string::npos || end <= component.size() || line.rfind(component, 0) != 0) return false;
+        const std::string item = line.substr(0, end);
+        for (std::size_t i = 0; i < readErrors && i < errors_.size(); ++i) {
+            const std::string& read = errors_[i];
+            if (read.size() > item.size() && read.rfind(item, 0) == 0 &&
+                (read[item.size()] == '.' || read[item.size()] == '[')) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t i = errors_.size(); i > from; --i) {
+        if (repeats(errors_[i - 1])) errors_.erase(errors_.begin() + static_cast<std::ptrdiff_t>(i - 1));
+    }
+}
+
 void SceneBuilder::DeclareSound(const std::string& name) {
     if (std::find(declaredSounds_.begin(), declaredSounds_.end(), name) == declaredSounds_.end()) {
         declaredSounds_.push_back(name);
@@ -320,6 +342,7 @@ void SceneBuilder::CheckLookups(const ClassInfo& info, const Component* componen
 
 void SceneBuilder::CheckNames() {
     if (stopped()) return;
+    const std::size_t readErrors = errors_.size();  // found while reading the fields
     if (!declaredSounds_.empty() || !engine_.soundNames().empty()) {
         for (const SoundUse& use : soundUses_) {
             if (!KnowsSound(use.name)) {
@@ -331,9 +354,11 @@ void SceneBuilder::CheckNames() {
         for (const auto& c : o->components()) {
             const ClassInfo& info = c->classInfo();
             const std::string where = PathOf(*o) + "." + info.name;
+            const std::size_t before = errors_.size();
             CheckLookups(info, c.get(), where);
             CheckSounds(info, where);
             for (const LoadCheck& check : info.checks) check(*c, *this, where);
+            DropRepeats(before, readErrors, where);
             if (stopped()) return;
         }
     }
@@ -360,7 +385,9 @@ void SceneBuilder::CheckTemplateParts() {
         for (const auto& c : o->components()) {
             const ClassInfo& info = c->classInfo();
             const std::string where = PathOf(*o) + "." + info.name;
+            const std::size_t before = errors_.size();
             for (const LoadCheck& check : info.checks) check(*c, *this, where);
+            DropRepeats(before, before, where);
             if (stopped()) return;
         }
     }

@@ -95,6 +95,9 @@ private:
     void CheckLookups(const ClassInfo& info, const Component* component, const std::string& where);
     void CheckSounds(const ClassInfo& info, const std::string& where);
     bool KnowsSound(std::string_view name) const;
+    // Drops the errors from FROM on that the component WHERE's checks found
+    // about a row whose field was already wrong (among the first READERRORS).
+    void DropRepeats(std::size_t from, std::size_t readErrors, const std::string& where);
     bool stopped() const { return failed() && !keepGoing_; }
     bool HasObjectNamed(std::string_view name, std::string_view component) const;
 
