@@ -125,6 +125,12 @@ TEST_F(ContentCheckTest, EachMistakeIsOneLineNamingTheFileAndTheField) {
          [&](json& s) { manager(s)["fire"] = "Welder"; },
          "error: scenes/workshop.json: Manager.WorkshopManager.fire: object \"Welder\" has no ParticleSystem "
          "component"},
+        {"a tool's target without the collider a touch puts it down by", workshop,
+         [&](json& s) { manager(s)["toolTable"][2]["target"] = "Indicator"; },
+         "error: scenes/workshop.json: Manager.WorkshopManager.toolTable[2].target: \"Indicator\" has no Collider2D "
+         "component"},
+        {"a weld mark that cannot fade", workshop, [&](json& s) { manager(s)["weldingImages"][1] = "Car"; },
+         "error: scenes/workshop.json: Manager.WorkshopManager.weldingImages[1]: \"Car\" has no Image component"},
         {"a template a field names, two templates deep", "prefabs/halves_apple.json",
          [](json& s) { s["components"].push_back({{"type", "SpriteRendrer"}}); },
          "error: prefabs/halves_apple.json: Halves: unknown component class \"SpriteRendrer\""},

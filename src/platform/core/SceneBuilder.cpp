@@ -343,13 +343,7 @@ void SceneBuilder::CheckLookups(const ClassInfo& info, const Component* componen
 void SceneBuilder::CheckNames() {
     if (stopped()) return;
     const std::size_t readErrors = errors_.size();  // found while reading the fields
-    if (!declaredSounds_.empty() || !engine_.soundNames().empty()) {
-        for (const SoundUse& use : soundUses_) {
-            if (!KnowsSound(use.name)) {
-                Error(use.where + ": no sound \"" + use.name + "\" in the sound registry");
-            }
-        }
-    }
+    CheckSoundUses();
     for (const auto& o : objects_) {
         for (const auto& c : o->components()) {
             const ClassInfo& info = c->classInfo();
@@ -380,7 +374,15 @@ void SceneBuilder::CheckNames() {
     }
 }
 
+void SceneBuilder::CheckSoundUses() {
+    if (declaredSounds_.empty() && engine_.soundNames().empty()) return;
+    for (const SoundUse& use : soundUses_) {
+        if (!KnowsSound(use.name)) Error(use.where + ": no sound \"" + use.name + "\" in the sound registry");
+    }
+}
+
 void SceneBuilder::CheckTemplateParts() {
+    CheckSoundUses();
     for (const auto& o : objects_) {
         for (const auto& c : o->components()) {
             const ClassInfo& info = c->classInfo();

@@ -94,6 +94,8 @@ public:
 private:
     void CheckLookups(const ClassInfo& info, const Component* component, const std::string& where);
     void CheckSounds(const ClassInfo& info, const std::string& where);
+    // The sounds the file's fields name, against the declared names.
+    void CheckSoundUses();
     bool KnowsSound(std::string_view name) const;
     // Drops the errors from FROM on that the component WHERE's checks found
     // about a row whose field was already wrong (among the first READERRORS).
