@@ -340,8 +340,7 @@ void SceneBuilder::CheckLookups(const ClassInfo& info, const Component* componen
     }
 }
 
-void SceneBuilder::CheckNames() {
-    if (stopped()) return;
+void SceneBuilder::CheckComponents(bool withLookups) {
     const std::size_t readErrors = errors_.size();  // found while reading the fields
     CheckSoundUses();
     for (const auto& o : objects_) {
@@ -349,13 +348,21 @@ void SceneBuilder::CheckNames() {
             const ClassInfo& info = c->classInfo();
             const std::string where = PathOf(*o) + "." + info.name;
             const std::size_t before = errors_.size();
-            CheckLookups(info, c.get(), where);
-            CheckSounds(info, where);
+            if (withLookups) {
+                CheckLookups(info, c.get(), where);
+                CheckSounds(info, where);
+            }
             for (const LoadCheck& check : info.checks) check(*c, *this, where);
             DropRepeats(before, readErrors, where);
             if (stopped()) return;
         }
     }
+}
+
+void SceneBuilder::CheckNames() {
+    if (stopped()) return;
+    CheckComponents(true);
+    if (stopped()) return;
     // The classes a template's copies will carry look up their names in this scene.
     for (std::size_t t = 0; t < notedTemplates_.size(); ++t) {
         const Prefab p = notedTemplates_[t];
@@ -381,19 +388,7 @@ void SceneBuilder::CheckSoundUses() {
     }
 }
 
-void SceneBuilder::CheckTemplateParts() {
-    CheckSoundUses();
-    for (const auto& o : objects_) {
-        for (const auto& c : o->components()) {
-            const ClassInfo& info = c->classInfo();
-            const std::string where = PathOf(*o) + "." + info.name;
-            const std::size_t before = errors_.size();
-            for (const LoadCheck& check : info.checks) check(*c, *this, where);
-            DropRepeats(before, before, where);
-            if (stopped()) return;
-        }
-    }
-}
+void SceneBuilder::CheckTemplateParts() { CheckComponents(false); }
 
 bool SceneBuilder::Finish() {
     // A step may defer more (a reference inside a list); run until none is left.

@@ -92,6 +92,8 @@ public:
     void UseSound(const std::string& name, const std::string& where) override;
 
 private:
+    // Each component's checks (and, WITHLOOKUPS, the names its class looks up).
+    void CheckComponents(bool withLookups);
     void CheckLookups(const ClassInfo& info, const Component* component, const std::string& where);
     void CheckSounds(const ClassInfo& info, const std::string& where);
     // The sounds the file's fields name, against the declared names.
