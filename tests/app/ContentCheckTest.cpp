@@ -84,6 +84,15 @@ TEST_F(ContentCheckTest, TheGamesContentPasses) {
     EXPECT_TRUE(run.lines.empty()) << run.lines.front();
 }
 
+TEST_F(ContentCheckTest, AFolderWithoutABuildListIsOneLine) {
+    fs::create_directories(dir / "empty");
+    const Exit run = Check(dir / "empty");
+    EXPECT_EQ(run.code, 1);
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_EQ(run.lines[0], "error: " + (dir / "empty" / "build.json").string() + ": cannot open " +
+                                (dir / "empty" / "build.json").string());
+}
+
 TEST_F(ContentCheckTest, EachMistakeIsOneLineNamingTheFileAndTheField) {
     const std::string workshop = "scenes/workshop.json";
     auto manager = [](json& scene) -> json& { return ComponentAt(scene, "Manager", "WorkshopManager"); };
