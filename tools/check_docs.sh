@@ -37,6 +37,7 @@ declare -A checks=(
   ["python3 tools/art/gen.py"]=check_generator
   ["bash tools/sounds/make_sounds.sh"]=check_sounds
   ["tools/window_click_check.sh BINARY"]=check_ctest_runs_it
+  ["./build/release/carmakeover --check-content"]=check_content
   ["./build/release/carmakeover --headless --autoplay --trace /tmp/carmakeover-run/trace.jsonl --data-dir /tmp/carmakeover-run/data"]=check_autoplay
   ["./build/release/tests/autoplay_soak --rounds 50"]=check_soak
   ["./build/release/carmakeover --headless --scene 4 --seed 7 --child-play 20 --autoplay --data-dir /tmp/carmakeover-child/data"]=check_child_play
@@ -169,6 +170,11 @@ check_autoplay() {  # one whole round from a first run, back to the main menu
   bash -c "$1" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' failed"; }
   reached_accident "$run_dir/trace.jsonl"
   grep -q '"kind":"autoplay".*"step":"round"' "$run_dir/trace.jsonl" || fail "'$1' did not play a whole round"
+}
+
+check_content() {  # the content check: the game's own content passes, silently
+  bash -c "$1" >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "'$1' found faults in content/"; }
+  [ ! -s "$work/out.log" ] || { cat "$work/out.log" >&2; fail "'$1' printed lines on content that passes"; }
 }
 
 check_soak() {

@@ -2,6 +2,7 @@
 
 #include "app/AdOverlay.h"
 #include "app/AssistedPlay.h"
+#include "app/ContentCheck.h"
 #include "app/Autoplay.h"
 #include "app/LogFile.h"
 #include "app/ChildPlayer.h"
@@ -167,6 +168,11 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
         return true;
     }();
     (void)registered;
+    // No window, no sound, no data folder: the content's faults and the exit code.
+    if (options.checkContent) {
+        engine::Log::SetVerbose(options.verbose);
+        return RunContentCheck(options.contentDir);
+    }
 
     ParsedScript script;
     if (!options.script.empty()) {

@@ -14,7 +14,8 @@ const char* const kUsage =
     "                   [--data-dir DIR] [--seed N] [--fps N] [--size WxH]\n"
     "                   [--scene INDEX|NAME] [--autoplay [loop|ROUNDS]] [--content DIR]\n"
     "                   [--child-play SECONDS [--child-opens OPTION]] [--verbose]\n"
-    "                   [--assisted] [--language CODE] [--renderer opengl|software]\n";
+    "                   [--assisted] [--language CODE] [--renderer opengl|software]\n"
+    "                   [--check-content]\n";
 
 const std::vector<OptionHelp> kOptionHelp = {
     {"--headless", "", "", "no window, no sound, nothing drawn (tests, scripted runs)"},
@@ -34,6 +35,7 @@ const std::vector<OptionHelp> kOptionHelp = {
     {"--assisted", "", "", "assisted play for this run: a tap does the next step (nothing stored)"},
     {"--language", "CODE", "de", "the grown-ups' words in that language (en, de, fr, es, pt, it; default the device's)"},
     {"--renderer", "opengl|software", "software", "draw with that renderer (default the fastest here: software where OpenGL is a software driver)"},
+    {"--check-content", "", "", "load every scene once and name each fault's file and field; exit 0 or 1 (no display)"},
 };
 
 std::string HelpText() {
@@ -88,6 +90,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.verbose = true;
         } else if (a == "--assisted") {
             o.assisted = true;
+        } else if (a == "--check-content") {
+            o.checkContent = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
             // An optional word after it: "loop", or how many rounds to play.

@@ -4,6 +4,7 @@
 //               [--scene INDEX|NAME] [--autoplay [loop|ROUNDS]] [--content DIR]
 //               [--child-play SECONDS [--child-opens OPTION]] [--verbose]
 //               [--assisted] [--language CODE] [--renderer opengl|software]
+//               [--check-content]
 #pragma once
 
 #include <cstdint>
@@ -42,6 +43,7 @@ struct Options {
     bool assisted = false;   // assisted play on for this run, whatever the store says (nothing is stored)
     std::string language;    // the grown-ups' texts' language for this run ("de"); empty: stored or the device's
     std::string renderer;    // "opengl" or "software"; empty: the fastest here
+    bool checkContent = false;  // load every scene of the build once, report its faults and exit
 };
 
 // The options, or an error message for a command line that cannot be used.

@@ -1,7 +1,10 @@
 // References: what a script's REF names in the running scenes.
-//   Name             the first object of that name, in creation order
-//   Class.field      an object field of the first component of that class
-//   Class.field[i]   entry i of an array or list field
+//   Name                   the first object of that name, in creation order
+//   Root/Child/Grandchild  the object at that path from a root object
+//   Class.field            an object field of the first component of that class
+//   Class.field[i]         entry i of an array or list field
+//   Class.table[i].field   an object field of entry i of a list of records
+//                          (a row of a table), nested as deep as the records go
 #pragma once
 
 #include "platform/core/Engine.h"

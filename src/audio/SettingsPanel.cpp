@@ -95,6 +95,8 @@ void SettingsPanel::HomeButton() {
 }
 
 void SettingsPanel::Describe(engine::ClassBuilder<SettingsPanel>& c) {
+    // The sounds its code plays by name, checked against the sound registry at load.
+    c.PlaysSound("Click");
     c.Field("musicOn", &SettingsPanel::musicOn)
         .Field("musicOff", &SettingsPanel::musicOff)
         .Field("soundOn", &SettingsPanel::soundOn)

@@ -19,6 +19,7 @@ struct Sound {
 
     static void Describe(engine::ClassBuilder<Sound>& c) {
         c.Field("name", &Sound::name)
+            .DeclaresSound()
             .Field("clip", &Sound::clip)
             .Field("volume", &Sound::volume)
             .Field("loop", &Sound::loop)

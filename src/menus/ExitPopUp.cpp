@@ -45,6 +45,8 @@ void ExitPopUp::NoButton() {
 }
 
 void ExitPopUp::Describe(engine::ClassBuilder<ExitPopUp>& c) {
+    // The sounds its code plays by name, checked against the sound registry at load.
+    c.PlaysSound("Click");
     c.Field("ExitPopBg", &ExitPopUp::ExitPopBg)
         .Field("blackTexture", &ExitPopUp::blackTexture)
         .Field("arrayOfButtonsToHide", &ExitPopUp::arrayOfButtonsToHide)

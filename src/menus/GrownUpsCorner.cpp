@@ -177,6 +177,8 @@ void GrownUpsCorner::OnDestroy() {
 }
 
 void GrownUpsCorner::Describe(engine::ClassBuilder<GrownUpsCorner>& c) {
+    // The sounds its code plays by name, checked against the sound registry at load.
+    c.PlaysSound("Click");
     c.Field("panel", &GrownUpsCorner::panel)
         .Field("consentOn", &GrownUpsCorner::consentOn)
         .Field("consentOff", &GrownUpsCorner::consentOff)

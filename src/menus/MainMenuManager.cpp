@@ -118,6 +118,8 @@ void MainMenuManager::ExitPopUp() {
 }
 
 void MainMenuManager::Describe(engine::ClassBuilder<MainMenuManager>& c) {
+    // The sounds its code plays by name, checked against the sound registry at load.
+    c.PlaysSound("Click").PlaysSound("Main Menu").PlaysSound("Playbtn");
     c.Field("play", &MainMenuManager::play)
         .Field("title", &MainMenuManager::title)
         .Field("car", &MainMenuManager::car)

@@ -128,6 +128,8 @@ void MiniGameMenu::ShowMenuButtonPicture(std::size_t entry) {
 void MiniGameMenu::SetMenuButtonInteractable(bool on) { SetInteractable(minigameButton.get(), on); }
 
 void MiniGameMenu::Describe(engine::ClassBuilder<MiniGameMenu>& c) {
+    // The sounds its code plays by name, checked against the sound registry at load.
+    c.PlaysSound("Click");
     c.Field("content", &MiniGameMenu::content)
         .Field("minigameButton", &MiniGameMenu::minigameButton)
         .Field("minigameSprite", &MiniGameMenu::minigameSprite)

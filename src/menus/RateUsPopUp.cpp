@@ -70,6 +70,8 @@ void RateUsPopUp::LaterButtonPressed() {
 }
 
 void RateUsPopUp::Describe(engine::ClassBuilder<RateUsPopUp>& c) {
+    // The sounds its code plays by name, checked against the sound registry at load.
+    c.PlaysSound("Click");
     c.Field("blackTexture", &RateUsPopUp::blackTexture)
         .Field("rateUsPopUp", &RateUsPopUp::rateUsPopUp)
         .Field("isCounterBased", &RateUsPopUp::isCounterBased)

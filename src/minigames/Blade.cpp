@@ -85,6 +85,8 @@ void Blade::UpdateBlade() {
 float Blade::CuttingSpeed() const { return minCuttingVelocity / (kReferenceFrame * kReferenceFrame); }
 
 void Blade::Describe(engine::ClassBuilder<Blade>& c) {
+    // The sounds its code plays by name, checked against the sound registry at load.
+    c.PlaysSound("blade");
     c.Field("trail", &Blade::trail)
         .Field("minCuttingVelocity", &Blade::minCuttingVelocity, 0.0f, 1.0f)
         .Field("bladeSound", &Blade::bladeSound)

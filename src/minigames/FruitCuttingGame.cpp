@@ -230,6 +230,12 @@ engine::Routine FruitCuttingGame::Reopen() {
 }
 
 void FruitCuttingGame::Describe(engine::ClassBuilder<FruitCuttingGame>& c) {
+    // The sounds its code plays by name, checked against the sound registry at load.
+    c.PlaysSound("Bomb Sound")
+        .PlaysSound("Click")
+        .PlaysSound("Game Over")
+        .PlaysSound("Tasl Complete")
+        .PlaysSound("cutSound");
     c.Field("bar", &FruitCuttingGame::bar)
         .Field("Blade", &FruitCuttingGame::Blade)
         .Field("thrower", &FruitCuttingGame::thrower)

@@ -75,6 +75,8 @@ void PuzzleGame::GoBack() { StartRoutine(FadeOutThenLoad(backDelay, LoadSceneToR
 void PuzzleGame::GoBackMethod() { StartRoutine(FadeOutThenLoad(doneBackDelay, LoadSceneToReturnTo)); }
 
 void PuzzleGame::Describe(engine::ClassBuilder<PuzzleGame>& c) {
+    // The sounds its code plays by name, checked against the sound registry at load.
+    c.PlaysSound("Click").PlaysSound("Tasl Complete");
     c.Field("grid", &PuzzleGame::grid)
         .Field("grid2", &PuzzleGame::grid2)
         .Field("grid3", &PuzzleGame::grid3)

@@ -35,4 +35,7 @@ void PuzzlePiecePlace::Placed(int set, engine::TweenRef snap) {
     if (PuzzleGame* manager = manager_.get()) manager->PiecePlaced(set, snap);
 }
 
-void PuzzlePiecePlace::Describe(engine::ClassBuilder<PuzzlePiecePlace>& c) { DescribeTarget(c); }
+void PuzzlePiecePlace::Describe(engine::ClassBuilder<PuzzlePiecePlace>& c) {
+    DescribeTarget(c);
+    c.PlaysSound("Placement");
+}

@@ -87,6 +87,8 @@ void ConsentAndPrivacy::Settle() {
 }
 
 void ConsentAndPrivacy::Describe(engine::ClassBuilder<ConsentAndPrivacy>& c) {
+    // The sounds its code plays by name, checked against the sound registry at load.
+    c.PlaysSound("Click");
     c.Field("consentPanel", &ConsentAndPrivacy::consentPanel)
         .Field("privacyPanel", &ConsentAndPrivacy::privacyPanel)
         .Field("askDelay", &ConsentAndPrivacy::askDelay, 0.0f, 60.0f)

@@ -152,6 +152,7 @@ void GrownUpsGate::Describe(engine::ClassBuilder<GrownUpsGate>& c) {
         .Field("taskText", &GrownUpsGate::taskText)
         .Field("entryText", &GrownUpsGate::entryText)
         .Field("fetchSound", &GrownUpsGate::fetchSound)
+        .NamesSound()
         .Method("Key", &GrownUpsGate::Key)
         .Method("Cancel", &GrownUpsGate::Cancel);
 }

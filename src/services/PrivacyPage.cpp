@@ -74,6 +74,8 @@ void PrivacyPage::OnDestroy() {
 }
 
 void PrivacyPage::Describe(engine::ClassBuilder<PrivacyPage>& c) {
+    // The sounds its code plays by name, checked against the sound registry at load.
+    c.PlaysSound("Click");
     c.Field("panel", &PrivacyPage::panel)
         .Field("pageText", &PrivacyPage::pageText)
         .Field("pageNumber", &PrivacyPage::pageNumber)

@@ -32,6 +32,8 @@ void AccidentManager::DelayScene() {
 }
 
 void AccidentManager::Describe(engine::ClassBuilder<AccidentManager>& c) {
+    // The sounds its code plays by name, checked against the sound registry at load.
+    c.PlaysSound("Car Accident");
     c.Field("handOffDelay", &AccidentManager::handOffDelay, 0.0f, 60.0f)
         .Method("LoadScene", &AccidentManager::LoadScene)
         .Method("DelayScene", &AccidentManager::DelayScene)

@@ -136,6 +136,8 @@ void DecorationManager::NextBtnPressed() {
 }
 
 void DecorationManager::Describe(engine::ClassBuilder<DecorationManager>& c) {
+    // The sounds its code plays by name, checked against the sound registry at load.
+    c.PlaysSound("Click").PlaysSound("Scene Completion");
     c.Field("cars", &DecorationManager::cars)
         .Field("grid", &DecorationManager::grid)
         .Field("grid2", &DecorationManager::grid2)

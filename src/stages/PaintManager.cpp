@@ -196,6 +196,8 @@ void PaintManager::NextBtnPressed() {
 }
 
 void PaintManager::Describe(engine::ClassBuilder<PaintManager>& c) {
+    // The sounds its code plays by name, checked against the sound registry at load.
+    c.PlaysSound("Click").PlaysSound("Main Menu").PlaysSound("Scene Completion").PlaysSound("Spray");
     c.Field("car", &PaintManager::car)
         .Field("Gun", &PaintManager::Gun)
         .Named("Gun")

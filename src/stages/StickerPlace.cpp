@@ -40,4 +40,7 @@ void StickerPlace::Placed(int set, engine::TweenRef snap) {
     if (DecorationManager* manager = manager_.get()) manager->StickerPlaced(set, snap);
 }
 
-void StickerPlace::Describe(engine::ClassBuilder<StickerPlace>& c) { DescribeTarget(c); }
+void StickerPlace::Describe(engine::ClassBuilder<StickerPlace>& c) {
+    DescribeTarget(c);
+    c.PlaysSound("Placement");
+}

@@ -370,6 +370,12 @@ void WashingManager::NextBtnPressed() {
 }
 
 void WashingManager::Describe(engine::ClassBuilder<WashingManager>& c) {
+    // The sounds its code plays by name, checked against the sound registry at load.
+    c.PlaysSound("Click")
+        .PlaysSound("Dryer")
+        .PlaysSound("Scene Completion")
+        .PlaysSound("Shower")
+        .PlaysSound("carJack");
     c.Field("jack", &WashingManager::jack)
         .Field("Gun", &WashingManager::Gun)
         .Named("Gun")

@@ -451,6 +451,14 @@ void WorkshopManager::Tool::Describe(engine::ClassBuilder<Tool>& c) {
 }
 
 void WorkshopManager::Describe(engine::ClassBuilder<WorkshopManager>& c) {
+    // The sounds its code plays by name, checked against the sound registry at load.
+    c.PlaysSound("Click")
+        .PlaysSound("Iron Cutter")
+        .PlaysSound("Scene Completion")
+        .PlaysSound("Tasl Complete")
+        .PlaysSound("Welding")
+        .PlaysSound("Wheel")
+        .PlaysSound("carJack");
     c.Field("jack", &WorkshopManager::jack)
         .Field("car", &WorkshopManager::car)
         .Field("handle", &WorkshopManager::handle)
@@ -508,6 +516,26 @@ void WorkshopManager::Describe(engine::ClassBuilder<WorkshopManager>& c) {
         .Field("jackLeavesAfterSeconds", &WorkshopManager::jackLeavesAfterSeconds, 0.0f, 60.0f)
         .Field("jackLeaves", &WorkshopManager::jackLeaves)
         .Check([](const WorkshopManager& m, engine::LoadContext& ctx, const std::string& where) {
+            // One mark a weld spot: the welding walks both lists by the same index.
+            if (m.weldingImages.size() != m.weldingPoints.size()) {
+                ctx.Error(where + ".weldingImages: " + std::to_string(m.weldingImages.size()) +
+                          " marks for " + std::to_string(m.weldingPoints.size()) +
+                          " weldingPoints; give one mark a weld spot");
+            }
+            // What the play finds on the objects it is given: touches reach
+            // tools, targets and weld spots by their colliders, marks fade as images.
+            auto carries = [&](const ObjectRef& object, bool found, const std::string& item, const char* what) {
+                if (object && !found) ctx.Error(item + ": \"" + object->name() + "\" has no " + what + " component");
+            };
+            for (std::size_t i = 0; i < m.weldingPoints.size(); ++i) {
+                carries(m.weldingPoints[i], ColliderOf(m.weldingPoints[i].get()) != nullptr,
+                        where + ".weldingPoints[" + std::to_string(i) + "]", "Collider2D");
+            }
+            for (std::size_t i = 0; i < m.weldingImages.size(); ++i) {
+                const ObjectRef& mark = m.weldingImages[i];
+                carries(mark, mark && mark->GetComponent<engine::Image>() != nullptr,
+                        where + ".weldingImages[" + std::to_string(i) + "]", "Image");
+            }
             for (std::size_t i = 0; i < m.toolTable.size(); ++i) {
                 const Tool& tool = m.toolTable[i];
                 const std::string row = where + ".toolTable[" + std::to_string(i) + "]";
@@ -517,6 +545,9 @@ void WorkshopManager::Describe(engine::ClassBuilder<WorkshopManager>& c) {
                 if (!tool.object || !tool.probeObject || !tool.targetObject) {
                     ctx.Error(row + ": a tool needs its object, its probe and its target");
                 }
+                carries(tool.object, ColliderOf(tool.object.get()) != nullptr, row + ".object", "Collider2D");
+                carries(tool.probeObject, ColliderOf(tool.probeObject.get()) != nullptr, row + ".probe", "Collider2D");
+                carries(tool.targetObject, ColliderOf(tool.targetObject.get()) != nullptr, row + ".target", "Collider2D");
             }
         })
         .FindsObject("Thread 1(Clone)")

@@ -2,6 +2,15 @@
 // the one registry that survives.
 #include "audio/SoundRegistry.h"
 #include "flow/GameFixture.h"
+#include "app/GameComponents.h"
+#include "platform/core/ClassInfo.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
 
 using test::GameTest;
 
@@ -109,3 +118,37 @@ TEST_F(SoundRegistryTest, ASecondRegistryRemovesItselfAndLeavesTheFirstPlaying) 
 }
 
 }  // namespace
+
+// The sound names the game's code plays are string literals: each class
+// declares the ones its file plays (PlaysSound), so that the load checks
+// them against the registry. A literal added without its declaration, or a
+// declaration left behind, fails here.
+TEST(SoundNames, EachClassDeclaresExactlyTheSoundsItsCodePlaysByName) {
+    namespace fs = std::filesystem;
+    game::RegisterGameComponents();
+    const std::regex call(R"re(\b(?:Play|Stop|PlaySound|StopSound)\("([^"]+)"\))re");
+    int files = 0;
+    for (const char* folder : {"audio", "flow", "menus", "stages", "minigames", "services"}) {
+        for (const auto& entry : fs::directory_iterator(fs::path(GAME_SOURCE_DIR) / folder)) {
+            if (entry.path().extension() != ".cpp") continue;
+            std::ifstream in(entry.path());
+            const std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::set<std::string> played;
+            for (std::sregex_iterator m(code.begin(), code.end(), call), end; m != end; ++m) played.insert((*m)[1]);
+            const engine::ClassInfo* info = engine::ClassRegistry::Find(entry.path().stem().string());
+            std::set<std::string> declared;
+            if (info != nullptr) {
+                for (const engine::NameLookup& l : info->lookups) {
+                    if (l.kind == engine::NameLookup::Kind::Sound) declared.insert(l.name);
+                }
+            }
+            SCOPED_TRACE(entry.path().string());
+            if (!played.empty()) {
+                ASSERT_NE(info, nullptr) << "sounds played outside a registered class";
+            }
+            EXPECT_EQ(played, declared);
+            ++files;
+        }
+    }
+    EXPECT_GT(files, 20);
+}

@@ -9,9 +9,18 @@ lines has a module of its own here. Edit these files and run this one again
 rather than editing the JSON by hand:
 
     python3 tools/scenes/make_scenes.py
+
+After writing, it loads every scene it wrote with the game's content check
+(`carmakeover --check-content`), when a built game is there (the newest of
+build/default/carmakeover and build/release/carmakeover, or the one
+CARMAKEOVER_BIN names): a misspelled object, field, method, kind of tool or
+sound, or two lists that must match and do not, is one line naming the file
+and the field, and the generator exits 1. With no game built it says so
+and the test command's content_check does the check.
 """
 import json
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -343,6 +352,29 @@ def write_json(file, data):
         f.write("\n")
 
 
+def built_game():
+    """The game binary to check the content with, or None."""
+    named = os.environ.get("CARMAKEOVER_BIN")
+    if named:
+        return named
+    root = os.path.dirname(CONTENT)
+    built = [os.path.join(root, "build", preset, "carmakeover") for preset in ("default", "release")]
+    built = [b for b in built if os.access(b, os.X_OK)]
+    return max(built, key=os.path.getmtime) if built else None
+
+
+def check_content():
+    """Loads every scene written with the game's content check; its exit code."""
+    game = built_game()
+    if game is None:
+        print("make_scenes: no game built to check the scenes with (the test command's content_check does it)")
+        return 0
+    run = subprocess.run([game, "--check-content", "--content", CONTENT])
+    if run.returncode != 0:
+        print("make_scenes: the content check (" + game + ") found the faults above", file=sys.stderr)
+    return run.returncode
+
+
 def main():
     for file, build in PREFABS:
         write_json(file, build())
@@ -350,7 +382,8 @@ def main():
         write_json(file, build())
     write_json("build.json", {"scenes": [{"name": n, "file": file} for n, file, _ in SCENES],
                               "named": [{"name": n, "file": file} for n, file, _ in NAMED_SCENES]})
+    return check_content()
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

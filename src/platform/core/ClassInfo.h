@@ -12,6 +12,9 @@
 //   c.Field("newDoor", &Workshop::newDoor).Named("New Door");  // told apart by name
 //   c.FindsObject("Cutting", "FruitCuttingGame");              // GameObject::Find("Cutting")
 //   c.CallsOwn("OfferGrinder");                                // Invoke("OfferGrinder", 3)
+//   c.PlaysSound("Click");                                     // SoundRegistry::Play("Click")
+//   c.Field("fetchSound", &Gate::fetchSound).NamesSound();     // a sound named in content
+//   c.Field("name", &Sound::name).DeclaresSound();             // a registry entry's name
 //   c.Check([](const Workshop& w, LoadContext& ctx, const std::string& where) { ... });
 // and is registered once at start-up: ClassRegistry::Register<LoadingScene>("LoadingScene").
 // Plain records used in array fields (a sound entry) declare a Describe too.
@@ -53,12 +56,23 @@ struct MethodInfo {
     std::function<bool(Component&, const Arg&)> invoke;
 };
 
+class ClassInfo;
+
+// A record held in a field (a row of a table), with its field list: the
+// runner's nested references (Class.table[5].bar) walk through it.
+struct RecordRef {
+    const void* record = nullptr;
+    const ClassInfo* info = nullptr;
+};
+
 struct FieldInfo {
     std::string name;
     std::function<void(void* owner, const nlohmann::json&, LoadContext&, const std::string& where)> read;
     std::function<nlohmann::json(const void* owner)> write;
     // For the runner's Class.field and Class.field[i] references.
     std::function<GameObject*(const void* owner, std::optional<std::size_t> index)> objectAt;
+    // The record the field holds (or entry i of its list of records); empty RecordRef for any other field.
+    std::function<RecordRef(const void* owner, std::optional<std::size_t> index)> recordAt;
 };
 
 // A name a class's code finds something by at run time.
@@ -67,6 +81,7 @@ struct NameLookup {
         FieldObject,  // the object the field `field` refers to bears the name
         SceneObject,  // the scene holds an object of that name (with `component`, when given)
         OwnMethod,    // the class calls its own operation of that name by name
+        Sound,        // the class's code plays or stops the sound of that name
     };
     Kind kind = Kind::SceneObject;
     std::string name;
@@ -128,6 +143,11 @@ nlohmann::json WriteIfPossible(const M& value) {
     }
 }
 
+// The record (or entry INDEX of a list of records) a field holds; defined
+// below, once RecordInfo is.
+template <class M>
+RecordRef RecordAtIfPossible(const M& value, std::optional<std::size_t> index);
+
 template <class M>
 GameObject* ObjectAtIfPossible(const M& value, std::optional<std::size_t> index) {
     if constexpr (requires { FieldCodec<M>::ObjectAt(value, index); }) {
@@ -155,6 +175,9 @@ public:
         f.write = [member](const void* owner) { return detail::WriteIfPossible(static_cast<const T*>(owner)->*member); };
         f.objectAt = [member](const void* owner, std::optional<std::size_t> index) {
             return detail::ObjectAtIfPossible(static_cast<const T*>(owner)->*member, index);
+        };
+        f.recordAt = [member](const void* owner, std::optional<std::size_t> index) {
+            return detail::RecordAtIfPossible(static_cast<const T*>(owner)->*member, index);
         };
         info_.fields.push_back(std::move(f));
         return *this;
@@ -243,6 +266,33 @@ public:
         return *this;
     }
 
+    // The code plays or stops the sound of this name: a scene holding the
+    // class is refused when the sound registry has no entry of that name.
+    ClassBuilder& PlaysSound(std::string sound) {
+        info_.lookups.push_back({NameLookup::Kind::Sound, std::move(sound), {}, {}});
+        return *this;
+    }
+
+    // The string field declared last names a sound to play: checked at load
+    // against the sound registry's entries.
+    ClassBuilder& NamesSound() {
+        WrapLastRead([](const nlohmann::json& value, LoadContext& ctx, const std::string& where) {
+            if (value.is_string() && !value.get_ref<const std::string&>().empty()) {
+                ctx.UseSound(value.get<std::string>(), where);
+            }
+        });
+        return *this;
+    }
+
+    // The string field declared last is the name of a sound the file provides
+    // (an entry of the sound registry).
+    ClassBuilder& DeclaresSound() {
+        WrapLastRead([](const nlohmann::json& value, LoadContext& ctx, const std::string&) {
+            if (value.is_string()) ctx.DeclareSound(value.get<std::string>());
+        });
+        return *this;
+    }
+
     // Any other check of a loaded component against its scene (an operation
     // named in content that some component must answer).
     template <class F>
@@ -254,6 +304,18 @@ public:
     }
 
 private:
+    // After the last field is read, AFTER sees the value it was read from.
+    template <class F>
+    void WrapLastRead(F after) {
+        if (info_.fields.empty()) return;
+        auto read = info_.fields.back().read;
+        info_.fields.back().read = [read, after](void* owner, const nlohmann::json& json, LoadContext& ctx,
+                                                 const std::string& where) {
+            read(owner, json, ctx, where);
+            after(json, ctx, where);
+        };
+    }
+
     ClassInfo& info_;
 };
 
@@ -301,6 +363,27 @@ const ClassInfo& RecordInfo() {
     }();
     return info;
 }
+
+namespace detail {
+template <class M>
+struct IsRecordList : std::false_type {};
+template <class E>
+    requires requires(ClassBuilder<E>& b) { E::Describe(b); }
+struct IsRecordList<std::vector<E>> : std::true_type {};
+
+template <class M>
+RecordRef RecordAtIfPossible(const M& value, std::optional<std::size_t> index) {
+    if constexpr (requires(ClassBuilder<M>& b) { M::Describe(b); }) {
+        if (index) return {};
+        return {&value, &RecordInfo<M>()};
+    } else if constexpr (IsRecordList<M>::value) {
+        if (!index || *index >= value.size()) return {};
+        return {&value[*index], &RecordInfo<typename M::value_type>()};
+    } else {
+        return {};
+    }
+}
+}  // namespace detail
 
 // Reads a JSON object into a record or component through its fields; each
 // unknown key is an error naming it.

@@ -696,7 +696,7 @@ bool Engine::LoadSceneText(std::string_view text, const std::string& file, int i
 
 void Engine::RequireObjects(const nlohmann::json& scene, SceneBuilder& builder) {
     const auto required = scene.find("requires");
-    if (builder.failed() || required == scene.end()) return;
+    if ((builder.failed() && !builder.keepsGoing()) || required == scene.end()) return;
     if (!required->is_array()) {
         builder.Error("requires: expected a list of object paths");
         return;
@@ -714,6 +714,72 @@ void Engine::RequireObjects(const nlohmann::json& scene, SceneBuilder& builder) 
     }
 }
 
+void Engine::BuildScene(const nlohmann::json& objects, const nlohmann::json& scene, SceneBuilder& builder) {
+    try {
+        for (const auto& object : objects) {
+            if (builder.failed() && builder.errors().size() >= SceneBuilder::kMaxErrors) break;
+            if (builder.failed() && !builder.keepsGoing()) break;
+            const auto name = object.is_object() ? object.find("name") : object.end();
+            builder.BuildObject(object, nullptr, name != object.end() && name->is_string() ? name->get<std::string>() : "?");
+        }
+        builder.Finish();
+        RequireObjects(scene, builder);
+        builder.CheckNames();
+    } catch (const std::exception& e) {
+        // A last guard: whatever a broken file provokes ends as one line, not an abort.
+        builder.Error(std::string("cannot be built (") + e.what() + ")");
+    }
+}
+
+void Engine::AddSoundNames(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (std::find(soundNames_.begin(), soundNames_.end(), name) == soundNames_.end()) soundNames_.push_back(name);
+    }
+}
+
+std::vector<std::string> Engine::CheckSceneFile(const SceneEntry& entry) {
+    nlohmann::json json;
+    std::string error;
+    if (!ContentFile::Read(config_.contentDir + "/" + entry.file, json, error)) return {entry.file + ": " + error};
+    const auto objects = json.is_object() ? json.find("objects") : json.end();
+    if (!json.is_object() || objects == json.end() || !objects->is_array()) {
+        return {entry.file + ": expected {\"name\": ..., \"objects\": [...]}"};
+    }
+    if (const auto name = json.find("name"); name != json.end() && !name->is_string()) {
+        return {entry.file + ": name: expected a string"};
+    }
+    SceneBuilder builder(*this, entry.file);
+    builder.KeepGoing();
+    BuildScene(*objects, json, builder);
+    std::vector<std::string> faults = builder.errors();
+    AddSoundNames(builder.declaredSounds());
+    // The templates its fields name, each built alone as a copy would be, and
+    // the templates those name in turn (each once).
+    std::vector<Prefab> templates = builder.namedTemplates();
+    for (std::size_t t = 0; t < templates.size(); ++t) {
+        const Prefab prefab = templates[t];
+        SceneBuilder copy(*this, prefab.file());
+        copy.KeepGoing();
+        copy.EnterTemplate(prefab.file());
+        try {
+            copy.BuildObject(prefab.data()->object, nullptr, "");
+            copy.Finish();
+            copy.CheckTemplateParts();
+        } catch (const std::exception& e) {
+            copy.Error(std::string("cannot be built (") + e.what() + ")");
+        }
+        for (const std::string& fault : copy.errors()) {
+            if (std::find(faults.begin(), faults.end(), fault) == faults.end()) faults.push_back(fault);
+        }
+        for (const Prefab& named : copy.namedTemplates()) {
+            const bool seen = std::any_of(templates.begin(), templates.end(),
+                                          [&](const Prefab& p) { return p.data() == named.data(); });
+            if (!seen) templates.push_back(named);
+        }
+    }
+    return faults;
+}
+
 bool Engine::ReplaceSceneWith(const nlohmann::json& json, const SceneEntry& entry, int index) {
     const auto objects = json.is_object() ? json.find("objects") : json.end();
     if (!json.is_object() || objects == json.end() || !objects->is_array()) {
@@ -729,24 +795,13 @@ bool Engine::ReplaceSceneWith(const nlohmann::json& json, const SceneEntry& entr
         sceneName = name->get<std::string>();
     }
     SceneBuilder builder(*this, entry.file);
-    try {
-        for (const auto& object : *objects) {
-            if (builder.failed()) break;
-            const auto name = object.is_object() ? object.find("name") : object.end();
-            builder.BuildObject(object, nullptr, name != object.end() && name->is_string() ? name->get<std::string>() : "?");
-        }
-        builder.Finish();
-        RequireObjects(json, builder);
-        builder.CheckNames();
-    } catch (const std::exception& e) {
-        // A last guard: whatever a broken file provokes ends as one line, not an abort.
-        builder.Error(std::string("cannot be built (") + e.what() + ")");
-    }
+    BuildScene(*objects, json, builder);
     if (builder.failed()) {
         Log::Error("scene rejected: " + builder.error());
         return false;
     }
 
+    AddSoundNames(builder.declaredSounds());
     UnloadScene();
     std::vector<GameObject*> created;
     for (auto& o : builder.TakeObjects()) {

@@ -145,6 +145,15 @@ public:
     const std::vector<SceneEntry>& orderedScenes() const { return ordered_; }
     const std::vector<SceneEntry>& namedScenes() const { return named_; }
     std::optional<int> IndexOfScene(std::string_view name) const;
+    // The content check: builds the scene ENTRY names as a load does, without
+    // running it or touching the running scenes, and every template that it
+    // and its templates name; every fault, one line each ("FILE: item:
+    // problem"), empty when there is none. The sound names the file declares
+    // then count for the scenes checked after it, as after a load.
+    std::vector<std::string> CheckSceneFile(const SceneEntry& entry);
+    // The sound names the scenes loaded (or checked) so far declare: the
+    // entries of the sound registry.
+    const std::vector<std::string>& soundNames() const { return soundNames_; }
 
     // --- calls by name, routines, tweens ---
     void Invoke(Component& component, std::string_view method, float delaySeconds);
@@ -195,6 +204,9 @@ private:
     void DropKeptScene();
     void ResumeKeptScene();
     bool ReplaceSceneWith(const nlohmann::json& json, const SceneEntry& entry, int index);
+    // Builds and checks the scene's objects into BUILDER (which records what is wrong).
+    static void BuildScene(const nlohmann::json& objects, const nlohmann::json& scene, SceneBuilder& builder);
+    void AddSoundNames(const std::vector<std::string>& names);
     // The scene's "requires": paths of objects without which it cannot go
     // on (the accident's car); a missing one is an error of the builder.
     static void RequireObjects(const nlohmann::json& scene, SceneBuilder& builder);
@@ -207,6 +219,7 @@ private:
     };
 
     EngineConfig config_;
+    std::vector<std::string> soundNames_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
     std::vector<Component*> components_;                // creation order
     std::vector<Handle> startQueue_;

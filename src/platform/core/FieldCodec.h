@@ -38,6 +38,10 @@ public:
     // A template a field of the file names: its copies are objects the
     // scene's code may look up by name.
     virtual void NoteTemplate(const Prefab& /*prefab*/) {}
+    // The file declares a sound of this name (an entry of a sound registry).
+    virtual void DeclareSound(const std::string& /*name*/) {}
+    // The item `where` plays the sound NAME: it must be declared.
+    virtual void UseSound(const std::string& /*name*/, const std::string& /*where*/) {}
 };
 
 template <class T, class Enable = void>

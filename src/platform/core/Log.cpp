@@ -55,6 +55,7 @@ Log::SinkHandle Log::AddSink(Sink sink) {
 }
 
 void Log::SetConsole(bool on) { g_console = on; }
+bool Log::console() { return g_console; }
 void Log::SetVerbose(bool on) { g_verbose = on; }
 
 void Log::RemoveSink(int id) {

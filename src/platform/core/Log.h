@@ -40,6 +40,7 @@ public:
     [[nodiscard]] static SinkHandle AddSink(Sink sink);
     // Whether lines are echoed to the terminal at all (on by default).
     static void SetConsole(bool on);
+    static bool console();
     // Whether information lines are echoed too, to standard error (off by
     // default: only error lines are).
     static void SetVerbose(bool on);

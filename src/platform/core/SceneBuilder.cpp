@@ -38,7 +38,57 @@ bool IsObjectKey(std::string_view key) {
 SceneBuilder::SceneBuilder(Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
 
 void SceneBuilder::Error(std::string message) {
-    if (errorCount_++ == 0) firstError_ = file_ + ": " + std::move(message);
+    std::string line = file_ + ": " + std::move(message);
+    if (errorCount_++ == 0) firstError_ = line;
+    if (errors_.size() < kMaxErrors && std::find(errors_.begin(), errors_.end(), line) == errors_.end()) {
+        errors_.push_back(std::move(line));
+    }
+}
+
+void SceneBuilder::DropRepeats(std::size_t from, std::size_t readErrors, const std::string& where) {
+    // Kept going past a wrong field ("toolTable[0].probe: unknown object"),
+    // a check of its row ("toolTable[0]: a tool needs its probe") says it again.
+    const std::string component = file_ + ": " + where;
+    auto repeats = [&](const std::string& line) {
+        const std::size_t end = line.find(": ", file_.size() + 2);
+        if (end == std::string::npos || end <= component.size() || line.rfind(component, 0) != 0) return false;
+        const std::string item = line.substr(0, end);
+        for (std::size_t i = 0; i < readErrors && i < errors_.size(); ++i) {
+            const std::string& read = errors_[i];
+            if (read.size() > item.size() && read.rfind(item, 0) == 0 &&
+                (read[item.size()] == '.' || read[item.size()] == '[')) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t i = errors_.size(); i > from; --i) {
+        if (repeats(errors_[i - 1])) errors_.erase(errors_.begin() + static_cast<std::ptrdiff_t>(i - 1));
+    }
+}
+
+void SceneBuilder::DeclareSound(const std::string& name) {
+    if (std::find(declaredSounds_.begin(), declaredSounds_.end(), name) == declaredSounds_.end()) {
+        declaredSounds_.push_back(name);
+    }
+}
+
+void SceneBuilder::UseSound(const std::string& name, const std::string& where) { soundUses_.push_back({name, where}); }
+
+bool SceneBuilder::KnowsSound(std::string_view name) const {
+    const auto& known = engine_.soundNames();
+    return std::find(declaredSounds_.begin(), declaredSounds_.end(), name) != declaredSounds_.end() ||
+           std::find(known.begin(), known.end(), name) != known.end();
+}
+
+void SceneBuilder::CheckSounds(const ClassInfo& info, const std::string& where) {
+    if (declaredSounds_.empty() && engine_.soundNames().empty()) return;
+    for (const NameLookup& lookup : info.lookups) {
+        if (lookup.kind == NameLookup::Kind::Sound && !KnowsSound(lookup.name)) {
+            Error(where + ": " + info.name + " plays the sound \"" + lookup.name +
+                  "\"; the sound registry has no entry of that name");
+        }
+    }
 }
 
 void SceneBuilder::Defer(std::function<void()> step) { deferred_.push_back(std::move(step)); }
@@ -181,7 +231,7 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& json, GameObject* pa
             Error(here + ".children: expected a list");
         } else {
             for (const auto& child : *kids) {
-                if (failed()) break;  // the file is rejected anyway: stop building
+                if (stopped()) break;  // the file is rejected anyway: stop building
                 std::string childName = child.is_object() && child.contains("name") && child["name"].is_string()
                                             ? child["name"].get<std::string>()
                                             : std::string("?");
@@ -284,21 +334,35 @@ void SceneBuilder::CheckLookups(const ClassInfo& info, const Component* componen
                       "\" by name; the class declares no such operation");
             }
             break;
+        case NameLookup::Kind::Sound:
+            break;  // CheckSounds
+        }
+    }
+}
+
+void SceneBuilder::CheckComponents(bool withLookups) {
+    const std::size_t readErrors = errors_.size();  // found while reading the fields
+    CheckSoundUses();
+    for (const auto& o : objects_) {
+        for (const auto& c : o->components()) {
+            const ClassInfo& info = c->classInfo();
+            const std::string where = PathOf(*o) + "." + info.name;
+            const std::size_t before = errors_.size();
+            if (withLookups) {
+                CheckLookups(info, c.get(), where);
+                CheckSounds(info, where);
+            }
+            for (const LoadCheck& check : info.checks) check(*c, *this, where);
+            DropRepeats(before, readErrors, where);
+            if (stopped()) return;
         }
     }
 }
 
 void SceneBuilder::CheckNames() {
-    if (failed()) return;
-    for (const auto& o : objects_) {
-        for (const auto& c : o->components()) {
-            const ClassInfo& info = c->classInfo();
-            const std::string where = PathOf(*o) + "." + info.name;
-            CheckLookups(info, c.get(), where);
-            for (const LoadCheck& check : info.checks) check(*c, *this, where);
-            if (failed()) return;
-        }
-    }
+    if (stopped()) return;
+    CheckComponents(true);
+    if (stopped()) return;
     // The classes a template's copies will carry look up their names in this scene.
     for (std::size_t t = 0; t < notedTemplates_.size(); ++t) {
         const Prefab p = notedTemplates_[t];
@@ -309,12 +373,22 @@ void SceneBuilder::CheckNames() {
             for (const std::string& type : classes[i]) {
                 if (const ClassInfo* info = ClassRegistry::Find(type)) {
                     CheckLookups(*info, nullptr, p.file() + ":" + names[i] + "." + type);
+                    CheckSounds(*info, p.file() + ":" + names[i] + "." + type);
                 }
-                if (failed()) return;
+                if (stopped()) return;
             }
         }
     }
 }
+
+void SceneBuilder::CheckSoundUses() {
+    if (declaredSounds_.empty() && engine_.soundNames().empty()) return;
+    for (const SoundUse& use : soundUses_) {
+        if (!KnowsSound(use.name)) Error(use.where + ": no sound \"" + use.name + "\" in the sound registry");
+    }
+}
+
+void SceneBuilder::CheckTemplateParts() { CheckComponents(false); }
 
 bool SceneBuilder::Finish() {
     // A step may defer more (a reference inside a list); run until none is left.

@@ -15,7 +15,14 @@
 // Names: once a scene is built, CheckNames holds it against the names its
 // classes' code finds things by (ClassInfo::lookups and checks), for the
 // components of its objects and of the templates its fields name; the first
-// mismatch is an error naming both sides.
+// mismatch is an error naming both sides. Sound names the code plays
+// (ClassInfo::PlaysSound) or a field names (NamesSound) are held against the
+// entries declared so far (DeclaresSound: this file's and those of scenes
+// loaded before it); with none declared yet (a lone scene in a test) they
+// are not checked.
+//
+// Keep going (the content check): every error is kept, not only the first,
+// and building goes on past them, so one pass lists every fault of a file.
 //
 // Limits (each an error naming the item, checked before going deeper):
 // objects nested at most kMaxObjectDepth levels (templates count), at most
@@ -59,6 +66,19 @@ public:
     bool failed() const { return !firstError_.empty(); }
     // "FILE: item: problem" for the first error.
     const std::string& error() const { return firstError_; }
+    // Every error, "FILE: item: problem" each, in the order found (at most kMaxErrors, no repeats).
+    const std::vector<std::string>& errors() const { return errors_; }
+    static constexpr std::size_t kMaxErrors = 100;
+    // Build on past errors, keeping them all (see above).
+    void KeepGoing() { keepGoing_ = true; }
+    bool keepsGoing() const { return keepGoing_; }
+    // The templates the file's fields name.
+    const std::vector<Prefab>& namedTemplates() const { return notedTemplates_; }
+    // The sound names the file declares.
+    const std::vector<std::string>& declaredSounds() const { return declaredSounds_; }
+    // For a template built alone: the checks of its own components (its
+    // scene-wide lookups are checked in each scene that names it).
+    void CheckTemplateParts();
     // Objects built, parents before children; the caller takes ownership.
     std::vector<std::unique_ptr<GameObject>> TakeObjects() { return std::move(objects_); }
     const std::vector<GameObject*>& roots() const { return roots_; }
@@ -68,9 +88,21 @@ public:
     GameObject* FindPath(std::string_view path) override;
     const std::string& contentDir() const override;
     void NoteTemplate(const Prefab& prefab) override;
+    void DeclareSound(const std::string& name) override;
+    void UseSound(const std::string& name, const std::string& where) override;
 
 private:
+    // Each component's checks (and, WITHLOOKUPS, the names its class looks up).
+    void CheckComponents(bool withLookups);
     void CheckLookups(const ClassInfo& info, const Component* component, const std::string& where);
+    void CheckSounds(const ClassInfo& info, const std::string& where);
+    // The sounds the file's fields name, against the declared names.
+    void CheckSoundUses();
+    bool KnowsSound(std::string_view name) const;
+    // Drops the errors from FROM on that the component WHERE's checks found
+    // about a row whose field was already wrong (among the first READERRORS).
+    void DropRepeats(std::size_t from, std::size_t readErrors, const std::string& where);
+    bool stopped() const { return failed() && !keepGoing_; }
     bool HasObjectNamed(std::string_view name, std::string_view component) const;
 
     Engine& engine_;
@@ -83,6 +115,14 @@ private:
     int depth_ = 0;                       // objects being built, one inside the other
     std::vector<std::string> templates_;  // template files being built, outermost first
     std::vector<Prefab> notedTemplates_;  // named by the file's fields
+    std::vector<std::string> errors_;
+    bool keepGoing_ = false;
+    std::vector<std::string> declaredSounds_;
+    struct SoundUse {
+        std::string name;
+        std::string where;
+    };
+    std::vector<SoundUse> soundUses_;  // names fields give, checked with the names
 };
 
 }  // namespace engine

@@ -51,8 +51,30 @@ public:
     static void Describe(engine::ClassBuilder<Forgetful>& c) { c.CallsOwn("Offer"); }
 };
 
+// A registry of named sounds, as the first scene holds one.
+struct NamedSound {
+    std::string name;
+    static void Describe(engine::ClassBuilder<NamedSound>& c) { c.Field("name", &NamedSound::name).DeclaresSound(); }
+};
+class Sounds : public engine::Component {
+public:
+    std::vector<NamedSound> sounds;
+    static void Describe(engine::ClassBuilder<Sounds>& c) { c.Field("sounds", &Sounds::sounds); }
+};
+
+// Plays "Click" by name in its code, and the sound its field names.
+class Clicker : public engine::Component {
+public:
+    std::string cue;
+    static void Describe(engine::ClassBuilder<Clicker>& c) {
+        c.PlaysSound("Click").Field("cue", &Clicker::cue).NamesSound();
+    }
+};
+
 void RegisterOnce() {
     static const bool registered = [] {
+        engine::ClassRegistry::Register<Sounds>("Sounds");
+        engine::ClassRegistry::Register<Clicker>("Clicker");
         engine::ClassRegistry::Register<Finder>("Finder");
         engine::ClassRegistry::Register<Seeker>("Seeker");
         engine::ClassRegistry::Register<Forgetful>("Forgetful");
@@ -155,4 +177,58 @@ TEST_F(NameCheckTest, EachMismatchRefusesTheSceneWithOneLineNamingBothSides) {
         EXPECT_NE(log.errors[0].find(c.item), std::string::npos) << log.errors[0];
         EXPECT_EQ(engine.activeSceneName(), "Good");
     }
+}
+
+TEST_F(NameCheckTest, SoundNamesAreHeldToTheRegistryLoadedBeforeAtLoadAndNotOnlyWhenPlayed) {
+    const std::string registry = R"({"name": "Registry", "components": [{"type": "Sounds", "sounds": [
+        {"name": "Click"}, {"name": "Bell"}]}]})";
+    engine::Engine engine(config);
+    {
+        // A lone scene with no registry before it has nothing to hold its names to.
+        test::LogCapture log;
+        EXPECT_TRUE(engine.LoadSceneText(SceneOf({R"({"name": "C", "components": [{"type": "Clicker", "cue": "Gong"}]})"}),
+                                         "alone.json"));
+        EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    }
+    {
+        // The registry's own scene: its names count at once.
+        test::LogCapture log;
+        EXPECT_TRUE(engine.LoadSceneText(SceneOf({registry, R"({"name": "C", "components": [{"type": "Clicker",
+            "cue": "Bell"}]})"}), "menu.json"));
+        EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+        EXPECT_EQ(engine.soundNames(), (std::vector<std::string>{"Click", "Bell"}));
+    }
+    struct Case {
+        const char* what;
+        std::string clicker;
+        std::string line;      // empty: the scene loads
+    };
+    const Case cases[] = {
+        {"a name a field gives, declared by an earlier scene", R"({"type": "Clicker", "cue": "Bell"})", ""},
+        {"a misspelled name a field gives", R"({"type": "Clicker", "cue": "Bel"})",
+         "stage.json: C.Clicker.cue: no sound \"Bel\" in the sound registry"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::LogCapture log;
+        const bool loaded = engine.LoadSceneText(SceneOf({R"({"name": "C", "components": [)" + c.clicker + "]}"}),
+                                                 "stage.json");
+        EXPECT_EQ(loaded, c.line.empty());
+        if (c.line.empty()) {
+            EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+        } else {
+            ASSERT_EQ(log.errors.size(), 1u);
+            EXPECT_EQ(log.errors[0], "scene rejected: " + c.line);
+        }
+    }
+}
+
+TEST_F(NameCheckTest, ASoundTheCodePlaysThatTheRegistryLacksRefusesTheScene) {
+    engine::Engine engine(config);
+    test::LogCapture log;
+    EXPECT_FALSE(engine.LoadSceneText(SceneOf({R"({"name": "Registry", "components": [{"type": "Sounds",
+        "sounds": [{"name": "Clik"}]}]})", R"({"name": "C", "components": [{"type": "Clicker"}]})"}), "menu.json"));
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0], "scene rejected: menu.json: C.Clicker: Clicker plays the sound \"Click\"; the sound "
+                             "registry has no entry of that name");
 }
