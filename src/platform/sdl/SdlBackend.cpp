@@ -21,6 +21,12 @@
 namespace engine {
 namespace {
 
+#if defined(__EMSCRIPTEN__)
+constexpr bool kFrameTexture = false;
+#else
+constexpr bool kFrameTexture = true;
+#endif
+
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 int DriverIndex(const std::string& name) {
@@ -190,7 +196,10 @@ void SdlBackend::UpdateSpace() {
 
     // In a window the frame is drawn into a texture of the area's size and
     // then copied in between the bars; the texture is what a screenshot reads.
-    if (!offscreen_ && window_ && renderer_ && (resized || !frame_) && SDL_RenderTargetSupported(renderer_.get())) {
+    // A web page draws straight to its canvas: there a switch of target
+    // costs WebGL a synchronous check each frame, and no screenshot reads it.
+    if (kFrameTexture && !offscreen_ && window_ && renderer_ && (resized || !frame_) &&
+        SDL_RenderTargetSupported(renderer_.get())) {
         frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.width(),
                                        box.height()));
     }

@@ -114,6 +114,63 @@ Module.framesRun = 0;
   Module.postMainLoop = function () {
     keep(Module.frameMilliseconds, performance.now() - started);
     Module.framesRun++;
-    if (Module.firstFrameAt === undefined) Module.firstFrameAt = performance.now();
+    if (Module.firstFrameAt === undefined) {
+      Module.firstFrameAt = performance.now();
+      if (Module.onFirstFrame) Module.onFirstFrame();
+    }
   };
 })();
+
+// The drawing's density: the device's pixel ratio, but no more than 2 and
+// no more than about 1920 x 1080 pixels over the whole window (never less
+// than one pixel a CSS pixel where the device has that many); the browser
+// scales the canvas up to the screen. SDL asks for it (drawing_ratio.js)
+// when the window opens and each time it is resized.
+Module.drawingRatio = function () {
+  var device = window.devicePixelRatio || 1;
+  var area = Math.max(1, innerWidth * innerHeight);
+  var budget = Math.sqrt(1920 * 1080 / area);
+  return Math.max(Math.min(device, 1), Math.min(device, 2, budget));
+};
+// A window moved to a screen of another density: the canvas follows, as
+// on a resize (which is how SDL hears of it).
+(function () {
+  var follow = function () {
+    var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    var changed = function () {
+      query.removeEventListener('change', changed);
+      window.dispatchEvent(new Event('resize'));
+      follow();
+    };
+    query.addEventListener('change', changed);
+  };
+  if (window.matchMedia) follow();
+})();
+
+// Held upright, the game waits: the page shows a phone turning on its side
+// (no words), the frames stop and the sound is held, until the phone lies
+// in landscape again. Module.heldUpright says which, for tests.
+Module.heldUpright = false;
+Module.postRun.push(function () {
+  var picture = document.getElementById('turn');
+  var heldSound = false;
+  var check = function () {
+    var upright = innerHeight > innerWidth;
+    if (upright === Module.heldUpright) return;
+    Module.heldUpright = upright;
+    if (picture) picture.style.display = upright ? 'flex' : 'none';
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (upright) {
+      Module.pauseMainLoop();
+      heldSound = !!context && context.state === 'running';
+      if (heldSound) context.suspend().catch(function () {});
+    } else {
+      Module.resumeMainLoop();
+      if (heldSound) context.resume().catch(function () {});
+      heldSound = false;
+    }
+  };
+  window.addEventListener('resize', check);
+  window.addEventListener('orientationchange', check);
+  check();
+});
