@@ -117,6 +117,14 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         pass
 
 
+class SiteServer(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that goes away mid-file (a closed tab, a reload) is no fault.
+        error = sys.exc_info()[1]
+        if not isinstance(error, ConnectionError):
+            print(f"web: a request from {client_address[0]} failed: {error!r}", file=sys.stderr)
+
+
 def main():
     parser = argparse.ArgumentParser(description="Serves the game's web site folder on 127.0.0.1.")
     parser.add_argument("site", help="the site folder (build/web-site)")
@@ -130,7 +138,7 @@ def main():
         print(f"web: --port {options.port} is not a port (0 to 65535)", file=sys.stderr)
         return 2
     try:
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", options.port), SiteHandler)
+        server = SiteServer(("127.0.0.1", options.port), SiteHandler)
     except OSError as error:
         if error.errno == errno.EADDRINUSE:
             print(f"web: port {options.port} is taken (another server?); pick another with --port N", file=sys.stderr)

@@ -208,11 +208,16 @@ async function main() {
     await waitForLine(menuStart, 'main menu');
     await waitFrames(180);
 
-    // Sound: silent until the first touch. The game's output is watched
-    // where the page hands it to the browser (SDL's audio callback).
-    const before = await read(`(() => {
+    // Sound: none until the first touch, which opens it, running at once;
+    // the game's output is watched where the page hands it to the browser
+    // (SDL's audio callback).
+    const before = await read("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'");
+    if (before !== 'none') throw new Failure(`before the first touch the page's sound is "${before}", not unopened`);
+    await tap('OkButton');
+    await until("Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === 'running'", 'sound after the first touch');
+    const hooked = await read(`(() => {
       const sdl = Module.SDL2;
-      if (!sdl || !sdl.audioContext || !sdl.audio || !sdl.audio.scriptProcessorNode) return 'no sound output';
+      if (!sdl.audio || !sdl.audio.scriptProcessorNode) return false;
       const node = sdl.audio.scriptProcessorNode;
       const fill = node.onaudioprocess;
       window.soundBlocks = 0;
@@ -224,11 +229,9 @@ async function main() {
           for (const sample of event.outputBuffer.getChannelData(c)) loudestSample = Math.max(loudestSample, Math.abs(sample));
         }
       };
-      return sdl.audioContext.state;
+      return true;
     })()`);
-    if (before !== 'suspended') throw new Failure(`before the first touch the page's sound is "${before}", not "suspended"`);
-    await tap('OkButton');
-    await until("Module.SDL2.audioContext.state === 'running'", 'sound after the first touch');
+    if (!hooked) throw new Failure('the sound runs with no output node');
     await until('soundBlocks > 0 && loudestSample > 0.01', "game's sound in the page's output");
     await tap('AcceptButton');
     await waitForLine(/"key":"ConsentSet","kind":"prefs".*"value":1/, 'consent answer');

@@ -9,6 +9,7 @@
 #include "platform/sdl/ShapeRenderer.h"
 #include "platform/sdl/SoundMixer.h"
 #include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/WebSoundStart.h"
 #include "platform/sdl/WindowGeometry.h"
 
 #include <SDL.h>
@@ -23,8 +24,10 @@ namespace {
 
 #if defined(__EMSCRIPTEN__)
 constexpr bool kFrameTexture = false;
+constexpr bool kSoundAtFirstTouch = true;  // the page opens it (WebSoundStart.h)
 #else
 constexpr bool kFrameTexture = true;
+constexpr bool kSoundAtFirstTouch = false;
 #endif
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -110,7 +113,8 @@ SdlBackend::SdlBackend(const SdlOptions& options)
             CreateDrawing();
         }
     }
-    mixer_ = std::make_unique<SoundMixer>(options.audio && libraries_.sdl);
+    mixer_ = std::make_unique<SoundMixer>(options.audio && libraries_.sdl, kSoundAtFirstTouch);
+    if (kSoundAtFirstTouch) OpenSoundOnTouch(mixer_.get());
 }
 
 bool SdlBackend::CreateDrawing() {
@@ -143,6 +147,7 @@ bool SdlBackend::EnsureRenderer() {
 SdlBackend::~SdlBackend() {
     // Everything made with the renderer goes before the renderer.
     screenshots_.Finish();
+    if (kSoundAtFirstTouch) OpenSoundOnTouch(nullptr);
     mixer_.reset();
     texts_.reset();
     shapes_.reset();

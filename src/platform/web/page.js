@@ -1,7 +1,8 @@
 // The web page's side of the game, run before the game starts: the stored
 // data in the browser's persistent storage, the browser's back button as
-// the game's back key, sound from the first touch, the network's
-// reachability, and the game's log lines in the browser's console.
+// the game's back key, sound opened at the first touch, the network's
+// reachability, the game's log lines in the browser's console, the
+// drawing's density, and the game waiting while the phone is held upright.
 
 // The game keeps its data in /data, a folder the browser stores (IndexedDB).
 // With "?trace" in the address the game's trace (one JSON line an event)
@@ -66,11 +67,13 @@ Module.postRun.push(function () {
 
 // Sound starts with the player's first touch. Browsers let it start only
 // from an event that counts as the player's (a touch's end, a click, a
-// key), not from a touch's start, where SDL asks for it: the page asks
-// again on those until the sound runs.
+// key), not from a touch's start: on the first of those the game opens its
+// mixer (WebSoundStart.h), and the page asks again on them until the sound
+// runs.
 (function () {
   var events = ['touchend', 'pointerup', 'mousedown', 'keydown'];
   var resume = function () {
+    if (Module.calledRun && !(Module.SDL2 && Module.SDL2.audioContext)) Module._carmakeover_open_sound();
     var context = Module.SDL2 && Module.SDL2.audioContext;
     if (!context) return;
     if (context.state === 'running') {
