@@ -18,7 +18,8 @@
 // - the service worker keeps the files: with the network off a reload
 //   plays to the accident;
 // - at a phone's density (ratio 3) the game draws at the capped size
-//   (ratio 2), and held upright it shows the turning phone and waits.
+//   (ratio 2), follows a change of density, and held upright it shows the
+//   turning phone and waits.
 //
 //   node tests/browser/first_run.js PAGE_DIR SCREENSHOT.png
 //
@@ -362,6 +363,10 @@ async function densePage(browser, url, uprightFile) {
     if (drawn.width * drawn.height > 1920 * 1080 || drawn.width > 2 * viewport.width || drawn.width < 2 * viewport.width - 1) {
       throw new Failure(`at ratio 3 the game draws ${drawn.width} x ${drawn.height}, not its capped ${2 * viewport.width} x ${2 * viewport.height}`);
     }
+    // Moved to a screen of another density, the canvas follows.
+    await page.setViewport({ ...viewport, deviceScaleFactor: 1.5 });
+    await page.waitForFunction(`Module.canvas.width === ${Math.floor(viewport.width * 1.5)} && Module.canvas.height === ${Math.floor(viewport.height * 1.5)}`,
+                               { timeout: kStepSeconds * 1000, polling: 100 });
     // Held upright: the picture, and not one frame more until it lies down again.
     await page.setViewport({ width: viewport.height, height: viewport.width, hasTouch: true, isMobile: true, deviceScaleFactor: 3 });
     await page.waitForFunction("Module.heldUpright && getComputedStyle(document.getElementById('turn')).display === 'flex'",
@@ -388,7 +393,7 @@ main().then(
     console.log(`browser: passed (first run to the accident by touches, sound from the first touch, back button, ` +
                 `full screen, rate-us card online only and through the gate, consent and rating kept over a reload; ` +
                 `the site's files only, compressed; the loading bar before the first frame; offline reload to the accident; ` +
-                `at ratio 3 drawn at ${dense.width} x ${dense.height}, held upright the turning phone and the game waiting; ` +
+                `at ratio 3 drawn at ${dense.width} x ${dense.height}, following a change of density, held upright the turning phone and the game waiting; ` +
                 `first frame ${Math.round(firstFrame)} ms after the page's start, ${Math.round(firstFrame - lastByte)} ms after its last byte ` +
                 `(ratio 3: ${Math.round(dense.firstFrame)} and ${Math.round(dense.firstFrame - dense.lastByte)} ms, menu frames ${dense.interval.toFixed(1)} ms apart); the last 600 frames: ` +
                 `median ${median.game.toFixed(1)} ms in the game, ${median.interval.toFixed(1)} ms apart)`);

@@ -3,7 +3,8 @@
 // frame (from the page's start, from its load event and from its last
 // byte), the frames' interval on the main menu (the privacy panel over it,
 // on a first run) and in the accident, and the WebAssembly memory in the
-// workshop; the first frame on the "Fast 4G" and "Slow 4G" profiles.
+// workshop, and the gaps between the sound's callbacks in the accident; the
+// first frame on the "Fast 4G" and "Slow 4G" profiles.
 // Each page is a first visit (a profile of its own, nothing kept).
 //
 //   NODE_PATH=build/browser-test/node_modules node tests/browser/measure.js build/web-site
@@ -65,14 +66,32 @@ async function visit(url, ratio, network, play) {
     await frames(120);
     const menu = await interval(240);
     await tap('OkButton');
+    // The sound runs from that touch: when each of its callbacks came.
+    await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audio && Module.SDL2.audio.scriptProcessorNode,
+                               { timeout: kWaitMs, polling: 50 });
+    await page.evaluate(() => {
+      const node = Module.SDL2.audio.scriptProcessorNode;
+      const fill = node.onaudioprocess;
+      window.soundCalls = [];
+      node.onaudioprocess = (event) => {
+        soundCalls.push(performance.now());
+        fill(event);
+      };
+    });
     await tap('AcceptButton');
     while (!lines.some((l) => /"name":"Loading Scene"/.test(l))) await tap('PlayButton');
     await line(/"name":"Accident Scene"/);
+    const accidentFrom = await page.evaluate(() => soundCalls.length);
     const accident = await interval(240);
+    const sound = await page.evaluate((from) => {
+      const gaps = soundCalls.slice(from).map((at, i, all) => (i > 0 ? at - all[i - 1] : 0)).slice(1);
+      return { block: Module.SDL2.audio.scriptProcessorNode.bufferSize, rate: Module.SDL2.audioContext.sampleRate,
+               median: gaps.slice().sort((a, b) => a - b)[Math.floor(gaps.length / 2)], longest: Math.max(...gaps) };
+    }, accidentFrom);
     await line(/"name":"Workshop Scene"|"index":3,"kind":"scene"/);
     await frames((await page.evaluate(() => Module.framesRun)) + 120);
     const memory = await page.evaluate(() => Module.HEAP8.length);
-    return { ...start, menu, accident, memory };
+    return { ...start, menu, accident, memory, sound };
   } finally {
     await browser.close();
     fs.rmSync(profile, { recursive: true, force: true });
@@ -93,7 +112,9 @@ async function main() {
       console.log(`ratio ${ratio}: canvas ${r.canvas}; first frame ${ms(r.firstFrame)} from the start, ` +
                   `${ms(r.firstFrame - r.loadEvent)} after the load event, ${ms(r.firstFrame - r.lastByte)} after the last byte; ` +
                   `interval median: menu ${r.menu.toFixed(1)} ms, accident ${r.accident.toFixed(1)} ms; ` +
-                  `wasm memory in the workshop ${(r.memory / 1048576).toFixed(0)} MiB`);
+                  `wasm memory in the workshop ${(r.memory / 1048576).toFixed(0)} MiB; ` +
+                  `sound callbacks in the accident (${r.sound.block} frames at ${r.sound.rate} Hz) ${r.sound.median.toFixed(1)} ms apart, ` +
+                  `the longest gap ${r.sound.longest.toFixed(1)} ms`);
     }
     for (const network of ['Fast 4G', 'Slow 4G']) {
       const r = await visit(url, 3, network, false);

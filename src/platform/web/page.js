@@ -110,6 +110,7 @@ Module.framesRun = 0;
     list.push(value);
   };
   Module.preMainLoop = function () {
+    Module.followPixelRatio();
     started = performance.now();
     if (last > 0) keep(Module.frameIntervals, started - last);
     last = started;
@@ -136,18 +137,16 @@ Module.drawingRatio = function () {
   return Math.max(Math.min(device, 1), Math.min(device, 2, budget));
 };
 // A window moved to a screen of another density: the canvas follows, as
-// on a resize (which is how SDL hears of it).
+// on a resize (which is how SDL hears of it). The ratio is looked at before
+// each frame (a number compared): browsers do not always tell of the change.
 (function () {
-  var follow = function () {
-    var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
-    var changed = function () {
-      query.removeEventListener('change', changed);
-      window.dispatchEvent(new Event('resize'));
-      follow();
-    };
-    query.addEventListener('change', changed);
+  var seen = window.devicePixelRatio || 1;
+  Module.followPixelRatio = function () {
+    var now = window.devicePixelRatio || 1;
+    if (now === seen) return;
+    seen = now;
+    window.dispatchEvent(new Event('resize'));
   };
-  if (window.matchMedia) follow();
 })();
 
 // Held upright, the game waits: the page shows a phone turning on its side
