@@ -5,9 +5,11 @@
 // on a first run) and in the accident, and the WebAssembly memory in the
 // workshop, and the gaps between the sound's callbacks in the accident; the
 // first frame on the "Fast 4G" and "Slow 4G" profiles.
-// Each page is a first visit (a profile of its own, nothing kept).
+// Each page is a first visit (a profile of its own, nothing kept). Other
+// page folders named after the site (an older build) are measured beside
+// it, ratio by ratio.
 //
-//   NODE_PATH=build/browser-test/node_modules node tests/browser/measure.js build/web-site
+//   NODE_PATH=build/browser-test/node_modules node tests/browser/measure.js build/web-site [OTHER_DIR...]
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -15,7 +17,8 @@ const path = require('path');
 const { PredefinedNetworkConditions } = require('puppeteer-core');
 const { viewport, buttons, serve, launch } = require('./phone');
 
-const site = process.argv[2] || 'build/web-site';
+// The site folder first; any other folders (an older build's) are measured beside it.
+const sites = process.argv.length > 2 ? process.argv.slice(2) : ['build/web-site'];
 const kWaitMs = 180000;
 const median = (list) => list.slice().sort((a, b) => a - b)[Math.floor(list.length / 2)];
 
@@ -41,7 +44,7 @@ async function visit(url, ratio, network, play) {
     const start = await page.evaluate(() => ({
       firstFrame: Module.firstFrameAt,
       loadEvent: performance.getEntriesByType('navigation')[0].loadEventEnd,
-      lastByte: Module.loadingSteps[Module.loadingSteps.length - 1][0],
+      lastByte: Module.loadingSteps ? Module.loadingSteps[Module.loadingSteps.length - 1][0] : NaN,
       canvas: `${Module.canvas.width} x ${Module.canvas.height}`,
     }));
     start.sent = sent;
@@ -100,22 +103,29 @@ async function visit(url, ratio, network, play) {
 
 async function main() {
   for (const name of ['index.wasm', 'index.data', 'index.js', 'index.html']) {
-    const size = (suffix) => (fs.statSync(path.join(site, name + suffix)).size / 1024).toFixed(0);
+    const size = (suffix) => (fs.statSync(path.join(sites[0], name + suffix)).size / 1024).toFixed(0);
     console.log(`size ${name}: ${size('')} KiB, gzip ${size('.gz')} KiB, brotli ${size('.br')} KiB`);
   }
   console.log(`load average ${os.loadavg().map((l) => l.toFixed(1)).join(' ')}, ${os.cpus().length} cores`);
-  const { server, url } = await serve(path.resolve(site));
   const ms = (v) => `${Math.round(v)} ms`;
-  try {
-    for (const ratio of [1, 3]) {
-      const r = await visit(url, ratio, null, true);
-      console.log(`ratio ${ratio}: canvas ${r.canvas}; first frame ${ms(r.firstFrame)} from the start, ` +
-                  `${ms(r.firstFrame - r.loadEvent)} after the load event, ${ms(r.firstFrame - r.lastByte)} after the last byte; ` +
-                  `interval median: menu ${r.menu.toFixed(1)} ms, accident ${r.accident.toFixed(1)} ms; ` +
-                  `wasm memory in the workshop ${(r.memory / 1048576).toFixed(0)} MiB; ` +
-                  `sound callbacks in the accident (${r.sound.block} frames at ${r.sound.rate} Hz) ${r.sound.median.toFixed(1)} ms apart, ` +
-                  `the longest gap ${r.sound.longest.toFixed(1)} ms`);
+  for (const ratio of [1, 3]) {
+    for (const site of sites) {
+      const { server, url } = await serve(path.resolve(site));
+      try {
+        const r = await visit(url, ratio, null, true);
+        console.log(`${site} at ratio ${ratio}: canvas ${r.canvas}; first frame ${ms(r.firstFrame)} from the start, ` +
+                    `${ms(r.firstFrame - r.loadEvent)} after the load event, ${ms(r.firstFrame - r.lastByte)} after the last byte; ` +
+                    `interval median: menu ${r.menu.toFixed(1)} ms, accident ${r.accident.toFixed(1)} ms; ` +
+                    `wasm memory in the workshop ${(r.memory / 1048576).toFixed(0)} MiB; ` +
+                    `sound callbacks in the accident (${r.sound.block} frames at ${r.sound.rate} Hz) ${r.sound.median.toFixed(1)} ms apart, ` +
+                    `the longest gap ${r.sound.longest.toFixed(1)} ms`);
+      } finally {
+        server.kill();
+      }
     }
+  }
+  const { server, url } = await serve(path.resolve(sites[0]));
+  try {
     for (const network of ['Fast 4G', 'Slow 4G']) {
       const r = await visit(url, 3, network, false);
       console.log(`${network} (ratio 3): first frame ${ms(r.firstFrame)} from the start, last byte ${ms(r.lastByte)} ` +
