@@ -16,7 +16,8 @@
 //   and the server sends them compressed (WebAssembly as application/wasm);
 //   the loading bar shows, part-filled, before the first frame;
 // - the service worker keeps the files: with the network off a reload
-//   plays to the accident;
+//   plays to the accident; a new build replaces them whole, once the old
+//   build's page is closed;
 // - at a phone's density (ratio 3) the game draws at the capped size
 //   (ratio 2), follows a change of density, and held upright it shows the
 //   turning phone and waits.
@@ -78,8 +79,11 @@ async function main() {
       if (!fs.existsSync(path.join(pageDir, name + suffix))) throw new Failure(`the site has no ${name}${suffix}`);
     }
   }
-  const { server, url } = await serve(path.resolve(pageDir));
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'carmakeover-browser-'));
+  // A copy is served: the test puts a new build in its place.
+  const site = path.join(profile, 'site');
+  fs.cpSync(pageDir, site, { recursive: true });
+  const { server, url } = await serve(site);
   const browser = await launch(profile);
   const errors = [];
   const lines = [];
@@ -338,11 +342,47 @@ async function main() {
     await page.setOfflineMode(false);
 
     const dense = await densePage(browser, url, path.join(path.dirname(screenshotFile), 'upright.png'));
+    await update(browser, page, site, await read('Module.version'));
     return { firstFrame, lastByte, median, dense };
   } finally {
     await browser.close();
     server.kill();
     fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+// A new build on the site: the next visit still plays the kept build and
+// fetches the new one; once the old build's page is closed, a visit plays
+// the new build, and only its files are kept.
+async function update(browser, oldPage, site, version) {
+  const next = version.split('').reverse().join('');
+  for (const name of ['index.html', 'sw.js']) {
+    const file = path.join(site, name);
+    fs.writeFileSync(file, fs.readFileSync(file, 'utf8').split(version).join(next));
+    for (const suffix of ['.br', '.gz']) fs.rmSync(file + suffix);
+  }
+  const waiting = async (page, expression, what) => {
+    try {
+      await page.waitForFunction(expression, { timeout: kStepSeconds * 1000, polling: 100 });
+    } catch (error) {
+      throw new Failure(`no ${what} within ${kStepSeconds} s`);
+    }
+  };
+  await oldPage.goto(oldPage.url(), { waitUntil: 'load', timeout: kLoadSeconds * 1000 });
+  await waiting(oldPage, "typeof Module !== 'undefined' && Module.firstFrameAt !== undefined", 'first frame of the kept build');
+  if ((await oldPage.evaluate(() => Module.version)) !== version) throw new Failure('a page mixed the kept build with the new one');
+  await waiting(oldPage, "navigator.serviceWorker.getRegistration().then((r) => !!r && !!r.waiting)", "new build's worker waiting");
+  await oldPage.close();
+  const page = await browser.newPage();
+  try {
+    await page.setViewport(viewport);
+    await page.goto(oldPage.url(), { waitUntil: 'load', timeout: kLoadSeconds * 1000 });
+    await waiting(page, "typeof Module !== 'undefined' && Module.firstFrameAt !== undefined", 'first frame of the new build');
+    const shown = await page.evaluate(() => Module.version);
+    if (shown !== next) throw new Failure(`after the update the page is build ${shown}, not ${next}`);
+    await waiting(page, `caches.keys().then((names) => names.join() === 'carmakeover-${next}')`, "the new build's files alone kept");
+  } finally {
+    await page.close();
   }
 }
 
@@ -392,7 +432,7 @@ main().then(
   ({ firstFrame, lastByte, median, dense }) => {
     console.log(`browser: passed (first run to the accident by touches, sound from the first touch, back button, ` +
                 `full screen, rate-us card online only and through the gate, consent and rating kept over a reload; ` +
-                `the site's files only, compressed; the loading bar before the first frame; offline reload to the accident; ` +
+                `the site's files only, compressed; the loading bar before the first frame; offline reload to the accident, an update replacing the kept build whole; ` +
                 `at ratio 3 drawn at ${dense.width} x ${dense.height}, following a change of density, held upright the turning phone and the game waiting; ` +
                 `first frame ${Math.round(firstFrame)} ms after the page's start, ${Math.round(firstFrame - lastByte)} ms after its last byte ` +
                 `(ratio 3: ${Math.round(dense.firstFrame)} and ${Math.round(dense.firstFrame - dense.lastByte)} ms, menu frames ${dense.interval.toFixed(1)} ms apart); the last 600 frames: ` +
