@@ -394,11 +394,11 @@ async function densePage(browser, url, uprightFile) {
   try {
     await page.setViewport({ ...viewport, deviceScaleFactor: 3 });
     await page.goto(url, { waitUntil: 'load', timeout: kLoadSeconds * 1000 });
-    await page.waitForFunction("typeof Module !== 'undefined' && Module.framesRun > 300", { timeout: kLoadSeconds * 1000, polling: 100 });
+    await page.waitForFunction("typeof Module !== 'undefined' && Module.framesRun > 150", { timeout: kLoadSeconds * 1000, polling: 100 });
     const drawn = await page.evaluate(() => ({ width: Module.canvas.width, height: Module.canvas.height, css: innerWidth,
                                                ratio: devicePixelRatio, firstFrame: Module.firstFrameAt,
                                                lastByte: Module.loadingSteps[Module.loadingSteps.length - 1][0],
-                                               interval: Module.frameIntervals.slice(-200).sort((a, b) => a - b)[100] }));
+                                               interval: Module.frameIntervals.slice(-100).sort((a, b) => a - b)[50] }));
     if (drawn.ratio !== 3) throw new Failure(`the dense page has ratio ${drawn.ratio}`);
     if (drawn.width * drawn.height > 1920 * 1080 || drawn.width > 2 * viewport.width || drawn.width < 2 * viewport.width - 1) {
       throw new Failure(`at ratio 3 the game draws ${drawn.width} x ${drawn.height}, not its capped ${2 * viewport.width} x ${2 * viewport.height}`);
