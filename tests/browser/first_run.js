@@ -15,7 +15,8 @@
 // - the site holds the game's files only, each large one also compressed,
 //   and the server sends them compressed (WebAssembly as application/wasm);
 //   the loading bar shows, part-filled, before the first frame;
-// - the service worker keeps the files: with the network off a reload
+// - the page is installable (the browser's own check), landscape and full
+//   screen; the service worker keeps the files: with the network off a reload
 //   plays to the accident; a new build replaces them whole, once the old
 //   build's page is closed;
 // - at a phone's density (ratio 3) the game draws at the capped size
@@ -327,6 +328,13 @@ async function main() {
     // The game's files are kept, for this build: with the network off, a
     // reload plays to the accident, every file from the service worker.
     await until("navigator.serviceWorker.controller !== null", 'the service worker keeping the page');
+    // Installable: the browser finds nothing missing, and the manifest asks for landscape in full screen.
+    const { installabilityErrors } = await protocol.send('Page.getInstallabilityErrors');
+    if (installabilityErrors.length > 0) throw new Failure(`the page is not installable: ${JSON.stringify(installabilityErrors)}`);
+    const manifest = await protocol.send('Page.getAppManifest');
+    if (manifest.errors.length > 0) throw new Failure(`the manifest has faults: ${JSON.stringify(manifest.errors)}`);
+    const asked = JSON.parse(manifest.data);
+    if (asked.display !== 'fullscreen' || asked.orientation !== 'landscape') throw new Failure(`the manifest asks for ${asked.display}, ${asked.orientation}`);
     const caches = await read('caches.keys()');
     if (JSON.stringify(caches) !== JSON.stringify([`carmakeover-${await read('Module.version')}`])) throw new Failure(`the kept files are in ${JSON.stringify(caches)}, not this build's one cache`);
     await page.setOfflineMode(true);
@@ -432,7 +440,7 @@ main().then(
   ({ firstFrame, lastByte, median, dense }) => {
     console.log(`browser: passed (first run to the accident by touches, sound from the first touch, back button, ` +
                 `full screen, rate-us card online only and through the gate, consent and rating kept over a reload; ` +
-                `the site's files only, compressed; the loading bar before the first frame; offline reload to the accident, an update replacing the kept build whole; ` +
+                `the site's files only, compressed; the loading bar before the first frame; installable, offline reload to the accident, an update replacing the kept build whole; ` +
                 `at ratio 3 drawn at ${dense.width} x ${dense.height}, following a change of density, held upright the turning phone and the game waiting; ` +
                 `first frame ${Math.round(firstFrame)} ms after the page's start, ${Math.round(firstFrame - lastByte)} ms after its last byte ` +
                 `(ratio 3: ${Math.round(dense.firstFrame)} and ${Math.round(dense.firstFrame - dense.lastByte)} ms, menu frames ${dense.interval.toFixed(1)} ms apart); the last 600 frames: ` +
