@@ -2,9 +2,13 @@
 # Builds the game for web browsers (WebAssembly, with Debian's Emscripten)
 # into build/web/ and serves it on this machine:
 #
-#   bash tools/web.sh                # build, then serve on a free port of 127.0.0.1 (address printed)
+#   bash tools/web.sh                # build, then serve on 127.0.0.1 (a free port, printed)
 #   bash tools/web.sh --build-only   # build only (the browser test uses this)
 #   bash tools/web.sh --port 8123    # serve on that port (one line and exit 1 when it is taken)
+#
+# What it serves is build/web-site/, the game's files alone (made by
+# tools/web_site.py, served by tools/web_server.py): the folder to copy to a
+# web host.
 #
 # It installs the Debian packages it needs (Emscripten, Chromium for the
 # browser test) and builds SDL2, SDL2_image, SDL2_mixer, SDL2_ttf and
@@ -38,7 +42,8 @@ jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-3}
 # --- the Debian packages ----------------------------------------------------
 
 bash tools/install_deps.sh || fail "installing the build's dependencies failed"
-web_packages=(emscripten chromium)
+# brotli: the site's precompressed copies.
+web_packages=(emscripten chromium brotli)
 command -v npm >/dev/null || web_packages+=(npm)
 missing=()
 for p in "${web_packages[@]}"; do
@@ -153,10 +158,10 @@ fi
 emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_FIND_ROOT_PATH=$prefix" \
   -DCARMAKEOVER_BENCH=OFF >build/web-configure.log 2>&1 || { cat build/web-configure.log >&2; fail "configuring the web build failed"; }
 cmake --build build/web -j "$jobs" || fail "the web build failed"
-echo "web: built build/web/index.html"
+python3 tools/web_site.py build/web build/web-site || fail "making the site folder failed"
 exec 7>&-
 
 if [ "$serve" -eq 1 ]; then
   # It prints the address once it is really bound there.
-  exec python3 tools/serve_web.py build/web "$port"
+  exec python3 tools/web_server.py build/web-site --port "$port"
 fi

@@ -11,32 +11,29 @@
 //   rate button opens the grown-ups' gate, which the test passes as a
 //   grown-up does, and only then the store link;
 // - a reload starts afresh from the browser's storage: the consent answer
-//   and the rating are kept, and the card does not come again.
+//   and the rating are kept, and the card does not come again;
+// - the site holds the game's files only, each large one also compressed,
+//   and the server sends them compressed (WebAssembly as application/wasm);
+//   the loading bar shows, part-filled, before the first frame;
+// - the page is installable (the browser's own check), landscape and full
+//   screen; the service worker keeps the files: with the network off a reload
+//   plays to the accident; a new build replaces them whole, once the old
+//   build's page is closed;
+// - at a phone's density (ratio 3) the game draws at the capped size
+//   (ratio 2), follows a change of density, and held upright it shows the
+//   turning phone and waits.
 //
 //   node tests/browser/first_run.js PAGE_DIR SCREENSHOT.png
 //
-// It serves PAGE_DIR (build/web) itself on 127.0.0.1 and prints one closing
+// It serves PAGE_DIR (build/web-site) with tools/web_server.py and prints one closing
 // line: "browser: passed ..." or "browser: FAILED ...", exit 0 or 1.
 'use strict';
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
 
 const [pageDir, screenshotFile] = process.argv.slice(2);
-const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
-// A phone held sideways (CSS pixels), the way the game is played.
-const viewport = { width: 844, height: 390, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
-// Where the buttons are at that shape, as fractions of the page.
-const buttons = {
-  OkButton: { x: 0.499, y: 0.695 },        // the privacy panel's OK
-  PersonalisedAdsButton: { x: 0.399, y: 0.69 },  // the consent question's first answer, behind the gate
-  PlayButton: { x: 0.28, y: 0.764 },
-  SettingsButton: { x: 0.059, y: 0.167 },  // the gear, top left, on the menu and in the stages
-  HomeButton: { x: 0.5, y: 0.682 },        // in the settings panel
-  RateNowButton: { x: 0.435, y: 0.71 },    // the rate-us card's star
-};
+const { viewport, buttons, serve, launch } = require('./phone');
 // The grown-ups' gate's keypad: 1 to 5 on the top row, 6 to 9 and 0 below.
 const gateKeyColumns = [0.354, 0.428, 0.5, 0.572, 0.646];
 const gateKeyRows = [0.559, 0.718];
@@ -46,22 +43,10 @@ const kStepSeconds = 60;
 // Game frames from a menu start to past the rate-us card's question (3 s) and its fade.
 const kCardFrames = 300;
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
-
-function serve(dir) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-    const file = path.join(dir, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(path.resolve(dir)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
+// The site's files, and nothing else (tools/web_site.py makes the folder).
+const siteFiles = ['icon-192.png', 'icon-512.png', 'icon.svg', 'index.data', 'index.html', 'index.js', 'index.wasm',
+                   'manifest.webmanifest', 'sw.js'];
+const compressedFiles = ['icon.svg', 'index.data', 'index.html', 'index.js', 'index.wasm', 'sw.js'];
 
 class Failure extends Error {}
 
@@ -88,16 +73,19 @@ function answerGateTask(task) {
 async function main() {
   if (!pageDir || !screenshotFile) throw new Failure('usage: node first_run.js PAGE_DIR SCREENSHOT.png');
   if (!fs.existsSync(path.join(pageDir, 'index.html'))) throw new Failure(`no page in ${pageDir} (bash tools/web.sh --build-only)`);
-  const server = await serve(path.resolve(pageDir));
-  const url = `http://127.0.0.1:${server.address().port}/`;
+  const listed = fs.readdirSync(pageDir).filter((name) => !/\.(br|gz)$/.test(name)).sort();
+  if (JSON.stringify(listed) !== JSON.stringify(siteFiles)) throw new Failure(`the site holds ${listed.join(', ')}, not only the game's files`);
+  for (const name of compressedFiles) {
+    for (const suffix of ['.br', '.gz']) {
+      if (!fs.existsSync(path.join(pageDir, name + suffix))) throw new Failure(`the site has no ${name}${suffix}`);
+    }
+  }
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'carmakeover-browser-'));
-  const browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: true,
-    userDataDir: profile,
-    // Sound waits for the player's first touch, as a phone's browser makes it.
-    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--autoplay-policy=document-user-activation-required'],
-  });
+  // A copy is served: the test puts a new build in its place.
+  const site = path.join(profile, 'site');
+  fs.cpSync(pageDir, site, { recursive: true });
+  const { server, url } = await serve(site);
+  const browser = await launch(profile);
   const errors = [];
   const lines = [];
   try {
@@ -109,13 +97,20 @@ async function main() {
       if (message.type() === 'error' || text.includes('"level":"error"')) errors.push(text);
     });
     page.on('pageerror', (error) => errors.push(`page error: ${error.message}`));
+    // What the page fetched: name, encoding asked and sent, type, and whether the service worker answered.
+    const fetched = [];
+    page.on('response', (response) => {
+      fetched.push({ name: new URL(response.url()).pathname.slice(1), status: response.status(),
+                     asked: response.request().headers()['accept-encoding'] || '', headers: response.headers(),
+                     kept: response.fromServiceWorker() });
+    });
     await page.setViewport(viewport);
     // The page's values are read through the browser's protocol as a
     // bystander: unlike page.evaluate, that is not a user's gesture, which
     // would let the page's sound start before the first touch.
     const protocol = await page.createCDPSession();
     const read = async (expression) => {
-      const answer = await protocol.send('Runtime.evaluate', { expression, returnByValue: true });
+      const answer = await protocol.send('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true });
       if (answer.exceptionDetails) throw new Failure(`${expression}: ${answer.exceptionDetails.exception?.description || answer.exceptionDetails.text}`);
       return answer.result.value;
     };
@@ -213,14 +208,35 @@ async function main() {
 
     await load();
     const firstFrame = await read('Module.firstFrameAt');
+    // The game's large files came compressed, as the browser asked, WebAssembly as such.
+    for (const name of ['index.js', 'index.wasm', 'index.data']) {
+      const got = fetched.find((f) => f.name === name);
+      if (!got) throw new Failure(`the page did not fetch ${name}`);
+      const coding = got.headers['content-encoding'];
+      if (!coding || !got.asked.split(/\s*,\s*/).includes(coding)) throw new Failure(`${name} came as "${coding}" for "${got.asked}"`);
+    }
+    const wasmType = fetched.find((f) => f.name === 'index.wasm').headers['content-type'];
+    if (wasmType !== 'application/wasm') throw new Failure(`index.wasm came as ${wasmType}`);
+    // The loading bar showed, part-filled, before the first frame, and went with it.
+    const loading = await read(`({ steps: Module.loadingSteps, shown: getComputedStyle(document.getElementById('loading')).display })`);
+    const partway = loading.steps.filter(([at, fraction]) => fraction > 0 && fraction < 1 && at < firstFrame);
+    if (partway.length < 2) throw new Failure(`the loading bar showed ${partway.length} steps between empty and full before the first frame`);
+    if (loading.steps[loading.steps.length - 1][1] !== 1) throw new Failure('the loading bar did not fill');
+    if (loading.shown !== 'none') throw new Failure('the loading screen stayed over the first frame');
+    const lastByte = loading.steps[loading.steps.length - 1][0];
     await waitForLine(menuStart, 'main menu');
     await waitFrames(180);
 
-    // Sound: silent until the first touch. The game's output is watched
-    // where the page hands it to the browser (SDL's audio callback).
-    const before = await read(`(() => {
+    // Sound: none until the first touch, which opens it, running at once;
+    // the game's output is watched where the page hands it to the browser
+    // (SDL's audio callback).
+    const before = await read("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'");
+    if (before !== 'none') throw new Failure(`before the first touch the page's sound is "${before}", not unopened`);
+    await tap('OkButton');
+    await until("Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === 'running'", 'sound after the first touch');
+    const hooked = await read(`(() => {
       const sdl = Module.SDL2;
-      if (!sdl || !sdl.audioContext || !sdl.audio || !sdl.audio.scriptProcessorNode) return 'no sound output';
+      if (!sdl.audio || !sdl.audio.scriptProcessorNode) return false;
       const node = sdl.audio.scriptProcessorNode;
       const fill = node.onaudioprocess;
       window.soundBlocks = 0;
@@ -232,11 +248,9 @@ async function main() {
           for (const sample of event.outputBuffer.getChannelData(c)) loudestSample = Math.max(loudestSample, Math.abs(sample));
         }
       };
-      return sdl.audioContext.state;
+      return true;
     })()`);
-    if (before !== 'suspended') throw new Failure(`before the first touch the page's sound is "${before}", not "suspended"`);
-    await tap('OkButton');
-    await until("Module.SDL2.audioContext.state === 'running'", 'sound after the first touch');
+    if (!hooked) throw new Failure('the sound runs with no output node');
     await until('soundBlocks > 0 && loudestSample > 0.01', "game's sound in the page's output");
     // The consent question waits behind the grown-ups' gate.
     await passGate(1, 'the consent question');
@@ -257,6 +271,7 @@ async function main() {
     // Full screen, the game filling it, and back.
     await page.tap('#fullscreen');
     await until('document.fullscreenElement === document.documentElement', 'full screen after its button');
+    await until("getComputedStyle(document.getElementById('fullscreen')).display === 'none'", 'the full-screen button gone in full screen');
     await until(`(() => {
       const box = Module.canvas.getBoundingClientRect();
       return box.left === 0 && box.top === 0 && box.width === innerWidth && box.height === innerHeight &&
@@ -317,19 +332,126 @@ async function main() {
     const thirdStart = await goHome();
     if (await cardAfter(thirdStart)) throw new Failure('the rate-us card came again after the rating');
     checkErrors('after the reload');
-    return { firstFrame, median };
+
+    // The game's files are kept, for this build: with the network off, a
+    // reload plays to the accident, every file from the service worker.
+    await until("navigator.serviceWorker.controller !== null", 'the service worker keeping the page');
+    // Installable: the browser finds nothing missing, and the manifest asks for landscape in full screen.
+    const { installabilityErrors } = await protocol.send('Page.getInstallabilityErrors');
+    if (installabilityErrors.length > 0) throw new Failure(`the page is not installable: ${JSON.stringify(installabilityErrors)}`);
+    const manifest = await protocol.send('Page.getAppManifest');
+    if (manifest.errors.length > 0) throw new Failure(`the manifest has faults: ${JSON.stringify(manifest.errors)}`);
+    const asked = JSON.parse(manifest.data);
+    if (asked.display !== 'fullscreen' || asked.orientation !== 'landscape') throw new Failure(`the manifest asks for ${asked.display}, ${asked.orientation}`);
+    const caches = await read('caches.keys()');
+    if (JSON.stringify(caches) !== JSON.stringify([`carmakeover-${await read('Module.version')}`])) throw new Failure(`the kept files are in ${JSON.stringify(caches)}, not this build's one cache`);
+    await page.setOfflineMode(true);
+    await until('navigator.onLine === false', 'offline browser');
+    fetched.length = 0;
+    await load();
+    const notKept = fetched.filter((f) => !f.kept).map((f) => f.name);
+    if (notKept.length > 0) throw new Failure(`offline, ${notKept.join(', ')} did not come from the kept files`);
+    await waitForLine(menuStart, 'main menu offline');
+    await tapUntil('PlayButton', /"kind":"scene","name":"Loading Scene"/, 'loading screen offline');
+    await waitForLine(/"index":2,"kind":"scene","name":"Accident Scene"/, 'accident scene offline');
+    checkErrors('offline');
+    await page.setOfflineMode(false);
+
+    const dense = await densePage(browser, url, path.join(path.dirname(screenshotFile), 'upright.png'));
+    await update(browser, page, site, await read('Module.version'));
+    return { firstFrame, lastByte, median, dense };
   } finally {
     await browser.close();
-    server.close();
+    server.kill();
     fs.rmSync(profile, { recursive: true, force: true });
   }
 }
 
+// A new build on the site: the next visit still plays the kept build and
+// fetches the new one; once the old build's page is closed, a visit plays
+// the new build, and only its files are kept.
+async function update(browser, oldPage, site, version) {
+  const next = version.split('').reverse().join('');
+  for (const name of ['index.html', 'sw.js']) {
+    const file = path.join(site, name);
+    fs.writeFileSync(file, fs.readFileSync(file, 'utf8').split(version).join(next));
+    for (const suffix of ['.br', '.gz']) fs.rmSync(file + suffix);
+  }
+  const waiting = async (page, expression, what) => {
+    try {
+      await page.waitForFunction(expression, { timeout: kStepSeconds * 1000, polling: 100 });
+    } catch (error) {
+      throw new Failure(`no ${what} within ${kStepSeconds} s`);
+    }
+  };
+  await oldPage.goto(oldPage.url(), { waitUntil: 'load', timeout: kLoadSeconds * 1000 });
+  await waiting(oldPage, "typeof Module !== 'undefined' && Module.firstFrameAt !== undefined", 'first frame of the kept build');
+  if ((await oldPage.evaluate(() => Module.version)) !== version) throw new Failure('a page mixed the kept build with the new one');
+  await waiting(oldPage, "navigator.serviceWorker.getRegistration().then((r) => !!r && !!r.waiting)", "new build's worker waiting");
+  await oldPage.close();
+  const page = await browser.newPage();
+  try {
+    await page.setViewport(viewport);
+    await page.goto(oldPage.url(), { waitUntil: 'load', timeout: kLoadSeconds * 1000 });
+    await waiting(page, "typeof Module !== 'undefined' && Module.firstFrameAt !== undefined", 'first frame of the new build');
+    const shown = await page.evaluate(() => Module.version);
+    if (shown !== next) throw new Failure(`after the update the page is build ${shown}, not ${next}`);
+    await waiting(page, `caches.keys().then((names) => names.join() === 'carmakeover-${next}')`, "the new build's files alone kept");
+  } finally {
+    await page.close();
+  }
+}
+
+// A phone's density (3 device pixels a CSS pixel): the game draws at the
+// capped size, and held upright it shows the turning phone and waits.
+// Frame times at that density, for the benchmarks.
+async function densePage(browser, url, uprightFile) {
+  const page = await browser.newPage();
+  try {
+    await page.setViewport({ ...viewport, deviceScaleFactor: 3 });
+    await page.goto(url, { waitUntil: 'load', timeout: kLoadSeconds * 1000 });
+    await page.waitForFunction("typeof Module !== 'undefined' && Module.framesRun > 150", { timeout: kLoadSeconds * 1000, polling: 100 });
+    const drawn = await page.evaluate(() => ({ width: Module.canvas.width, height: Module.canvas.height, css: innerWidth,
+                                               ratio: devicePixelRatio, firstFrame: Module.firstFrameAt,
+                                               lastByte: Module.loadingSteps[Module.loadingSteps.length - 1][0],
+                                               interval: Module.frameIntervals.slice(-100).sort((a, b) => a - b)[50] }));
+    if (drawn.ratio !== 3) throw new Failure(`the dense page has ratio ${drawn.ratio}`);
+    if (drawn.width * drawn.height > 1920 * 1080 || drawn.width > 2 * viewport.width || drawn.width < 2 * viewport.width - 1) {
+      throw new Failure(`at ratio 3 the game draws ${drawn.width} x ${drawn.height}, not its capped ${2 * viewport.width} x ${2 * viewport.height}`);
+    }
+    // Moved to a screen of another density, the canvas follows.
+    await page.setViewport({ ...viewport, deviceScaleFactor: 1.5 });
+    await page.waitForFunction(`Module.canvas.width === ${Math.floor(viewport.width * 1.5)} && Module.canvas.height === ${Math.floor(viewport.height * 1.5)}`,
+                               { timeout: kStepSeconds * 1000, polling: 100 });
+    // Held upright: the picture, and not one frame more until it lies down again.
+    await page.setViewport({ width: viewport.height, height: viewport.width, hasTouch: true, isMobile: true, deviceScaleFactor: 3 });
+    await page.waitForFunction("Module.heldUpright && getComputedStyle(document.getElementById('turn')).display === 'flex'",
+                               { timeout: kStepSeconds * 1000, polling: 100 });
+    const frames = await page.evaluate(() => Module.framesRun);
+    // Ten of the browser's frames, in each of which the game would run one of its own.
+    await page.evaluate(() => new Promise((done) => {
+      let left = 10;
+      const tick = () => (--left > 0 ? requestAnimationFrame(tick) : done());
+      requestAnimationFrame(tick);
+    }));
+    if ((await page.evaluate(() => Module.framesRun)) !== frames) throw new Failure('held upright the game went on');
+    await page.screenshot({ path: uprightFile });
+    await page.setViewport({ ...viewport, deviceScaleFactor: 3 });
+    await page.waitForFunction(`!Module.heldUpright && Module.framesRun > ${frames + 10}`, { timeout: kStepSeconds * 1000, polling: 100 });
+    return drawn;
+  } finally {
+    await page.close();
+  }
+}
+
 main().then(
-  ({ firstFrame, median }) => {
+  ({ firstFrame, lastByte, median, dense }) => {
     console.log(`browser: passed (first run to the accident by touches, sound from the first touch, back button, ` +
                 `full screen, rate-us card online only and through the gate, consent and rating kept over a reload; ` +
-                `first frame ${Math.round(firstFrame)} ms after the page's start; the last 600 frames: ` +
+                `the site's files only, compressed; the loading bar before the first frame; installable, offline reload to the accident, an update replacing the kept build whole; ` +
+                `at ratio 3 drawn at ${dense.width} x ${dense.height}, following a change of density, held upright the turning phone and the game waiting; ` +
+                `first frame ${Math.round(firstFrame)} ms after the page's start, ${Math.round(firstFrame - lastByte)} ms after its last byte ` +
+                `(ratio 3: ${Math.round(dense.firstFrame)} and ${Math.round(dense.firstFrame - dense.lastByte)} ms, menu frames ${dense.interval.toFixed(1)} ms apart); the last 600 frames: ` +
                 `median ${median.game.toFixed(1)} ms in the game, ${median.interval.toFixed(1)} ms apart)`);
   },
   (error) => {

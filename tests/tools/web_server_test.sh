@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The web page's server (tools/serve_web.py, what tools/web.sh runs): by
+# The web page's server (tools/web_server.py, what tools/web.sh runs): by
 # default it takes a free port and prints the address it really serves,
 # which answers with the folder's files, even while another server holds
 # a port; a port that is taken is one clear line and exit 1.
@@ -25,13 +25,13 @@ done
 
 # That port asked for: one line, exit 1.
 status=0
-python3 "$root/tools/serve_web.py" "$work/page" "$taken" >"$work/out.log" 2>"$work/err.log" || status=$?
+python3 "$root/tools/web_server.py" "$work/page" --port "$taken" >"$work/out.log" 2>"$work/err.log" || status=$?
 [ "$status" -eq 1 ] || fail "a taken port $taken exited with $status, not 1"
 [ "$(wc -l <"$work/err.log")" -eq 1 ] || fail "a taken port said more than one line: $(cat "$work/err.log")"
-grep -q "^web: port $taken on 127.0.0.1 is taken" "$work/err.log" || fail "a taken port was not said: $(cat "$work/err.log")"
+grep -q "^web: port $taken is taken" "$work/err.log" || fail "a taken port was not said: $(cat "$work/err.log")"
 
 # No port asked for: a free one, printed once bound; the page answers there.
-python3 "$root/tools/serve_web.py" "$work/page" >"$work/serve.log" 2>&1 &
+python3 -u "$root/tools/web_server.py" "$work/page" >"$work/serve.log" 2>&1 &
 pids+=($!)
 address=""
 while [ -z "$address" ]; do

@@ -10,6 +10,7 @@
 #include "platform/sdl/SoundMixer.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/WindowDisplay.h"
+#include "platform/sdl/WebSoundStart.h"
 #include "platform/sdl/WindowGeometry.h"
 
 #include <SDL.h>
@@ -38,6 +39,13 @@ Uint32 Straight(Uint32 pixel) {
     const auto channel = [&](int shift) { return std::min<Uint32>(255u, (((pixel >> shift) & 0xFFu) * 255u + a / 2) / a); };
     return (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
 }
+#if defined(__EMSCRIPTEN__)
+constexpr bool kFrameTexture = false;
+constexpr bool kSoundAtFirstTouch = true;  // the page opens it (WebSoundStart.h)
+#else
+constexpr bool kFrameTexture = true;
+constexpr bool kSoundAtFirstTouch = false;
+#endif
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -207,7 +215,8 @@ SdlBackend::SdlBackend(const SdlOptions& options)
             CreateDrawing();
         }
     }
-    mixer_ = std::make_unique<SoundMixer>(options.audio && libraries_.sdl);
+    mixer_ = std::make_unique<SoundMixer>(options.audio && libraries_.sdl, kSoundAtFirstTouch);
+    if (kSoundAtFirstTouch) OpenSoundOnTouch(mixer_.get());
 }
 
 bool SdlBackend::CreateDrawing() {
@@ -241,6 +250,7 @@ bool SdlBackend::EnsureRenderer() {
 SdlBackend::~SdlBackend() {
     // Everything made with the renderer goes before the renderer.
     screenshots_.Finish();
+    if (kSoundAtFirstTouch) OpenSoundOnTouch(nullptr);
     mixer_.reset();
     texts_.reset();
     shapes_.reset();
@@ -294,7 +304,10 @@ void SdlBackend::UpdateSpace() {
 
     // In a window the frame is drawn into a texture of the area's size and
     // then copied in between the bars; the texture is what a screenshot reads.
-    if (!offscreen_ && window_ && renderer_ && (resized || !frame_) && SDL_RenderTargetSupported(renderer_.get())) {
+    // A web page draws straight to its canvas: there a switch of target
+    // costs WebGL a synchronous check each frame, and no screenshot reads it.
+    if (kFrameTexture && !offscreen_ && window_ && renderer_ && (resized || !frame_) &&
+        SDL_RenderTargetSupported(renderer_.get())) {
         frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.width(),
                                        box.height()));
     }

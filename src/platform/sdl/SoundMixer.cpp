@@ -26,11 +26,17 @@ void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
 
-SoundMixer::SoundMixer(bool enabled) {
+SoundMixer::SoundMixer(bool enabled, bool openLater) : enabled_(enabled) {
     if (!enabled) {
         Log::Info("sound is off: the game runs silent");
         return;
     }
+    if (!openLater) Open();
+}
+
+void SoundMixer::Open() {
+    if (!enabled_ || tried_) return;
+    tried_ = true;
 #if !defined(__EMSCRIPTEN__)
     snd_lib_error_set_handler(QuietAlsa);
 #endif

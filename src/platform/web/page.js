@@ -1,7 +1,8 @@
 // The web page's side of the game, run before the game starts: the stored
 // data in the browser's persistent storage, the browser's back button as
-// the game's back key, sound from the first touch, the network's
-// reachability, and the game's log lines in the browser's console.
+// the game's back key, sound opened at the first touch, the network's
+// reachability, the game's log lines in the browser's console, the
+// drawing's density, and the game waiting while the phone is held upright.
 
 // The game keeps its data in /data, a folder the browser stores (IndexedDB).
 // With "?trace" in the address the game's trace (one JSON line an event)
@@ -66,11 +67,13 @@ Module.postRun.push(function () {
 
 // Sound starts with the player's first touch. Browsers let it start only
 // from an event that counts as the player's (a touch's end, a click, a
-// key), not from a touch's start, where SDL asks for it: the page asks
-// again on those until the sound runs.
+// key), not from a touch's start: on the first of those the game opens its
+// mixer (WebSoundStart.h), and the page asks again on them until the sound
+// runs.
 (function () {
   var events = ['touchend', 'pointerup', 'mousedown', 'keydown'];
   var resume = function () {
+    if (Module.calledRun && !(Module.SDL2 && Module.SDL2.audioContext)) Module._carmakeover_open_sound();
     var context = Module.SDL2 && Module.SDL2.audioContext;
     if (!context) return;
     if (context.state === 'running') {
@@ -107,6 +110,7 @@ Module.framesRun = 0;
     list.push(value);
   };
   Module.preMainLoop = function () {
+    Module.followPixelRatio();
     started = performance.now();
     if (last > 0) keep(Module.frameIntervals, started - last);
     last = started;
@@ -114,6 +118,61 @@ Module.framesRun = 0;
   Module.postMainLoop = function () {
     keep(Module.frameMilliseconds, performance.now() - started);
     Module.framesRun++;
-    if (Module.firstFrameAt === undefined) Module.firstFrameAt = performance.now();
+    if (Module.firstFrameAt === undefined) {
+      Module.firstFrameAt = performance.now();
+      if (Module.onFirstFrame) Module.onFirstFrame();
+    }
   };
 })();
+
+// The drawing's density: the device's pixel ratio, but no more than 2 and
+// no more than about 1920 x 1080 pixels over the whole window (never less
+// than one pixel a CSS pixel where the device has that many); the browser
+// scales the canvas up to the screen. SDL asks for it (drawing_ratio.js)
+// when the window opens and each time it is resized.
+Module.drawingRatio = function () {
+  var device = window.devicePixelRatio || 1;
+  var area = Math.max(1, innerWidth * innerHeight);
+  var budget = Math.sqrt(1920 * 1080 / area);
+  return Math.max(Math.min(device, 1), Math.min(device, 2, budget));
+};
+// A window moved to a screen of another density: the canvas follows, as
+// on a resize (which is how SDL hears of it). The ratio is looked at before
+// each frame (a number compared): browsers do not always tell of the change.
+(function () {
+  var seen = window.devicePixelRatio || 1;
+  Module.followPixelRatio = function () {
+    var now = window.devicePixelRatio || 1;
+    if (now === seen) return;
+    seen = now;
+    window.dispatchEvent(new Event('resize'));
+  };
+})();
+
+// Held upright, the game waits: the page shows a phone turning on its side
+// (no words), the frames stop and the sound is held, until the phone lies
+// in landscape again. Module.heldUpright says which, for tests.
+Module.heldUpright = false;
+Module.postRun.push(function () {
+  var picture = document.getElementById('turn');
+  var heldSound = false;
+  var check = function () {
+    var upright = innerHeight > innerWidth;
+    if (upright === Module.heldUpright) return;
+    Module.heldUpright = upright;
+    if (picture) picture.style.display = upright ? 'flex' : 'none';
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (upright) {
+      Module.pauseMainLoop();
+      heldSound = !!context && context.state === 'running';
+      if (heldSound) context.suspend().catch(function () {});
+    } else {
+      Module.resumeMainLoop();
+      if (heldSound) context.resume().catch(function () {});
+      heldSound = false;
+    }
+  };
+  window.addEventListener('resize', check);
+  window.addEventListener('orientationchange', check);
+  check();
+});

@@ -1,5 +1,6 @@
 // The mixer follows the voice list: new voices start, gone ones stop,
-// volumes follow, and a sound that cannot be loaded is reported once.
+// volumes follow, a sound that cannot be loaded is reported once, and a
+// mixer told to wait opens when asked.
 #include "platform/core/Log.h"
 #include "platform/sdl/SoundMixer.h"
 
@@ -91,6 +92,29 @@ TEST(SoundMixer, SwitchedOffRunsSilentWithOneInfoLine) {
     mixer.Mirror({Looping(1)});
     EXPECT_EQ(mixer.ChannelOf(1), -1);
     EXPECT_EQ(infos.size(), 1u);
+    mixer.Open();  // switched off stays off
+    EXPECT_FALSE(mixer.open());
+}
+
+// A web page's mixer waits for the first touch: silent until it opens,
+// then what is sounding starts from its beginning; opening again changes nothing.
+TEST(SoundMixer, OpenedLaterPlaysWhatSoundsFromThen) {
+    engine::SoundMixer mixer(true, /*openLater=*/true);
+    EXPECT_FALSE(mixer.open());
+    mixer.Mirror({Looping(1)});
+    EXPECT_EQ(mixer.ChannelOf(1), -1);
+
+    mixer.Open();
+    ASSERT_TRUE(mixer.open()) << "the dummy audio driver should open";
+    mixer.Mirror({Looping(1)});
+    const int channel = mixer.ChannelOf(1);
+    ASSERT_GE(channel, 0);
+    EXPECT_EQ(Mix_Playing(channel), 1);
+
+    mixer.Open();
+    EXPECT_TRUE(mixer.open());
+    EXPECT_EQ(mixer.ChannelOf(1), channel);
+    EXPECT_EQ(Mix_Playing(channel), 1);
 }
 
 }  // namespace
