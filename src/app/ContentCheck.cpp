@@ -1,12 +1,68 @@
 #include "app/ContentCheck.h"
 
 #include "flow/SceneTable.h"
+#include "platform/core/ContentFile.h"
 #include "platform/core/Engine.h"
+#include "platform/core/LanguageSystem.h"
 #include "platform/core/Log.h"
+
+#include <nlohmann/json.hpp>
 
 #include <memory>
 
 namespace app {
+
+namespace {
+
+// The text keys a scene's objects name (a Text's `key`, a privacy page's
+// `pageKeys`), each with the object's path and field.
+void NamedTextKeys(const nlohmann::json& objects, const std::string& parent,
+                   std::vector<std::pair<std::string, std::string>>& out) {
+    if (!objects.is_array()) return;
+    for (const nlohmann::json& object : objects) {
+        if (!object.is_object()) continue;
+        const std::string name = object.value("name", std::string("?"));
+        const std::string path = parent.empty() ? name : parent + "/" + name;
+        if (const auto components = object.find("components"); components != object.end() && components->is_array()) {
+            for (const nlohmann::json& component : *components) {
+                if (!component.is_object()) continue;
+                const std::string type = component.value("type", std::string());
+                if (const auto key = component.find("key"); type == "Text" && key != component.end() && key->is_string() &&
+                                                            !key->get_ref<const std::string&>().empty()) {
+                    out.emplace_back(path + ".Text.key", key->get<std::string>());
+                }
+                if (const auto keys = component.find("pageKeys"); keys != component.end() && keys->is_array()) {
+                    for (std::size_t i = 0; i < keys->size(); ++i) {
+                        if ((*keys)[i].is_string()) {
+                            out.emplace_back(path + "." + type + ".pageKeys[" + std::to_string(i) + "]", (*keys)[i].get<std::string>());
+                        }
+                    }
+                }
+            }
+        }
+        if (const auto children = object.find("children"); children != object.end()) NamedTextKeys(*children, path, out);
+    }
+}
+
+// Every text key a scene file names that the first language's catalog
+// (the fallback of every other) lacks.
+void CheckTextKeys(const std::string& contentDir, const std::string& file, engine::LanguageSystem& languages,
+                   std::vector<std::string>& faults) {
+    if (languages.languages().empty()) return;  // content without texts shows keys: nothing to hold them to
+    nlohmann::json json;
+    std::string error;
+    if (!engine::ContentFile::Read(contentDir + "/" + file, json, error) || !json.is_object()) return;  // reported by the load
+    std::vector<std::pair<std::string, std::string>> named;
+    NamedTextKeys(json.value("objects", nlohmann::json::array()), "", named);
+    const engine::LanguageSystem::Entry& fallback = languages.languages().front();
+    for (const auto& [where, key] : named) {
+        if (fallback.catalog.Find(key) == nullptr) {
+            faults.push_back(file + ": " + where + ": no text \"" + key + "\" in text/" + fallback.code + ".txt");
+        }
+    }
+}
+
+}  // namespace
 
 std::vector<std::string> CheckContent(const std::string& contentDir) {
     engine::EngineConfig config;
@@ -33,6 +89,21 @@ std::vector<std::string> CheckContent(const std::string& contentDir) {
     entries.insert(entries.end(), engine.namedScenes().begin(), engine.namedScenes().end());
     for (const engine::SceneEntry& entry : entries) {
         for (std::string& fault : engine.CheckSceneFile(entry)) faults.push_back(std::move(fault));
+    }
+    // The catalogs: a line that cannot be read, a key the first language has
+    // and another lacks (their own error lines when read), then every key a
+    // scene names.
+    if (engine::LanguageSystem* languages = engine::LanguageSystem::Current()) {
+        {
+            const engine::Log::SinkHandle sink = engine::Log::AddSink([&faults](engine::Log::Level level, std::string_view text) {
+                if (level == engine::Log::Level::Error) faults.emplace_back(text);
+            });
+            const bool console = engine::Log::console();
+            engine::Log::SetConsole(false);
+            languages->languages();
+            engine::Log::SetConsole(console);
+        }
+        for (const engine::SceneEntry& entry : entries) CheckTextKeys(contentDir, entry.file, *languages, faults);
     }
     return faults;
 }

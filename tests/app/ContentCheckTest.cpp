@@ -140,6 +140,10 @@ TEST_F(ContentCheckTest, EachMistakeIsOneLineNamingTheFileAndTheField) {
          "component"},
         {"a weld mark that cannot fade", workshop, [&](json& s) { manager(s)["weldingImages"][1] = "Car"; },
          "error: scenes/workshop.json: Manager.WorkshopManager.weldingImages[1]: \"Car\" has no Image component"},
+        {"a misspelled text key", "scenes/main_menu.json",
+         [](json& s) { ComponentAt(s, "Canvas/GrownUpsCorner/CornerPanel/CornerTitle", "Text")["key"] = "corner.titel"; },
+         "error: scenes/main_menu.json: Canvas/GrownUpsCorner/CornerPanel/CornerTitle.Text.key: no text "
+         "\"corner.titel\" in text/en.txt"},
         {"a template a field names, two templates deep", "prefabs/halves_apple.json",
          [](json& s) { s["components"].push_back({{"type", "SpriteRendrer"}}); },
          "error: prefabs/halves_apple.json: Halves: unknown component class \"SpriteRendrer\""},
@@ -151,6 +155,24 @@ TEST_F(ContentCheckTest, EachMistakeIsOneLineNamingTheFileAndTheField) {
         ASSERT_EQ(run.lines.size(), 1u) << (run.lines.empty() ? "no line" : run.lines[0] + " | " + run.lines.back());
         EXPECT_EQ(run.lines[0], m.line);
     }
+}
+
+// A language whose catalog lacks a key the first one has: its line names
+// the catalog (the game shows the English text there).
+TEST_F(ContentCheckTest, ALanguageLackingAKeyIsOneLineNamingItsCatalog) {
+    const fs::path content = CopyWith("scenes/main_menu.json", [](json&) {});
+    const fs::path german = content / "text" / "de.txt";
+    std::ifstream in(german);
+    std::string kept, line;
+    while (std::getline(in, line)) {
+        if (line.rfind("corner.music", 0) != 0) kept += line + "\n";
+    }
+    in.close();
+    std::ofstream(german) << kept;
+    const Exit run = Check(content);
+    EXPECT_EQ(run.code, 1);
+    ASSERT_EQ(run.lines.size(), 1u) << (run.lines.empty() ? "no line" : run.lines.back());
+    EXPECT_NE(run.lines[0].find("de.txt lacks the key \"corner.music\""), std::string::npos) << run.lines[0];
 }
 
 TEST_F(ContentCheckTest, EveryFaultOfAFileIsALineOfItsOwn) {
