@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the documentation's pictures: every script in docs/scripts/ that
-# takes pictures runs offscreen, each on a fresh data folder, in a folder
+# takes pictures runs offscreen (some more than once: on other screens, in
+# other languages), each on a fresh data folder, in a folder
 # of its own (the scripts write build/NAME.png from the folder they run
 # in, the build's folder, so a reader running one from the checkout leaves
 # it as it was), and
@@ -10,6 +11,11 @@
 #
 #   bash tools/screenshots.sh            # builds the game (release), remakes docs/screenshots/
 #   bash tools/screenshots.sh --check    # compares fresh pictures with the committed ones instead
+#
+# Every picture in docs/screenshots/ is made here and shown by README.md,
+# docs/*.md or docs/screenshots/README.md, but for those made elsewhere
+# (made_elsewhere below); a picture no run makes, or one no page shows,
+# fails either way.
 #
 # --check fails, naming each, when a committed picture differs so; the
 # test command runs it (CTest: docs_screenshots_are_current) with
@@ -34,15 +40,44 @@ fail() { echo "screenshots: $*" >&2; exit 1; }
 # software renderer, which rounds some edges otherwise).
 export SDL_RENDER_DRIVER=opengl
 
-# Each script that takes pictures, with the options it is run with.
+# Each run: a script that takes pictures, with the options it is run with.
+# A run named SCRIPT@TAG runs SCRIPT again, and each of its pictures gets
+# _TAG before .png (main_menu.png on a tablet: main_menu_2048x1536.png).
 declare -A runs=(
   [workshop_play.txt]="--scene 3"
   [wash_bay.txt]="--scene 4"
   [paint_booth.txt]="--scene 5"
+  [decorate_car.txt]="--scene 6"
+  [fruit_from_stage.txt]="--scene 4"
+  [puzzle_from_stage.txt]="--scene 5"
   [assisted_workshop.txt]="--assisted --scene 3"
   [assisted_corner.txt]=""
   [autoplay_tour.txt]="--autoplay"
+  [opening.txt]=""
+  [opening.txt@2048x1536]="--size 2048x1536"
+  [opening.txt@2340x1080]="--size 2340x1080"
+  [menu_popups.txt]=""
+  [consent_first_run.txt]=""
+  [consent_first_run.txt@fr_2048x1536]="--language fr --size 2048x1536"
+  [grownups_gate.txt]=""
+  [grownups_gate.txt@2048x1536]="--size 2048x1536 --seed 1"
+  [grownups_corner.txt]=""
+  [grownups_corner.txt@de]="--language de"
+  [grownups_corner.txt@2048x1536]="--size 2048x1536"
 )
+# Runs that start as a later launch: their data folder's store holds the
+# privacy panel seen and the consent answered (prefs.json, written before
+# the run); every other run is a first run, on an empty data folder.
+later_store='{"AdsPopUp":1,"ConsentSet":1}'
+declare -A later=(
+  [opening.txt]=1 [opening.txt@2048x1536]=1 [opening.txt@2340x1080]=1
+  [menu_popups.txt]=1
+  [grownups_gate.txt]=1 [grownups_gate.txt@2048x1536]=1
+  [grownups_corner.txt]=1 [grownups_corner.txt@de]=1 [grownups_corner.txt@2048x1536]=1
+)
+# Pictures that another command makes, skipped here knowingly: the browser
+# test (tests/web/) takes the accident in a browser at a phone's shape.
+made_elsewhere=(browser_phone_844x390.png)
 
 if [ -z "$program" ] || [ -z "$picture_diff" ]; then
   (cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release --target carmakeover picture_diff) >&2 ||
@@ -57,15 +92,23 @@ picture_diff=$(realpath "$picture_diff")
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 made=()
-for script in "${!runs[@]}"; do
+for run in "${!runs[@]}"; do
+  script=${run%%@*}
+  tag=""
+  [ "$script" = "$run" ] || tag="_${run#*@}"
   grep -q '^screenshot build/' "$root/docs/scripts/$script" ||
     fail "docs/scripts/$script takes no picture into build/ (its entry here is out of date)"
-  mkdir -p "$work/$script/build"
+  mkdir -p "$work/$run/build" "$work/$run/data"
+  [ -z "${later[$run]+x}" ] || echo "$later_store" >"$work/$run/data/prefs.json"
   # shellcheck disable=SC2086  # the options are words
-  (cd "$work/$script" && "$program" --offscreen --content "$root/content" --data-dir "$work/$script/data" \
-      ${runs[$script]} --script "$root/docs/scripts/$script") >"$work/$script.log" 2>&1 ||
-    { cat "$work/$script.log" >&2; fail "docs/scripts/$script failed"; }
-  for picture in "$work/$script"/build/*.png; do made+=("$picture"); done
+  (cd "$work/$run" && "$program" --offscreen --content "$root/content" --data-dir "$work/$run/data" \
+      ${runs[$run]} --script "$root/docs/scripts/$script") >"$work/$run.log" 2>&1 ||
+    { cat "$work/$run.log" >&2; fail "docs/scripts/$script (run $run) failed"; }
+  for picture in "$work/$run"/build/*.png; do
+    named="$work/$run/build/$(basename "$picture" .png)$tag.png"
+    [ "$picture" = "$named" ] || mv "$picture" "$named"
+    made+=("$named")
+  done
 done
 # Every script that takes a picture has its entry above.
 for script in "$root"/docs/scripts/*.txt; do
@@ -73,6 +116,21 @@ for script in "$root"/docs/scripts/*.txt; do
   if grep -q '^screenshot ' "$script" && [ -z "${runs[$name]+x}" ]; then
     fail "docs/scripts/$name takes pictures but has no entry in tools/screenshots.sh"
   fi
+done
+
+# Every picture in docs/screenshots/ is made by a run above or elsewhere,
+# and a page shows it.
+declare -A known=()
+for picture in "${made[@]}"; do known[$(basename "$picture")]=1; done
+for name in "${made_elsewhere[@]}"; do known[$name]=1; done
+pages=("$root/README.md" "$root"/docs/*.md)
+[ ! -f "$root/docs/screenshots/README.md" ] || pages+=("$root/docs/screenshots/README.md")
+for committed in "$root"/docs/screenshots/*.png; do
+  name=$(basename "$committed")
+  [ -n "${known[$name]+x}" ] || fail "docs/screenshots/$name is made by no run here (a script, or git rm it)"
+done
+for name in "${!known[@]}"; do
+  grep -qF "$name" "${pages[@]}" || fail "docs/screenshots/$name is shown by no page (README.md, docs/*.md, docs/screenshots/README.md)"
 done
 
 different=0
