@@ -76,8 +76,9 @@ declare -A later=(
   [grownups_corner.txt]=1 [grownups_corner.txt@de]=1 [grownups_corner.txt@2048x1536]=1
 )
 # Pictures that another command makes, skipped here knowingly: the browser
-# test (tests/web/) takes the accident in a browser at a phone's shape.
-made_elsewhere=(browser_phone_844x390.png)
+# test (tools/web_test.sh, tests/browser/) takes the accident, the loading
+# screen and the page held upright in a browser at a phone's shape.
+made_elsewhere=(browser_phone_844x390.png browser_loading_844x390.png browser_upright_390x844_ratio3.png)
 
 if [ -z "$program" ] || [ -z "$picture_diff" ]; then
   (cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release --target carmakeover picture_diff) >&2 ||
