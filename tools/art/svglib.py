@@ -1,5 +1,6 @@
 """Tiny helpers to write nanosvg-friendly SVG by hand from Python."""
 import math, os, random
+from dashes import undash
 
 INK = "#2B2D42"
 
@@ -377,6 +378,8 @@ def outlined(shapes, fill, o, ink=INK):
 
 def write(outdir, name, content):
     p = os.path.join(outdir, name)
+    if name.endswith(".svg"):
+        content = undash(content)  # see dashes.py: nanosvg's dashes are not drawn the same twice
     with open(p, "w") as fh:
         fh.write(content)
     return p
