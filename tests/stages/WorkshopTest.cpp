@@ -22,6 +22,7 @@
 #include "stages/WeldTool.h"
 #include "stages/WorkshopManager.h"
 #include "support/WorkshopWithAHammer.h"
+#include "support/WorkshopWithTwoWelders.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -41,7 +42,7 @@ protected:
             Launch(3);
         } else {
             Launch();
-            ASSERT_TRUE(engine->LoadSceneText(sceneText, "workshop with a hammer", 3));
+            ASSERT_TRUE(engine->LoadSceneText(sceneText, "workshop with another tool", 3));
         }
         manager = engine->FindComponent<WorkshopManager>();
         ASSERT_NE(manager, nullptr);
@@ -707,4 +708,51 @@ TEST_F(WorkshopTest, AToolAddedToTheScenesTableIsOfferedInItsTurnAndThePlayGoesO
     ASSERT_TRUE(Until([&] { return ColliderOn(manager->welder) && manager->toolHint->activeSelf(); }))
         << "the welder comes next";
     EXPECT_TRUE(Near(At(hammer), waited)) << "the hammer is back where it waited";
+}
+
+// A second welding tool is one more row: each welder's weld spots, marks
+// and flame are its own, the first welder's work leaves the second's marks
+// untouched, and the play goes on to the new door once both are done.
+TEST_F(WorkshopTest, ASecondWeldingToolIsOneMoreRowWithItsOwnSpotsMarksAndFlame) {
+    Start(test::WorkshopWithTwoWelders(GAME_CONTENT_DIR));
+    GameObject* second = Object(test::kSecondWelder);
+    ASSERT_NE(second, nullptr);
+    LiftTheCar();
+    Tap(At(manager->damageTyre.get()));
+    WaitForTheGrinder();
+    Grind();
+    FitTheFrontAndTheTyre();
+
+    WeldTool& first = Weld();
+    WeldTool& next = KindOf<WeldTool>(second, "weld");
+    ASSERT_NE(&first, &next);
+    ASSERT_FALSE(first.weldingImages.empty());
+    ASSERT_FALSE(next.weldingImages.empty());
+    const std::vector<engine::Ref<GameObject>> secondMarks = next.weldingImages;
+    auto opacity = [](const std::vector<engine::Ref<GameObject>>& marks) {
+        float sum = 0.0f;
+        for (const auto& mark : marks) sum += mark->GetComponent<engine::Image>()->color.a;
+        return sum;
+    };
+    const float secondAtStart = opacity(secondMarks);
+    EXPECT_FALSE(second->activeSelf()) << "the second welder waits for the first";
+
+    DragTo(manager->welder.get(), kOverSeam);
+    for (int i = 0; i < 2000 && !first.weldingPoints.empty(); ++i) Frames(1);
+    ASSERT_TRUE(first.weldingPoints.empty()) << "the first welder's marks are gone";
+    EXPECT_FLOAT_EQ(opacity(secondMarks), secondAtStart) << "and the second welder's are still to weld";
+    EXPECT_FALSE(next.fire->isEmitting());
+    Up();
+
+    ASSERT_TRUE(Until([&] { return Resting(second) && manager->toolHint->activeSelf(); }))
+        << "the second welder comes next";
+    EXPECT_FALSE(manager->welder->activeSelf()) << "the first is put away";
+    EXPECT_FALSE(manager->newDoor->GetComponent<engine::Collider2D>()->enabled() && Resting(manager->newDoor))
+        << "the new door waits for the second welder";
+    DragTo(second, kOverSeam);
+    EXPECT_TRUE(next.fire->isEmitting()) << "its own flame";
+    for (int i = 0; i < 2000 && !next.weldingPoints.empty(); ++i) Frames(1);
+    ASSERT_TRUE(next.weldingPoints.empty());
+    Up();
+    ASSERT_TRUE(Until([this] { return Resting(manager->newDoor); })) << "the new door comes once both are done";
 }
