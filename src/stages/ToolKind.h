@@ -25,7 +25,7 @@ public:
     // The row's fields that belong to this kind, and the record they are read into.
     virtual const engine::ClassInfo& fields() const = 0;
     virtual void* record() = 0;
-    const void* record() const { return const_cast<ToolKind*>(this)->record(); }
+    virtual const void* record() const = 0;
 
     // Checks its fields against the scene once every reference is resolved;
     // `row` names the row ("...toolTable[3]").
@@ -51,4 +51,5 @@ class ToolKindWithFields : public ToolKind {
 public:
     const engine::ClassInfo& fields() const override { return engine::RecordInfo<Kind>(); }
     void* record() override { return static_cast<Kind*>(this); }
+    const void* record() const override { return static_cast<const Kind*>(this); }
 };
