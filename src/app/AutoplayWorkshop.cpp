@@ -40,8 +40,8 @@ public:
             Collider2D* box = sight::ColliderOf(tool);
             const Collider2D* probe = rule.probe.get();
             const Collider2D* target = rule.target.get();
-            if (!sight::InReach(box) || probe == nullptr || target == nullptr || count >= candidates_.size()) continue;
-            candidates_[count++] = rule.worksAlong ? sight::ScrubOver(*tool, *box, *probe, *target, rule.what.c_str())
+            if (!sight::InReach(box) || !rule.kind || probe == nullptr || target == nullptr || count >= candidates_.size()) continue;
+            candidates_[count++] = rule.kind->heldByWorkingPoint() ? sight::ScrubOver(*tool, *box, *probe, *target, rule.what.c_str())
                                                    : sight::DragOnto(*tool, *box, *probe, *target, rule.what.c_str());
         }
         if (count == 0) return false;

@@ -67,6 +67,14 @@ Resolved ResolveField(std::string_view ref, std::size_t dot) {
         FieldStep step;
         if (!ReadStep(rest.substr(0, next), step)) return {nullptr, "bad index in " + engine::ShownText(ref)};
         const engine::FieldInfo* field = info->FindField(step.field);
+        if (field == nullptr && info->partOfItsKind) {
+            // A row's own fields, those of its kind.
+            if (const engine::RecordRef part = info->partOfItsKind(owner); part.record != nullptr) {
+                owner = part.record;
+                info = part.info;
+                field = info->FindField(step.field);
+            }
+        }
         if (next == std::string_view::npos) {
             if (field == nullptr || !field->objectAt) {
                 return {nullptr, walked + " has no object field " + engine::ShownText(step.field)};

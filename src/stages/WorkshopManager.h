@@ -9,18 +9,15 @@
 // The play is one routine, Repair(), that reads top to bottom:
 // it awaits each tween the scene shows, each press (a Signal fired by the
 // bound method) and each tool put on its target. The tools come from the
-// scene's table of tools (toolTable), in its order: each row says what the
-// tool does once it is on its target (cut, fit, weld or use), so a tool is
-// added to the play by a row of the scene. The tools share one pick-up,
-// drag and release, driven by the same table; the autoplay reads it too.
-// Where things move and how long each move takes are the scene's as well
-// (the fields below).
+// scene's table of tools (toolTable), in its order: each row names its kind
+// (cut, fit, weld or use, see ToolKinds), which does the tool's work and
+// keeps its state, so a tool is added to the play by a row of the scene.
+// The tools share one pick-up, drag and release, driven by the same table;
+// the autoplay reads it too. Where things move and how long each move takes
+// are the scene's as well (the fields below and the rows').
 //
-// Choices made for the child: the welding bar shows the share of the marks
-// really faded, and the frame that takes the last mark off ends the welding,
-// so a full bar is a finished seam; a welder put down early leaves the marks
-// still to weld in sight. An arrow stands over each tool or part as it comes
-// within reach, goes when it is taken and comes back when it is put down.
+// An arrow stands over each tool or part as it comes within reach, goes
+// when it is taken and comes back when it is put down.
 #pragma once
 
 #include "platform/core/ClassInfo.h"
@@ -32,7 +29,9 @@
 #include "platform/core/Routine.h"
 #include "stages/StageMove.h"
 #include "stages/ToolHome.h"
+#include "stages/WorkshopTool.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,24 +49,16 @@ public:
     // The five tools and parts by name (each also a row of toolTable, which
     // says how it is played); tests and scripts reach them here.
     ObjectRef grinder;        // "Grinder": an animation (the running disc)
-    ObjectRef damagedFront;   // sprite and animation; its parent is the frame of its local moves
     ObjectRef newFront;       // "front new": an animation
     ObjectRef newTyre;        // "new tyre": an animation
     ObjectRef welder;         // "Welder": trails the hose "Thread 1(Clone)"
-    ObjectRef damagedDoor;    // the old door: an animation
     ObjectRef newDoor;        // "New Door": an animation
     ObjectRef secondHandle;   // the lowering handle (collider bound to SecondHandlePressed)
     ObjectRef jackCarrier;          // holder that carries the jack and its loose parts away
     ObjectRef nextBtn;        // shown at the end
     ObjectRef setBtn;         // the settings button, hidden at the end
     ObjectRef gameBtn;        // the mini-game menu button, hidden at the end
-    ObjectRef progressBar;    // the welding progress bar
-    engine::Ref<engine::Image> filling;  // its fill image (fill amount 0..1)
     std::vector<ObjectRef> jackParts;        // the jack's loose parts
-    std::vector<ObjectRef> weldingPoints;  // the weld spots, one a mark
-    std::vector<ObjectRef> weldingImages;  // the mark of the spot at the same index (an image each)
-    engine::Ref<engine::ParticleSystem> spark;  // grinding sparks
-    engine::Ref<engine::ParticleSystem> fire;   // welding flame
     engine::Ref<engine::ParticleSystem> stepBurst;     // the burst of every completed step
 
     // A move the play makes: to a place (world units, or local where the
@@ -86,45 +77,13 @@ public:
     MoveTo wheelRollsTo;         // the damaged wheel rolling away
     float toolsAfterSeconds = 0.0f;  // the wait after the wheel, before the first tool
     float growSeconds = 0.0f;    // a tool or part grows to its full size once it is on its target
-    MoveTo grinderSettles;       // the grinder on the damaged front
-    MoveTo grinderCuts;          // its move down the seam
-    MoveTo frontPulled;          // the damaged front pulled away while it is cut (local)
-    MoveTo grinderLeaves;        // the grinder, out of the scene
-    MoveTo frontDrops;           // the cut front falling (local)
     float fitSeconds = 0.0f;     // a new part's move onto the car
-    MoveTo hintToSeam;           // the second hint, as the welder comes
-    MoveTo hintWhileWelding;     // the hint, while the welder works
-    float markFadePerSixtieth = 0.0f;  // what a sixtieth of a second over the seam takes off a mark
     float lowerAfterSeconds = 0.0f;    // the wait after the new door, before the second handle
     float jackLeavesAfterSeconds = 0.0f;
     MoveTo jackLeaves;           // the jack and its parts, out of the scene
 
-    // A hand tool or new part the child drags, one row of the scene's
-    // table: picked up by its collider, done when its probe touches its
-    // target (or, worked along it, when its work is finished); then the
-    // play does what its kind says.
-    struct Tool {
-        ObjectRef object;
-        ObjectRef probeObject;         // its working point (the object itself for a part)
-        ObjectRef targetObject;        // where it goes
-        ObjectRef heldHint;            // shown while it is held, or none
-        std::string play;              // "cut", "fit", "weld" or "use"
-        bool pausesAnimation = false;  // its waiting animation stops while it is held
-        std::string what;              // the move, in words
-        MoveTo comesIn;                // where it rests once it is within reach, and its move there
-        engine::Vec3 fitAt;            // "fit": where the part goes on the car
-        bool turnsWithCar = false;     // "fit": the part turns to the car's lift as it goes
-
-        static void Describe(engine::ClassBuilder<Tool>& c);
-
-        // Filled in when the stage starts.
-        enum class Kind { Cut, Fit, Weld, Use };
-        Kind kind = Kind::Use;
-        bool worksAlong = false;       // held by its probe and worked along the target frame by frame
-        engine::Ref<engine::Collider2D> collider, probe, target;
-        engine::Vec3 waitedAt;         // where it waited out of sight
-        game::ToolHome home;           // where it rests once it is within reach
-    };
+    // A hand tool or new part the child drags, one row of the scene's table.
+    using Tool = WorkshopTool;
     // Every tool of the stage, in the order they come within reach; when
     // two contain the finger, the later one is taken.
     std::vector<Tool> toolTable;
@@ -145,6 +104,14 @@ public:
     // The row of the tool whose object this is, or nullptr.
     const Tool* ToolOf(const engine::GameObject* object) const;
 
+    // For the kinds of tools: brings the tool within reach; `alsoOnArrival`
+    // runs as it gets there, before its hint shows.
+    void BringIn(Tool& tool, std::function<void()> alsoOnArrival = {});
+    // The burst of every completed step.
+    void Burst();
+    // Where the dragged tool was picked up (its resting place once within reach).
+    engine::Vec3 pickedUpAt() const { return pickedUpAt_; }
+
     static void Describe(engine::ClassBuilder<WorkshopManager>& c);
 
 private:
@@ -154,29 +121,17 @@ private:
     void Offer(Tool& tool);
     // Waits until the tool is on its target or has finished its work.
     engine::Routine Done(const Tool& tool);
-    // What a tool does once it is on its target or has finished its work.
-    engine::Routine Cut(Tool& tool);
-    engine::Routine Fit(Tool& tool);
-    engine::Routine Weld(Tool& tool);
-    engine::Routine Use(Tool& tool);
-    // A placed part's move onto the car; a burst and "Tasl Complete" as it starts.
-    engine::TweenRef FitPart(engine::GameObject* part, engine::Vec3 at);
     // Takes the placed tool out of the drags.
     void Placed(Tool& tool);
 
     void PickUp();
     void Drag();
     void Release();
-    void WeldingStep();
-    // Shows on the bar the marks gone and the share faded of those left.
-    void ShowWeldingDone();
     // Points the tool hint at the thing that has just come within reach.
     void OfferNext(const ObjectRef& thing);
-    void StopWelding();
-    void Burst();
 
     engine::Vec3 location;       // the pointer in the world, z = 0
-    engine::Vec3 pickedUpAt;         // where the dragged object was picked up
+    engine::Vec3 pickedUpAt_;        // where the dragged object was picked up
     ObjectRef DragObject;        // being dragged, or empty
     Tool* held_ = nullptr;       // the tool being dragged
     Tool* done_ = nullptr;       // the tool that toolDone_ was last fired for
@@ -185,10 +140,4 @@ private:
     engine::Signal handlePressed_, tyrePressed_, secondHandlePressed_;
     engine::Signal toolDone_;    // a tool is on its target or has finished its work
 
-    // Looked up once on the first frame: per-frame steps use these, never a search.
-    std::vector<engine::Ref<engine::Collider2D>> weldColliders_;  // parallel to weldingPoints
-    int weldSpot_ = 0;           // the weld spot worked this frame
-    std::vector<engine::Ref<engine::Image>> weldMarks_;           // parallel to weldingImages
-    std::vector<float> weldMarkFrom_;                             // each mark's opacity before welding, parallel too
-    std::size_t weldMarksAtStart_ = 0;
 };

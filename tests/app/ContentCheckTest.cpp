@@ -121,25 +121,31 @@ TEST_F(ContentCheckTest, EachMistakeIsOneLineNamingTheFileAndTheField) {
                  if (sound["name"] == "Welding") sound["name"] = "Weldng";
              }
          },
-         "error: scenes/workshop.json: Manager.WorkshopManager: WorkshopManager plays the sound \"Welding\"; the "
-         "sound registry has no entry of that name"},
+         "error: scenes/workshop.json: Manager.WorkshopManager.toolTable[3]: no sound \"Welding\" in the sound "
+         "registry"},
+        {"a field of another kind of tool", workshop,
+         [&](json& s) { manager(s)["toolTable"][3]["fitAt"] = {0, 0, 0}; },
+         "error: scenes/workshop.json: Manager.WorkshopManager.toolTable[3].fitAt: a field of a \"fit\" tool, not of a "
+         "\"weld\" one"},
+        {"a field its kind needs, missing", workshop, [&](json& s) { manager(s)["toolTable"][1].erase("fitAt"); },
+         "error: scenes/workshop.json: Manager.WorkshopManager.toolTable[1]: a \"fit\" tool needs its field \"fitAt\""},
         {"a sound content names, misspelled", "scenes/accident.json",
          [](json& s) { ComponentAt(s, "Canvas/GrownUpsGate", "GrownUpsGate")["fetchSound"] = "Grownup"; },
          "error: scenes/accident.json: Canvas/GrownUpsGate.GrownUpsGate.fetchSound: no sound \"Grownup\" in the "
          "sound registry"},
-        {"lists of different lengths", workshop, [&](json& s) { manager(s)["weldingImages"].erase(3); },
-         "error: scenes/workshop.json: Manager.WorkshopManager.weldingImages: 3 marks for 4 weldingPoints; give one "
+        {"lists of different lengths", workshop, [&](json& s) { manager(s)["toolTable"][3]["weldingImages"].erase(3); },
+         "error: scenes/workshop.json: Manager.WorkshopManager.toolTable[3].weldingImages: 3 marks for 4 weldingPoints; give one "
          "mark a weld spot"},
         {"a field pointing at an object without the component it needs", workshop,
-         [&](json& s) { manager(s)["fire"] = "Welder"; },
-         "error: scenes/workshop.json: Manager.WorkshopManager.fire: object \"Welder\" has no ParticleSystem "
+         [&](json& s) { manager(s)["toolTable"][3]["fire"] = "Welder"; },
+         "error: scenes/workshop.json: Manager.WorkshopManager.toolTable[3].fire: object \"Welder\" has no ParticleSystem "
          "component"},
         {"a tool's target without the collider a touch puts it down by", workshop,
          [&](json& s) { manager(s)["toolTable"][2]["target"] = "Indicator"; },
          "error: scenes/workshop.json: Manager.WorkshopManager.toolTable[2].target: \"Indicator\" has no Collider2D "
          "component"},
-        {"a weld mark that cannot fade", workshop, [&](json& s) { manager(s)["weldingImages"][1] = "Car"; },
-         "error: scenes/workshop.json: Manager.WorkshopManager.weldingImages[1]: \"Car\" has no Image component"},
+        {"a weld mark that cannot fade", workshop, [&](json& s) { manager(s)["toolTable"][3]["weldingImages"][1] = "Car"; },
+         "error: scenes/workshop.json: Manager.WorkshopManager.toolTable[3].weldingImages[1]: \"Car\" has no Image component"},
         {"a misspelled text key", "scenes/main_menu.json",
          [](json& s) { ComponentAt(s, "Canvas/GrownUpsCorner/CornerPanel/CornerTitle", "Text")["key"] = "corner.titel"; },
          "error: scenes/main_menu.json: Canvas/GrownUpsCorner/CornerPanel/CornerTitle.Text.key: no text "
@@ -180,7 +186,7 @@ TEST_F(ContentCheckTest, EveryFaultOfAFileIsALineOfItsOwn) {
         json& m = ComponentAt(s, "Manager", "WorkshopManager");
         m["toolTable"][0]["play"] = "cutt";
         m["toolTable"][1]["target"] = "NoSuchPlace";
-        m["weldingImages"].erase(0);
+        m["toolTable"][3]["weldingImages"].erase(0);
     });
     const Exit run = Check(content);
     EXPECT_EQ(run.code, 1);
@@ -192,12 +198,12 @@ TEST_F(ContentCheckTest, TheGameItselfRefusesMismatchedListsAtLoadWithOneLine) {
     // The welding walks the weld spots and their marks by one index: a
     // missing mark was a crash when the welder started.
     const fs::path content =
-        CopyWith("scenes/workshop.json", [](json& s) { ComponentAt(s, "Manager", "WorkshopManager")["weldingImages"].erase(3); });
+        CopyWith("scenes/workshop.json", [](json& s) { ComponentAt(s, "Manager", "WorkshopManager")["toolTable"][3]["weldingImages"].erase(3); });
     const test::AutoplayRun run = test::LaunchGame(dir.path(), "--scene 3", "frames 2\n", "--headless", content.string());
     EXPECT_EQ(run.code, 1);
     const std::vector<std::string>& lines = run.stderrLines;
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0],
-              "error: scene rejected: scenes/workshop.json: Manager.WorkshopManager.weldingImages: 3 marks for 4 "
+              "error: scene rejected: scenes/workshop.json: Manager.WorkshopManager.toolTable[3].weldingImages: 3 marks for 4 "
               "weldingPoints; give one mark a weld spot");
 }

@@ -28,7 +28,7 @@ TEST_F(ReferencesTest, PathsAndRowFieldsNameTheSameObjectsAsTheOlderForms) {
         std::string name;
     };
     const Pair pairs[] = {
-        {"Canvas/WeldProgress/Fill", "WorkshopManager.filling", "Fill"},
+        {"Canvas/WeldProgress/Fill", "WorkshopManager.toolTable[3].filling", "Fill"},
         {"Jack/JackBase", "WorkshopManager.jackParts[0]", "JackBase"},
         {"WorkshopManager.toolTable[0].probe", "CuttingEdge", "CuttingEdge"},
         {"WorkshopManager.toolTable[3].object", "WorkshopManager.welder", "Welder"},

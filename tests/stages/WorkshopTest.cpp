@@ -16,11 +16,16 @@
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
 #include "platform/core/SpriteRenderer.h"
+#include "stages/CutTool.h"
+#include "stages/FitTool.h"
 #include "stages/ToolDrag.h"
+#include "stages/WeldTool.h"
 #include "stages/WorkshopManager.h"
 #include "support/WorkshopWithAHammer.h"
+#include "support/WorkshopWithTwoWelders.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 using engine::GameObject;
@@ -37,7 +42,7 @@ protected:
             Launch(3);
         } else {
             Launch();
-            ASSERT_TRUE(engine->LoadSceneText(sceneText, "workshop with a hammer", 3));
+            ASSERT_TRUE(engine->LoadSceneText(sceneText, "workshop with another tool", 3));
         }
         manager = engine->FindComponent<WorkshopManager>();
         ASSERT_NE(manager, nullptr);
@@ -79,6 +84,16 @@ protected:
         return row != nullptr ? *row : manager->tools().front();
     }
     const WorkshopManager::Tool& RowOf(const engine::Ref<GameObject>& tool) const { return RowOf(tool.get()); }
+    // The kind of the tool's row, which its "play" names, with its own fields and state.
+    template <class Kind>
+    Kind& KindOf(const GameObject* tool, const char* play) const {
+        const WorkshopManager::Tool& row = RowOf(tool);
+        if (row.play != play || !row.kind) throw std::logic_error(tool->name() + " is not a \"" + play + "\" tool");
+        return *static_cast<Kind*>(row.kind->record());
+    }
+    CutTool& Cut() const { return KindOf<CutTool>(manager->grinder.get(), "cut"); }
+    WeldTool& Weld() const { return KindOf<WeldTool>(manager->welder.get(), "weld"); }
+    const FitTool& Fit(const GameObject* part) const { return KindOf<FitTool>(part, "fit"); }
     // Where the tool or part goes.
     const GameObject* TargetOf(const engine::Ref<GameObject>& tool) const { return RowOf(tool).targetObject.get(); }
     // The finger point, held by the tool's origin, that puts its probe on its target.
@@ -257,7 +272,7 @@ TEST_F(WorkshopTest, AReleaseWithoutPlacementPutsTheToolBackAndHidesTheHintAlsoW
 TEST_F(WorkshopTest, TheGrinderSettlesCutsForSevenSecondsAndLeavesWhileTheFrontIsPulledAndDrops) {
     GrinderInReach();
     GameObject* grinder = manager->grinder.get();
-    GameObject* front = manager->damagedFront.get();
+    GameObject* front = Cut().damagedFront.get();
     const Vec3 home = At(grinder);
     const Vec3 frontStart = front->transform().localPosition();
     ClearTrace();
@@ -269,17 +284,17 @@ TEST_F(WorkshopTest, TheGrinderSettlesCutsForSevenSecondsAndLeavesWhileTheFrontI
     EXPECT_TRUE(Object("Disc")->GetComponent<engine::LoopingAnimation>()->enabled()) << "the disc runs";
     Up();  // a release after the placement leaves the grinder where it goes
     Seconds(1.0);
-    EXPECT_TRUE(Near(At(grinder), manager->grinderSettles.to, 0.1f)) << "settled, the cut beginning";
+    EXPECT_TRUE(Near(At(grinder), Cut().grinderSettles.to, 0.1f)) << "settled, the cut beginning";
     EXPECT_FLOAT_EQ(grinder->transform().localScale().x, 1.0f);
     EXPECT_EQ(front->GetComponent<engine::SpriteRenderer>()->sortingOrder, 37);
-    EXPECT_TRUE(manager->spark->isEmitting());
+    EXPECT_TRUE(Cut().spark->isEmitting());
     EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Iron Cutter"}));
     Seconds(3.5);
     const Vec3 pulled = front->transform().localPosition();
     EXPECT_LT(pulled.x, frontStart.x) << "the front is pulled while it is cut";
     EXPECT_GT(At(grinder).y, -3.95f);
     Seconds(3.55);  // the 7 s cut is over
-    EXPECT_FALSE(manager->spark->isEmitting());
+    EXPECT_FALSE(Cut().spark->isEmitting());
     EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Iron Cutter", "Tasl Complete", "Wheel"}));
     EXPECT_GT(At(grinder).x, home.x) << "put back at its pick-up place, then on its way out";
     // Both moves of the front act on it now: the drop and the rest of the 11 s pull.
@@ -292,8 +307,8 @@ TEST_F(WorkshopTest, TheGrinderSettlesCutsForSevenSecondsAndLeavesWhileTheFrontI
     Seconds(1.0);
     EXPECT_TRUE(Near(At(manager->newFront.get()), RowOf(manager->newFront).comesIn.to)) << "the new front within reach";
     Seconds(2.5);
-    EXPECT_TRUE(Near(front->transform().localPosition(), manager->frontPulled.to)) << "the 11 s pull ends last";
-    EXPECT_TRUE(Near(At(grinder), manager->grinderLeaves.to)) << "the grinder has left";
+    EXPECT_TRUE(Near(front->transform().localPosition(), Cut().frontPulled.to)) << "the 11 s pull ends last";
+    EXPECT_TRUE(Near(At(grinder), Cut().grinderLeaves.to)) << "the grinder has left";
 }
 
 TEST_F(WorkshopTest, TheNewFrontAndTheNewTyreAreFittedAndJoinTheCar) {
@@ -314,7 +329,7 @@ TEST_F(WorkshopTest, TheNewFrontAndTheNewTyreAreFittedAndJoinTheCar) {
     Frames(1);
     EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"Tasl Complete"})) << "the burst and sound at the move's start";
     Seconds(3.0);
-    EXPECT_TRUE(Near(At(front), RowOf(front).fitAt));
+    EXPECT_TRUE(Near(At(front), Fit(front).fitAt));
     EXPECT_EQ(front->transform().parent(), &manager->car->transform());
     EXPECT_FLOAT_EQ(front->transform().localScale().x, 1.0f);
     EXPECT_EQ(Count("Wheel"), 1);
@@ -331,10 +346,10 @@ TEST_F(WorkshopTest, TheNewFrontAndTheNewTyreAreFittedAndJoinTheCar) {
     EXPECT_FALSE(Active("TyreHint"));
     Up();
     Seconds(3.0);
-    EXPECT_TRUE(Near(At(tyre), RowOf(tyre).fitAt));
+    EXPECT_TRUE(Near(At(tyre), Fit(tyre).fitAt));
     EXPECT_EQ(tyre->transform().parent(), &manager->car->transform());
     Seconds(1.0);
-    EXPECT_TRUE(Near(At(manager->secondHint.get()), manager->hintToSeam.to));
+    EXPECT_TRUE(Near(At(manager->secondHint.get()), Weld().hintToSeam.to));
     EXPECT_FALSE(Active("WeldProgress"));
     Seconds(2.0);
     EXPECT_TRUE(Near(At(manager->welder.get()), RowOf(manager->welder).comesIn.to));
@@ -346,61 +361,61 @@ TEST_F(WorkshopTest, WeldingFadesOneRandomMarkAFrameOnlyOverTheSeamAndFinishesWi
     GameObject* welder = manager->welder.get();
     const Vec3 home = At(welder);
     ASSERT_NE(Object("Thread 1(Clone)"), nullptr) << "the welder trails its hose";
-    const std::size_t marks = manager->weldingImages.size();
+    const std::size_t marks = Weld().weldingImages.size();
     ASSERT_GE(marks, 2u);
     auto alphaSum = [&] {
         float sum = 0.0f;
-        for (const auto& mark : manager->weldingImages) sum += mark->GetComponent<engine::Image>()->color.a;
+        for (const auto& mark : Weld().weldingImages) sum += mark->GetComponent<engine::Image>()->color.a;
         return sum;
     };
     const float startAlpha = alphaSum();
 
     ClearTrace();
     DragTo(welder, {2, 0, 0});  // held away from the seam
-    for (const auto& mark : manager->weldingImages) EXPECT_TRUE(mark->activeInHierarchy());
+    for (const auto& mark : Weld().weldingImages) EXPECT_TRUE(mark->activeInHierarchy());
     EXPECT_EQ(Object("Thread 1(Clone)")->GetComponent<engine::LineRenderer>()->sortingLayer.index,
               engine::SortingLayer::IndexOf("Drag_Layer"));
-    EXPECT_FALSE(manager->fire->isEmitting());
+    EXPECT_FALSE(Weld().fire->isEmitting());
     EXPECT_EQ(Count("Welding"), 0);
     EXPECT_FLOAT_EQ(alphaSum(), startAlpha);
 
     MoveTo(kOverSeam, 1);
-    EXPECT_TRUE(manager->fire->isEmitting());
+    EXPECT_TRUE(Weld().fire->isEmitting());
     EXPECT_EQ(Count("Welding"), 1);
     Frames(99);
     EXPECT_NEAR(alphaSum(), startAlpha - 100 * 0.005f, 1e-3f) << "one mark by 0.005 each frame";
     int faded = 0;
-    for (const auto& mark : manager->weldingImages) faded += mark->GetComponent<engine::Image>()->color.a < 0.69f;
+    for (const auto& mark : Weld().weldingImages) faded += mark->GetComponent<engine::Image>()->color.a < 0.69f;
     EXPECT_GE(faded, 2) << "spread over the marks";
-    EXPECT_NEAR(manager->filling->fillAmount, (startAlpha - alphaSum()) / startAlpha, 1e-3f) << "the share faded";
+    EXPECT_NEAR(Weld().filling->fillAmount, (startAlpha - alphaSum()) / startAlpha, 1e-3f) << "the share faded";
     EXPECT_TRUE(Logged("inside "));
 
     MoveTo({2, 0, 0}, 1);  // out of the seam: flame and sound stop, and they restart on the way back
-    EXPECT_FALSE(manager->fire->isEmitting());
+    EXPECT_FALSE(Weld().fire->isEmitting());
     EXPECT_FALSE(Playing("Welding"));
     MoveTo(kOverSeam, 1);
-    EXPECT_TRUE(manager->fire->isEmitting());
+    EXPECT_TRUE(Weld().fire->isEmitting());
     EXPECT_EQ(Count("Welding"), 2);
 
     Up();
     EXPECT_TRUE(Near(At(welder), home));
-    for (const auto& mark : manager->weldingImages) EXPECT_TRUE(mark->activeInHierarchy()) << "the work left stays in sight";
+    for (const auto& mark : Weld().weldingImages) EXPECT_TRUE(mark->activeInHierarchy()) << "the work left stays in sight";
     EXPECT_TRUE(Active("ToolHint")) << "and the welder is pointed at again";
     EXPECT_FALSE(Playing("Welding"));
 
     // Weld until the last mark is gone: that frame ends the welding.
     DragTo(welder, kOverSeam);
     ClearTrace();
-    for (int i = 0; i < 2000 && !manager->weldingPoints.empty(); ++i) Frames(1);
-    ASSERT_TRUE(manager->weldingPoints.empty());
-    EXPECT_TRUE(manager->weldingImages.empty());
-    EXPECT_FLOAT_EQ(manager->filling->fillAmount, 1.0f);
+    for (int i = 0; i < 2000 && !Weld().weldingPoints.empty(); ++i) Frames(1);
+    ASSERT_TRUE(Weld().weldingPoints.empty());
+    EXPECT_TRUE(Weld().weldingImages.empty());
+    EXPECT_FLOAT_EQ(Weld().filling->fillAmount, 1.0f);
     EXPECT_FALSE(welder->activeSelf());
     EXPECT_TRUE(Near(At(welder), home));
     EXPECT_EQ(manager->dragged(), nullptr);
     EXPECT_FALSE(Active("WeldProgress"));
     EXPECT_EQ(Count("Tasl Complete"), 1);
-    EXPECT_TRUE(manager->damagedDoor->GetComponent<engine::Animator>()->enabled());
+    EXPECT_TRUE(Weld().weldedPart->GetComponent<engine::Animator>()->enabled());
     EXPECT_FALSE(Active("ToolHint"));
     Frames(1);
     EXPECT_EQ(Object("Thread 1(Clone)"), nullptr) << "its hose is destroyed";
@@ -449,8 +464,8 @@ TEST_F(WorkshopTest, WeldingTakesAsLongAtAnyFrameRate) {
     // Every mark faded from its opacity at the scene's rate, one mark at a time.
     Start();
     float opacity = 0.0f;
-    for (const engine::Ref<GameObject>& mark : manager->weldingImages) opacity += mark->GetComponent<engine::Image>()->color.a;
-    const double expected = opacity / manager->markFadePerSixtieth / 60.0;
+    for (const engine::Ref<GameObject>& mark : Weld().weldingImages) opacity += mark->GetComponent<engine::Image>()->color.a;
+    const double expected = opacity / Weld().markFadePerSixtieth / 60.0;
     const double at60 = secondsToWeld(60);
     EXPECT_NEAR(at60, expected, 0.2) << "at 60 fps";
     EXPECT_NEAR(secondsToWeld(120), at60, 0.1) << "120 fps";
@@ -520,7 +535,7 @@ protected:
         Frames(lift - 1);
         Up();
     }
-    float Fill() const { return manager->filling->fillAmount; }
+    float Fill() const { return Weld().filling->fillAmount; }
     static constexpr float kLooksFull = 0.95f;
 };
 
@@ -547,8 +562,8 @@ TEST_F(WeldLiftTest, ALiftWhenTheBarLooksFullFindsTheSeamWeldedOrTheMarksAndHint
         }
         if (welded) continue;
         EXPECT_LT(Fill(), 0.97f) << "lifted after " << lift;
-        ASSERT_FALSE(manager->weldingImages.empty()) << "lifted after " << lift;
-        for (const auto& mark : manager->weldingImages) {
+        ASSERT_FALSE(Weld().weldingImages.empty()) << "lifted after " << lift;
+        for (const auto& mark : Weld().weldingImages) {
             EXPECT_TRUE(mark->activeInHierarchy()) << "lifted after " << lift << ": the marks left are in sight";
         }
         EXPECT_TRUE(Active("ToolHint")) << "lifted after " << lift << ": the hint comes back";
@@ -693,4 +708,51 @@ TEST_F(WorkshopTest, AToolAddedToTheScenesTableIsOfferedInItsTurnAndThePlayGoesO
     ASSERT_TRUE(Until([&] { return ColliderOn(manager->welder) && manager->toolHint->activeSelf(); }))
         << "the welder comes next";
     EXPECT_TRUE(Near(At(hammer), waited)) << "the hammer is back where it waited";
+}
+
+// A second welding tool is one more row: each welder's weld spots, marks
+// and flame are its own, the first welder's work leaves the second's marks
+// untouched, and the play goes on to the new door once both are done.
+TEST_F(WorkshopTest, ASecondWeldingToolIsOneMoreRowWithItsOwnSpotsMarksAndFlame) {
+    Start(test::WorkshopWithTwoWelders(GAME_CONTENT_DIR));
+    GameObject* second = Object(test::kSecondWelder);
+    ASSERT_NE(second, nullptr);
+    LiftTheCar();
+    Tap(At(manager->damageTyre.get()));
+    WaitForTheGrinder();
+    Grind();
+    FitTheFrontAndTheTyre();
+
+    WeldTool& first = Weld();
+    WeldTool& next = KindOf<WeldTool>(second, "weld");
+    ASSERT_NE(&first, &next);
+    ASSERT_FALSE(first.weldingImages.empty());
+    ASSERT_FALSE(next.weldingImages.empty());
+    const std::vector<engine::Ref<GameObject>> secondMarks = next.weldingImages;
+    auto opacity = [](const std::vector<engine::Ref<GameObject>>& marks) {
+        float sum = 0.0f;
+        for (const auto& mark : marks) sum += mark->GetComponent<engine::Image>()->color.a;
+        return sum;
+    };
+    const float secondAtStart = opacity(secondMarks);
+    EXPECT_FALSE(second->activeSelf()) << "the second welder waits for the first";
+
+    DragTo(manager->welder.get(), kOverSeam);
+    for (int i = 0; i < 2000 && !first.weldingPoints.empty(); ++i) Frames(1);
+    ASSERT_TRUE(first.weldingPoints.empty()) << "the first welder's marks are gone";
+    EXPECT_FLOAT_EQ(opacity(secondMarks), secondAtStart) << "and the second welder's are still to weld";
+    EXPECT_FALSE(next.fire->isEmitting());
+    Up();
+
+    ASSERT_TRUE(Until([&] { return Resting(second) && manager->toolHint->activeSelf(); }))
+        << "the second welder comes next";
+    EXPECT_FALSE(manager->welder->activeSelf()) << "the first is put away";
+    EXPECT_FALSE(manager->newDoor->GetComponent<engine::Collider2D>()->enabled() && Resting(manager->newDoor))
+        << "the new door waits for the second welder";
+    DragTo(second, kOverSeam);
+    EXPECT_TRUE(next.fire->isEmitting()) << "its own flame";
+    for (int i = 0; i < 2000 && !next.weldingPoints.empty(); ++i) Frames(1);
+    ASSERT_TRUE(next.weldingPoints.empty());
+    Up();
+    ASSERT_TRUE(Until([this] { return Resting(manager->newDoor); })) << "the new door comes once both are done";
 }

@@ -101,6 +101,9 @@ public:
     std::vector<NameLookup> lookups;
     std::vector<LoadCheck> checks;
     std::function<std::unique_ptr<Component>()> create;  // empty for plain records
+    // A record whose further fields depend on its kind (a row of a table of
+    // tools): where those fields are, for nested references. Empty otherwise.
+    std::function<RecordRef(const void* record)> partOfItsKind;
     // The engine interfaces the class implements, set by Register: the
     // component's default accessors (Component::colorTarget() ...) use them,
     // so a registered class is found by tweens and the render step without
@@ -290,6 +293,13 @@ public:
         WrapLastRead([](const nlohmann::json& value, LoadContext& ctx, const std::string&) {
             if (value.is_string()) ctx.DeclareSound(value.get<std::string>());
         });
+        return *this;
+    }
+
+    // The record's further fields are those of its kind, found by PART.
+    template <class F>
+    ClassBuilder& PartOfItsKind(F part) {
+        info_.partOfItsKind = std::move(part);
         return *this;
     }
 

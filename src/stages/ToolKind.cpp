@@ -1,0 +1,10 @@
+#include "stages/ToolKind.h"
+
+#include "stages/WorkshopManager.h"
+#include "stages/WorkshopObjects.h"
+
+void ToolKind::Offer(WorkshopManager& stage, WorkshopTool& tool) { stage.BringIn(tool); }
+
+bool ToolKind::Held(WorkshopManager& /*stage*/, WorkshopTool& tool) {
+    return workshop::Touching(tool.probe, tool.target);
+}
