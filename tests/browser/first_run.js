@@ -38,8 +38,8 @@ const { viewport, buttons, serve, launch } = require('./phone');
 const gateKeyColumns = [0.354, 0.428, 0.5, 0.572, 0.646];
 const gateKeyRows = [0.559, 0.718];
 // Long limits: a loaded machine draws slowly with software WebGL.
-const kLoadSeconds = 120;
-const kStepSeconds = 60;
+const kLoadSeconds = 300;
+const kStepSeconds = 120;
 // Game frames from a menu start to past the rate-us card's question (3 s) and its fade.
 const kCardFrames = 300;
 
@@ -377,15 +377,17 @@ async function update(browser, oldPage, site, version) {
     fs.writeFileSync(file, fs.readFileSync(file, 'utf8').split(version).join(next));
     for (const suffix of ['.br', '.gz']) fs.rmSync(file + suffix);
   }
-  const waiting = async (page, expression, what) => {
+  // SECONDS: a page's load and first frame get a load's time, any other step a step's.
+  const waiting = async (page, expression, what, seconds = kStepSeconds) => {
     try {
-      await page.waitForFunction(expression, { timeout: kStepSeconds * 1000, polling: 100 });
+      await page.waitForFunction(expression, { timeout: seconds * 1000, polling: 100 });
     } catch (error) {
-      throw new Failure(`no ${what} within ${kStepSeconds} s`);
+      throw new Failure(`no ${what} within ${seconds} s`);
     }
   };
   await oldPage.goto(oldPage.url(), { waitUntil: 'load', timeout: kLoadSeconds * 1000 });
-  await waiting(oldPage, "typeof Module !== 'undefined' && Module.firstFrameAt !== undefined", 'first frame of the kept build');
+  await waiting(oldPage, "typeof Module !== 'undefined' && Module.firstFrameAt !== undefined", 'first frame of the kept build',
+                kLoadSeconds);
   if ((await oldPage.evaluate(() => Module.version)) !== version) throw new Failure('a page mixed the kept build with the new one');
   await waiting(oldPage, "navigator.serviceWorker.getRegistration().then((r) => !!r && !!r.waiting)", "new build's worker waiting");
   await oldPage.close();
@@ -393,7 +395,7 @@ async function update(browser, oldPage, site, version) {
   try {
     await page.setViewport(viewport);
     await page.goto(oldPage.url(), { waitUntil: 'load', timeout: kLoadSeconds * 1000 });
-    await waiting(page, "typeof Module !== 'undefined' && Module.firstFrameAt !== undefined", 'first frame of the new build');
+    await waiting(page, "typeof Module !== 'undefined' && Module.firstFrameAt !== undefined", 'first frame of the new build', kLoadSeconds);
     const shown = await page.evaluate(() => Module.version);
     if (shown !== next) throw new Failure(`after the update the page is build ${shown}, not ${next}`);
     await waiting(page, `caches.keys().then((names) => names.join() === 'carmakeover-${next}')`, "the new build's files alone kept");

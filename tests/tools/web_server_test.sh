@@ -14,6 +14,7 @@ echo "the game's page" >"$work/page/index.html"
 echo "someone else's page" >"$work/foreign/index.html"
 
 # A foreign server on a port of its own choosing (as on 8765 or 8080).
+: >"$work/foreign.log"  # there before the loops below read it
 python3 -u -m http.server 0 --directory "$work/foreign" >"$work/foreign.log" 2>&1 &
 pids+=($!)
 taken=""
@@ -31,6 +32,7 @@ python3 "$root/tools/web_server.py" "$work/page" --port "$taken" >"$work/out.log
 grep -q "^web: port $taken is taken" "$work/err.log" || fail "a taken port was not said: $(cat "$work/err.log")"
 
 # No port asked for: a free one, printed once bound; the page answers there.
+: >"$work/serve.log"
 python3 -u "$root/tools/web_server.py" "$work/page" >"$work/serve.log" 2>&1 &
 pids+=($!)
 address=""
