@@ -251,11 +251,12 @@ async function main() {
       return true;
     })()`);
     if (!hooked) throw new Failure('the sound runs with no output node');
-    await until('soundBlocks > 0 && loudestSample > 0.01', "game's sound in the page's output");
-    // The consent question waits behind the grown-ups' gate.
+    // The consent question waits behind the grown-ups' gate (which holds the
+    // game's sound while it is up, so the sound is listened for after it).
     await passGate(1, 'the consent question');
     await tap('PersonalisedAdsButton');
     await waitForLine(/"key":"ConsentSet","kind":"prefs".*"value":1/, 'consent answer');
+    await until('soundBlocks > 0 && loudestSample > 0.01', "game's sound in the page's output");
     // The answer is in the browser's storage before the game goes on.
     await until('!Module.storingFiles() && Module.storedCopies > 0', "the consent answer's copy in the browser");
 
