@@ -35,6 +35,8 @@ while [ $# -gt 0 ]; do
   shift
 done
 fail() { echo "screenshots: $*" >&2; exit 1; }
+# shellcheck source=tools/lsan_tracer.sh
+source "$root/tools/lsan_tracer.sh"
 # The pictures are drawn as the game draws them by default (OpenGL), in
 # whatever build and test preset runs this (the asan tests ask for SDL's
 # software renderer, which rounds some edges otherwise).
@@ -99,12 +101,22 @@ for run in "${!runs[@]}"; do
   [ "$script" = "$run" ] || tag="_${run#*@}"
   grep -q '^screenshot build/' "$root/docs/scripts/$script" ||
     fail "docs/scripts/$script takes no picture into build/ (its entry here is out of date)"
-  mkdir -p "$work/$run/build" "$work/$run/data"
-  [ -z "${later[$run]+x}" ] || echo "$later_store" >"$work/$run/data/prefs.json"
-  # shellcheck disable=SC2086  # the options are words
-  (cd "$work/$run" && "$program" --offscreen --content "$root/content" --data-dir "$work/$run/data" \
-      ${runs[$run]} --script "$root/docs/scripts/$script") >"$work/$run.log" 2>&1 ||
-    { cat "$work/$run.log" >&2; fail "docs/scripts/$script (run $run) failed"; }
+  for attempt in 1 2; do
+    rm -rf "${work:?}/$run"
+    mkdir -p "$work/$run/build" "$work/$run/data"
+    [ -z "${later[$run]+x}" ] || echo "$later_store" >"$work/$run/data/prefs.json"
+    # shellcheck disable=SC2086  # the options are words
+    if (cd "$work/$run" && "$program" --offscreen --content "$root/content" --data-dir "$work/$run/data" \
+        ${runs[$run]} --script "$root/docs/scripts/$script") >"$work/$run.log" 2>&1; then
+      break
+    fi
+    if [ "$attempt" -eq 1 ] && lsan_tracer_crashed "$work/$run.log"; then
+      echo "screenshots: run $run: the leak checker's tracer crashed at exit; running it once more" >&2
+      continue
+    fi
+    cat "$work/$run.log" >&2
+    fail "docs/scripts/$script (run $run) failed"
+  done
   for picture in "$work/$run"/build/*.png; do
     named="$work/$run/build/$(basename "$picture" .png)$tag.png"
     [ "$picture" = "$named" ] || mv "$picture" "$named"

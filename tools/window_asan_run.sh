@@ -17,9 +17,19 @@ for tool in Xvfb xdpyinfo xprop; do
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-status=0
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy bash "$(dirname "$0")/with_display.sh" --screen 1280x720x24 \
-  "$bin" --content "$content" --data-dir "$work/data" --script "$script" >"$work/out.txt" 2>&1 || status=$?
+# shellcheck source=tools/lsan_tracer.sh
+source "$(dirname "$0")/lsan_tracer.sh"
+for attempt in 1 2; do
+  rm -rf "$work/data"
+  status=0
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy bash "$(dirname "$0")/with_display.sh" --screen 1280x720x24 \
+    "$bin" --content "$content" --data-dir "$work/data" --script "$script" >"$work/out.txt" 2>&1 || status=$?
+  if [ "$status" -ne 0 ] && [ "$attempt" -eq 1 ] && lsan_tracer_crashed "$work/out.txt"; then
+    echo "window_asan_run: the leak checker's tracer crashed at exit; running once more" >&2
+    continue
+  fi
+  break
+done
 if [ "$status" -ne 0 ] || grep -q "Sanitizer" "$work/out.txt"; then
   echo "window_asan_run: the windowed run exited with $status:" >&2
   cat "$work/out.txt" >&2

@@ -383,9 +383,21 @@ async function update(browser, oldPage, site, version) {
     try {
       await page.waitForFunction(expression, { timeout: seconds * 1000, polling: 100 });
     } catch (error) {
-      throw new Failure(`no ${what} within ${seconds} s`);
+      // Where the page stood, to tell a page that never loaded from one that never drew.
+      const stood = await page.evaluate(() => JSON.stringify({
+        visibility: document.visibilityState, version: typeof Module === 'undefined' ? null : Module.version,
+        calledRun: typeof Module === 'undefined' ? null : !!Module.calledRun,
+        loading: typeof Module === 'undefined' ? null : (Module.loadingSteps || []).slice(-2),
+        frames: typeof Module === 'undefined' ? null : Module.framesRun,
+        status: (document.getElementById('status') || {}).textContent || '',
+        controlled: !!navigator.serviceWorker.controller,
+      })).catch((why) => `unreadable (${why.message})`);
+      throw new Failure(`no ${what} within ${seconds} s (the page: ${stood})`);
     }
   };
+  // The visit looks at the game's tab again (the tab of the denser screen
+  // was in front).
+  await oldPage.bringToFront();
   await oldPage.goto(oldPage.url(), { waitUntil: 'load', timeout: kLoadSeconds * 1000 });
   await waiting(oldPage, "typeof Module !== 'undefined' && Module.firstFrameAt !== undefined", 'first frame of the kept build',
                 kLoadSeconds);
