@@ -4,7 +4,7 @@
 // figure that matters is how much faster than real time it runs: the
 // simulated seconds of the round over the wall time it took.
 #include "app/App.h"
-#include "platform/core/Time.h"
+#include "platform/time/Time.h"
 
 #include <benchmark/benchmark.h>
 

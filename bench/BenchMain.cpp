@@ -4,8 +4,8 @@
 // `--benchmark_out=FILE`) the table goes to standard error, so that what
 // is read from standard output or the file is that format alone.
 #include "FiguresTable.h"
-#include "platform/core/EngineComponents.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
+#include "platform/objects/EngineComponents.h"
 #include "support/Probe.h"
 
 #include <benchmark/benchmark.h>

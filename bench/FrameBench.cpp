@@ -5,11 +5,11 @@
 // scene; the frame with the draw list at 1,000, 10,000 and 100,000
 // objects. Reports heap allocations per frame once the scene runs.
 #include "AllocationCounter.h"
-#include "platform/core/Engine.h"
-#include "platform/core/RenderSystem.h"
-#include "platform/core/SpriteRenderer.h"
-#include "platform/core/Transform.h"
-#include "platform/core/Tween.h"
+#include "platform/drawing/RenderSystem.h"
+#include "platform/drawing/SpriteRenderer.h"
+#include "platform/objects/Engine.h"
+#include "platform/objects/Transform.h"
+#include "platform/time/Tween.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,10 +8,11 @@
 #include "AllocationCounter.h"
 #include "BenchOptions.h"
 #include "app/GameComponents.h"
-#include "platform/core/Engine.h"
-#include "platform/core/EngineComponents.h"
-#include "platform/core/Log.h"
-#include "platform/core/RenderSystem.h"
+#include "app/ServiceStandIns.h"
+#include "platform/base/Log.h"
+#include "platform/drawing/RenderSystem.h"
+#include "platform/objects/Engine.h"
+#include "platform/objects/EngineComponents.h"
 #include "platform/sdl/SdlBackend.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +29,7 @@ engine::EngineConfig GameConfig() {
     game::RegisterGameComponents();
     engine::EngineConfig config;
     config.contentDir = GAME_CONTENT_DIR;
+    config.addServices = game::AddServiceStandIns;
     config.dataDir = (std::filesystem::temp_directory_path() / "carmakeover-bench").string();
     std::filesystem::remove_all(config.dataDir);  // every run is a first run
     return config;

@@ -4,9 +4,9 @@
 // the peak resident memory and the heap allocations per frame.
 #include "AllocationCounter.h"
 #include "BenchOptions.h"
-#include "platform/core/DrawList.h"
-#include "platform/core/Log.h"
-#include "platform/core/Picture.h"
+#include "platform/base/Log.h"
+#include "platform/drawing/DrawList.h"
+#include "platform/drawing/Picture.h"
 #include "platform/sdl/SdlBackend.h"
 
 #include <benchmark/benchmark.h>

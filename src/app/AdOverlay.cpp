@@ -3,8 +3,8 @@
 #include "platform/ads/AdLayout.h"
 #include "platform/ads/AdsSystem.h"
 #include "platform/ads/FullScreenAd.h"
-#include "platform/core/Screen.h"
-#include "platform/core/Time.h"
+#include "platform/drawing/Screen.h"
+#include "platform/time/Time.h"
 
 namespace app {
 

@@ -3,10 +3,10 @@
 // player taps to go back to the game.
 #pragma once
 
-#include "platform/core/DrawList.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Input.h"
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
+#include "platform/drawing/DrawList.h"
+#include "platform/input/Input.h"
+#include "platform/objects/Engine.h"
 
 namespace app {
 

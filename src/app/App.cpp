@@ -1,36 +1,37 @@
 #include "app/App.h"
 
 #include "app/AdOverlay.h"
-#include "app/AssistedPlay.h"
 #include "app/ContentCheck.h"
-#include "app/Autoplay.h"
+#include "app/GameComponents.h"
 #include "app/LogFile.h"
-#include "app/ChildPlayer.h"
-#include "platform/core/Time.h"
-#include "app/Script.h"
-#include "app/ScriptRunner.h"
+#include "app/ServiceStandIns.h"
+#include "app/players/AssistedPlay.h"
+#include "app/players/Autoplay.h"
+#include "app/players/ChildPlayer.h"
+#include "app/script/Script.h"
+#include "app/script/ScriptRunner.h"
+#include "game/flow/SceneTable.h"
+#include "game/menus/GrownUpsCorner.h"
+#include "game/menus/MiniGameMenu.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/AdsSystem.h"
-#include "app/GameComponents.h"
-#include "menus/GrownUpsCorner.h"
-#include "menus/MiniGameMenu.h"
-#include "flow/SceneTable.h"
-#include "platform/core/Button.h"
-#include "platform/core/Device.h"
-#include "platform/core/Engine.h"
-#include "platform/core/EngineComponents.h"
-#include "platform/core/Input.h"
-#include "platform/core/LanguageSystem.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/core/RenderSystem.h"
-#include "platform/core/Screen.h"
-#include "platform/core/ShownText.h"
-#include "platform/core/Trace.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/base/Trace.h"
+#include "platform/device/Device.h"
+#include "platform/device/LanguageSystem.h"
+#include "platform/drawing/RenderSystem.h"
+#include "platform/drawing/Screen.h"
+#include "platform/drawing/ShownText.h"
+#include "platform/input/Button.h"
+#include "platform/input/Input.h"
+#include "platform/objects/Engine.h"
+#include "platform/objects/EngineComponents.h"
 #include "platform/sdl/DeviceLanguages.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/WindowDisplay.h"
+#include "platform/time/Time.h"
 
 #include <charconv>
 #include <chrono>
@@ -226,6 +227,7 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
     config.frameSeconds = 1.0 / options.fps;
     config.language = options.language;
     config.deviceLanguages = engine::DeviceLanguages();
+    config.addServices = game::AddServiceStandIns;
     const auto theEngine = std::make_unique<engine::Engine>(config);
     engine::Engine& engine = *theEngine;
     auto* input = engine.FindSystem<engine::InputSystem>();

@@ -1,10 +1,11 @@
 #include "app/ContentCheck.h"
 
-#include "flow/SceneTable.h"
-#include "platform/core/ContentFile.h"
-#include "platform/core/Engine.h"
-#include "platform/core/LanguageSystem.h"
-#include "platform/core/Log.h"
+#include "app/ServiceStandIns.h"
+#include "game/flow/SceneTable.h"
+#include "platform/base/Log.h"
+#include "platform/device/LanguageSystem.h"
+#include "platform/objects/ContentFile.h"
+#include "platform/objects/Engine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -67,6 +68,7 @@ void CheckTextKeys(const std::string& contentDir, const std::string& file, engin
 std::vector<std::string> CheckContent(const std::string& contentDir) {
     engine::EngineConfig config;
     config.contentDir = contentDir;
+    config.addServices = game::AddServiceStandIns;
     // On the heap: the engine is large, and it is the current engine while it lives.
     const auto theEngine = std::make_unique<engine::Engine>(config);
     engine::Engine& engine = *theEngine;

@@ -11,9 +11,9 @@
 //   LogFile file(dataDir);   // lines go to the file while it lives
 #pragma once
 
-#include "platform/core/Log.h"
-#include "platform/core/StoredData.h"
-#include "platform/core/RepeatedError.h"
+#include "platform/base/Log.h"
+#include "platform/base/RepeatedError.h"
+#include "platform/store/StoredData.h"
 
 #include <cstdint>
 #include <cstdio>

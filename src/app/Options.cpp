@@ -1,6 +1,6 @@
 #include "app/Options.h"
 
-#include "platform/core/CharConv.h"
+#include "platform/base/CharConv.h"
 
 #include <cmath>
 #include <cstdlib>

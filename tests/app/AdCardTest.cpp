@@ -5,8 +5,8 @@
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/AdsSystem.h"
 #include "platform/ads/InterstitialAd.h"
-#include "platform/core/BoxCollider2D.h"
-#include "platform/core/Screen.h"
+#include "platform/drawing/Screen.h"
+#include "platform/input/BoxCollider2D.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // that cannot be kept.
 #include "GameRun.h"
 #include "app/LogFile.h"
-#include "app/Script.h"
+#include "app/script/Script.h"
 #include "support/Probe.h"
 #include "support/TempFolder.h"
 

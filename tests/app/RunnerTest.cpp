@@ -1,6 +1,6 @@
 // The headless runner: scripts in, traces out, on the test playground scene.
 #include "app/App.h"
-#include "app/Script.h"
+#include "app/script/Script.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>

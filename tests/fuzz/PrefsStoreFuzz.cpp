@@ -6,8 +6,8 @@
 // cap stay small enough to find.
 #include "FuzzMain.h"
 
-#include "platform/core/Log.h"
-#include "platform/core/PrefsStore.h"
+#include "platform/base/Log.h"
+#include "platform/store/PrefsStore.h"
 
 #include <filesystem>
 #include <fstream>

@@ -4,9 +4,9 @@
 #include "FuzzMain.h"
 
 #include "app/GameComponents.h"
-#include "platform/core/Engine.h"
-#include "platform/core/EngineComponents.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
+#include "platform/objects/Engine.h"
+#include "platform/objects/EngineComponents.h"
 
 #include <filesystem>
 #include <memory>

@@ -4,7 +4,7 @@
 // held is shown escaped).
 #include "FuzzMain.h"
 
-#include "app/Script.h"
+#include "app/script/Script.h"
 
 #include <sstream>
 #include <string>

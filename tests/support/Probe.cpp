@@ -1,6 +1,9 @@
 #include "support/Probe.h"
 
-#include "platform/core/Collider2D.h"
+#include "platform/ads/AdsSystem.h"
+#include "platform/analytics/AnalyticsSystem.h"
+#include "platform/input/Collider2D.h"
+#include "platform/objects/Engine.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -75,6 +78,11 @@ engine::EngineConfig TestConfig() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string name = info != nullptr ? std::string(info->test_suite_name()) + "." + info->name() : "outside";
     config.dataDir = (TestDataRoot() / name).string();
+    // The stand-ins of the ad network and the analytics service, as the program wires them.
+    config.addServices = [](engine::Engine& engine) {
+        engine.AdoptSystem(std::make_unique<engine::AnalyticsSystem>(engine.config().dataDir));
+        engine.AdoptSystem(std::make_unique<engine::AdsSystem>());
+    };
     return config;
 }
 

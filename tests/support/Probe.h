@@ -2,8 +2,8 @@
 // journal, with one field of each kind the scene files can set.
 #pragma once
 
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
+#include "platform/objects/Engine.h"
 
 #include <filesystem>
 #include <string>

@@ -1,5 +1,5 @@
-#include "platform/core/EngineComponents.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
+#include "platform/objects/EngineComponents.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "platform/ads/AdNetwork.h"
 
 #include "platform/ads/AdsSystem.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <algorithm>
 #include <string>

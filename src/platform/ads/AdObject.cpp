@@ -2,9 +2,9 @@
 
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/AdsSystem.h"
-#include "platform/core/Device.h"
-#include "platform/core/Log.h"
-#include "platform/core/Trace.h"
+#include "platform/base/Log.h"
+#include "platform/base/Trace.h"
+#include "platform/device/Device.h"
 
 namespace engine {
 

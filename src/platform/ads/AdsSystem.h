@@ -8,7 +8,7 @@
 #pragma once
 
 #include "platform/ads/AdNetwork.h"
-#include "platform/core/Engine.h"
+#include "platform/objects/Engine.h"
 
 #include <cstdint>
 #include <functional>

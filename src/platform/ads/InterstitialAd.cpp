@@ -1,6 +1,6 @@
 #include "platform/ads/InterstitialAd.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "platform/ads/MobileAds.h"
 
 #include "platform/ads/AdsSystem.h"
-#include "platform/core/Log.h"
-#include "platform/core/Trace.h"
+#include "platform/base/Log.h"
+#include "platform/base/Trace.h"
 
 #include <string>
 

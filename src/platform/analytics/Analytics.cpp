@@ -1,7 +1,7 @@
 #include "platform/analytics/Analytics.h"
 
 #include "platform/analytics/AnalyticsSystem.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "platform/analytics/AnalyticsLog.h"
 
-#include "platform/core/AtomicFile.h"
-#include "platform/core/Log.h"
-#include "platform/core/Trace.h"
+#include "platform/base/Log.h"
+#include "platform/base/Trace.h"
+#include "platform/store/AtomicFile.h"
 
 #include <cerrno>
 #include <cstring>

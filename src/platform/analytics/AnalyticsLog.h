@@ -17,7 +17,7 @@
 // starts its own line.
 #pragma once
 
-#include "platform/core/RepeatedError.h"
+#include "platform/base/RepeatedError.h"
 
 #include <nlohmann/json.hpp>
 

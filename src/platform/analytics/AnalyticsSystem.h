@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/analytics/AnalyticsLog.h"
-#include "platform/core/Engine.h"
-#include "platform/core/StoredData.h"
+#include "platform/objects/Engine.h"
+#include "platform/store/StoredData.h"
 
 #include <filesystem>
 

@@ -9,7 +9,7 @@
 // and the fullscreen keys (F11, Alt+Enter).
 #pragma once
 
-#include "platform/core/Input.h"
+#include "platform/input/Input.h"
 #include "platform/sdl/Letterbox.h"
 
 #include <cstdint>

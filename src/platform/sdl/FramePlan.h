@@ -9,7 +9,7 @@
 //   plan.Build(frame, 1920, 1080, [&](const DrawPicture& p) { return PaintsOpaquely(p); });
 #pragma once
 
-#include "platform/core/DrawList.h"
+#include "platform/drawing/DrawList.h"
 
 #include <array>
 #include <cstddef>

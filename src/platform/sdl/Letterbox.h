@@ -5,7 +5,7 @@
 // Pure arithmetic, no SDL.
 #pragma once
 
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace engine {
 

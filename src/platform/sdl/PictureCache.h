@@ -20,8 +20,8 @@
 // cores until it is made (not to slow the driver's start), on all after.
 #pragma once
 
-#include "platform/core/DrawList.h"
-#include "platform/core/Picture.h"
+#include "platform/drawing/DrawList.h"
+#include "platform/drawing/Picture.h"
 #include "platform/sdl/LruCache.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SvgRaster.h"

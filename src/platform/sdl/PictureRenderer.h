@@ -10,7 +10,7 @@
 // upright rectangle as a plain (possibly flipped) copy and loses the turn.
 #pragma once
 
-#include "platform/core/DrawList.h"
+#include "platform/drawing/DrawList.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlHandles.h"
 

@@ -6,8 +6,8 @@
 // Fills are laid out in picture space, so a flipped picture's fill flips too.
 #pragma once
 
-#include "platform/core/DrawList.h"
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
+#include "platform/drawing/DrawList.h"
 
 #include <vector>
 

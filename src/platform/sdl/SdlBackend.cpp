@@ -1,16 +1,16 @@
 #include "platform/sdl/SdlBackend.h"
 
-#include "platform/core/Device.h"
-#include "platform/core/Log.h"
-#include "platform/core/Screen.h"
+#include "platform/base/Log.h"
+#include "platform/device/Device.h"
+#include "platform/drawing/Screen.h"
 #include "platform/sdl/LeakCheck.h"
 #include "platform/sdl/PictureRenderer.h"
 #include "platform/sdl/ScreenshotWriter.h"
 #include "platform/sdl/ShapeRenderer.h"
 #include "platform/sdl/SoundMixer.h"
 #include "platform/sdl/TextRenderer.h"
-#include "platform/sdl/WindowDisplay.h"
 #include "platform/sdl/WebSoundStart.h"
+#include "platform/sdl/WindowDisplay.h"
 #include "platform/sdl/WindowGeometry.h"
 
 #include <SDL.h>

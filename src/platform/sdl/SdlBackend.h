@@ -9,7 +9,7 @@
 //   auto backend = engine::CreateSdlBackend({.offscreen = true, .contentDir = "content"});
 #pragma once
 
-#include "platform/core/Backend.h"
+#include "platform/objects/Backend.h"
 #include "platform/sdl/EventReader.h"
 #include "platform/sdl/FramePlan.h"
 #include "platform/sdl/ScreenshotWriter.h"

@@ -4,7 +4,7 @@
 // own width and colour; corners are mitred by the averaged direction.
 #pragma once
 
-#include "platform/core/DrawList.h"
+#include "platform/drawing/DrawList.h"
 #include "platform/sdl/SdlHandles.h"
 
 #include <SDL.h>

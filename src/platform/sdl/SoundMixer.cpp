@@ -1,6 +1,6 @@
 #include "platform/sdl/SoundMixer.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/MixerLibrary.h"
 
 #include <SDL.h>

@@ -7,8 +7,8 @@
 // reported once.
 #pragma once
 
-#include "platform/core/AudioVoices.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sound/AudioVoices.h"
 
 #include <cstdint>
 #include <map>

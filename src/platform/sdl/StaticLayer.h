@@ -16,7 +16,7 @@
 //   copy the back, draw [use.count, use.frontFrom), copy the front over it
 #pragma once
 
-#include "platform/core/DrawList.h"
+#include "platform/drawing/DrawList.h"
 #include "platform/sdl/FramePlan.h"
 
 #include <cstddef>

@@ -8,7 +8,7 @@
 // recently used are dropped. A font that cannot be opened is reported once.
 #pragma once
 
-#include "platform/core/DrawList.h"
+#include "platform/drawing/DrawList.h"
 #include "platform/sdl/LruCache.h"
 #include "platform/sdl/SdlHandles.h"
 

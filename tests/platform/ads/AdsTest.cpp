@@ -8,8 +8,8 @@
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/RewardedAd.h"
-#include "platform/core/Device.h"
-#include "platform/core/Trace.h"
+#include "platform/base/Trace.h"
+#include "platform/device/Device.h"
 #include "support/Probe.h"
 #include "support/TempFolder.h"
 

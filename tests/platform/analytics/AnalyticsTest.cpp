@@ -2,8 +2,8 @@
 // launches add to, and trace lines; an unwritable log costs one error line.
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsLog.h"
-#include "platform/core/Time.h"
-#include "platform/core/Trace.h"
+#include "platform/base/Trace.h"
+#include "platform/time/Time.h"
 #include "support/Probe.h"
 #include "support/TempFolder.h"
 

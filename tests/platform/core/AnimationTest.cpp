@@ -1,10 +1,10 @@
 // Animations: keyframed clips from content files (interpolation around the
 // rest pose, events, looping, holding while disabled, broken files) and the
 // simple looping motions.
-#include "platform/core/Animator.h"
-#include "platform/core/LoopingAnimation.h"
-#include "platform/core/SpriteRenderer.h"
-#include "platform/core/Tween.h"
+#include "platform/drawing/SpriteRenderer.h"
+#include "platform/time/Animator.h"
+#include "platform/time/LoopingAnimation.h"
+#include "platform/time/Tween.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>

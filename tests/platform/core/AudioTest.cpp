@@ -1,9 +1,9 @@
 // Audio state: clips and their lengths, sources playing, restarting, looping
 // and ending with real frames, the listener volume, and what the mixer sees.
-#include "platform/core/AudioListener.h"
-#include "platform/core/AudioSource.h"
-#include "platform/core/AudioSystem.h"
-#include "platform/core/Trace.h"
+#include "platform/base/Trace.h"
+#include "platform/sound/AudioListener.h"
+#include "platform/sound/AudioSource.h"
+#include "platform/sound/AudioSystem.h"
 #include "support/Probe.h"
 #include "support/TempFolder.h"
 

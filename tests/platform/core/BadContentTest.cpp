@@ -2,9 +2,9 @@
 // animations, the build list) answers any input with one error line naming
 // the file and the item, within its documented limits, and leaves what runs
 // untouched. One table of bad inputs per loader.
-#include "platform/core/AnimationClip.h"
-#include "platform/core/ContentFile.h"
-#include "platform/core/ParticleSystem.h"
+#include "platform/drawing/ParticleSystem.h"
+#include "platform/objects/ContentFile.h"
+#include "platform/time/AnimationClip.h"
 #include "support/Probe.h"
 #include "support/TempFolder.h"
 

@@ -1,6 +1,6 @@
 // The number readers that stand in for std::from_chars and std::to_chars on
 // the WebAssembly toolchain, held against the standard ones of this one.
-#include "platform/core/CharConv.h"
+#include "platform/base/CharConv.h"
 
 #include <gtest/gtest.h>
 

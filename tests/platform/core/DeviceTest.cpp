@@ -1,7 +1,7 @@
 // The device: opened addresses reach the backend and the trace, quitting is
 // traced once, and every engine starts from a fresh device.
-#include "platform/core/Device.h"
-#include "platform/core/Trace.h"
+#include "platform/base/Trace.h"
+#include "platform/device/Device.h"
 #include "support/Probe.h"
 #include "support/TempFolder.h"
 

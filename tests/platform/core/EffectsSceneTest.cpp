@@ -1,9 +1,9 @@
 // Sound, particle and animation components as scene files describe them.
-#include "platform/core/Animator.h"
-#include "platform/core/AudioSource.h"
-#include "platform/core/AudioSystem.h"
-#include "platform/core/LoopingAnimation.h"
-#include "platform/core/ParticleSystem.h"
+#include "platform/drawing/ParticleSystem.h"
+#include "platform/sound/AudioSource.h"
+#include "platform/sound/AudioSystem.h"
+#include "platform/time/Animator.h"
+#include "platform/time/LoopingAnimation.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>

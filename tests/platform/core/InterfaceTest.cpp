@@ -1,15 +1,15 @@
 // Touches: interface buttons first and blocking, collider touch steps with
 // the release going to the object touched first, and the frame's draw list.
-#include "platform/core/BoxCollider2D.h"
-#include "platform/core/Button.h"
-#include "platform/core/Canvas.h"
-#include "platform/core/GUI.h"
-#include "platform/core/Image.h"
-#include "platform/core/Input.h"
-#include "platform/core/RenderSystem.h"
-#include "platform/core/Screen.h"
-#include "platform/core/SpriteRenderer.h"
-#include "platform/core/Text.h"
+#include "platform/drawing/Canvas.h"
+#include "platform/drawing/GUI.h"
+#include "platform/drawing/Image.h"
+#include "platform/drawing/RenderSystem.h"
+#include "platform/drawing/Screen.h"
+#include "platform/drawing/SpriteRenderer.h"
+#include "platform/drawing/Text.h"
+#include "platform/input/BoxCollider2D.h"
+#include "platform/input/Button.h"
+#include "platform/input/Input.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>

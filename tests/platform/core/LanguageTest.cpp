@@ -2,12 +2,12 @@
 // the shown language chosen in order (forced, stored, the device's, the
 // first), English for a key a language lacks, one error line for a fault,
 // and keyed texts that change with the language.
-#include "platform/core/Engine.h"
-#include "platform/core/Language.h"
-#include "platform/core/LanguageSystem.h"
-#include "platform/core/Prefs.h"
-#include "platform/core/Text.h"
-#include "platform/core/TextCatalog.h"
+#include "platform/device/Language.h"
+#include "platform/device/LanguageSystem.h"
+#include "platform/drawing/Text.h"
+#include "platform/drawing/TextCatalog.h"
+#include "platform/objects/Engine.h"
+#include "platform/store/Prefs.h"
 #include "support/Probe.h"
 #include "support/TempFolder.h"
 

@@ -3,11 +3,11 @@
 // from a template, its own operation called by name) and the operations
 // content calls (a button's binding, an animation's event). Each mismatch
 // refuses the scene with one line naming both sides.
-#include "platform/core/ClassInfo.h"
-#include "platform/core/Component.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Prefab.h"
+#include "platform/objects/ClassInfo.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Engine.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Prefab.h"
 #include "support/Probe.h"
 #include "support/TempFolder.h"
 

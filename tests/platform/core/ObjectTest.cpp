@@ -1,10 +1,10 @@
 // Scene objects: lifecycle order, activation, deferred destruction, handles
 // and transforms under rotated and scaled parents.
-#include "platform/core/BoxCollider2D.h"
-#include "platform/core/CircleCollider2D.h"
-#include "platform/core/Image.h"
-#include "platform/core/SpriteRenderer.h"
-#include "platform/core/Tween.h"
+#include "platform/drawing/Image.h"
+#include "platform/drawing/SpriteRenderer.h"
+#include "platform/input/BoxCollider2D.h"
+#include "platform/input/CircleCollider2D.h"
+#include "platform/time/Tween.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Particle effects: bursts and streams, lifetimes, stopping, gravity, what
 // they draw, and that they repeat with the seed without touching the game's
 // own random numbers.
-#include "platform/core/ParticleSystem.h"
-#include "platform/core/Random.h"
-#include "platform/core/Screen.h"
+#include "platform/base/Random.h"
+#include "platform/drawing/ParticleSystem.h"
+#include "platform/drawing/Screen.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>

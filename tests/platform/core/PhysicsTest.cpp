@@ -1,7 +1,7 @@
 // Colliders, bounds, trigger contacts and rigid bodies.
-#include "platform/core/BoxCollider2D.h"
-#include "platform/core/CircleCollider2D.h"
-#include "platform/core/Rigidbody2D.h"
+#include "platform/input/BoxCollider2D.h"
+#include "platform/input/CircleCollider2D.h"
+#include "platform/input/Rigidbody2D.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>

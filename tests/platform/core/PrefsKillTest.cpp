@@ -4,7 +4,7 @@
 //
 // Short by default (the test command); the long run (docs/reliability.md):
 //   PREFS_KILLS=1000 ./build/asan/tests/engine_tests --gtest_filter='PrefsKillTest.*'
-#include "platform/core/PrefsStore.h"
+#include "platform/store/PrefsStore.h"
 #include "support/Probe.h"
 #include "support/TempFolder.h"
 

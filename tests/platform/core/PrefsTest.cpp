@@ -1,10 +1,10 @@
 // The key-value store: values survive a relaunch, a crash while saving
 // cannot damage the store, an unreadable store is set aside, not lost.
-#include "platform/core/AtomicFile.h"
-#include "platform/core/Prefs.h"
-#include "platform/core/PrefsStore.h"
-#include "platform/core/Time.h"
-#include "platform/core/Trace.h"
+#include "platform/base/Trace.h"
+#include "platform/store/AtomicFile.h"
+#include "platform/store/Prefs.h"
+#include "platform/store/PrefsStore.h"
+#include "platform/time/Time.h"
 #include "support/Probe.h"
 #include "support/TempFolder.h"
 

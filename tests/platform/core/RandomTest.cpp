@@ -1,5 +1,5 @@
 // Random: bounds of both kinds of range and repeatability under a seed.
-#include "platform/core/Random.h"
+#include "platform/base/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // leave is released there (what it held hears its release, a button it
 // pressed does not click), no touch reaches the leaving scene, and every
 // scene that comes in starts with no finger down, whatever the finger does.
-#include "platform/core/BoxCollider2D.h"
-#include "platform/core/Button.h"
-#include "platform/core/Canvas.h"
-#include "platform/core/Image.h"
-#include "platform/core/Input.h"
-#include "platform/core/Screen.h"
-#include "platform/core/SpriteRenderer.h"
+#include "platform/drawing/Canvas.h"
+#include "platform/drawing/Image.h"
+#include "platform/drawing/Screen.h"
+#include "platform/drawing/SpriteRenderer.h"
+#include "platform/input/BoxCollider2D.h"
+#include "platform/input/Button.h"
+#include "platform/input/Input.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // After a scene loads, the render step hands the backend every picture of
 // the scene once, hidden and faded ones too, so none is rasterised in the
 // middle of play; a headless run (no backend) builds nothing.
-#include "platform/core/Backend.h"
-#include "platform/core/Engine.h"
-#include "platform/core/RenderSystem.h"
-#include "platform/core/SpriteRenderer.h"
+#include "platform/drawing/RenderSystem.h"
+#include "platform/drawing/SpriteRenderer.h"
+#include "platform/objects/Backend.h"
+#include "platform/objects/Engine.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>

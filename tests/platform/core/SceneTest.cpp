@@ -1,8 +1,8 @@
 // Scenes: loading from files, fields and references, templates, the end of
 // frame replacement, survivors, and files that are rejected.
-#include "platform/core/BoxCollider2D.h"
-#include "platform/core/Trace.h"
-#include "platform/core/Tween.h"
+#include "platform/base/Trace.h"
+#include "platform/input/BoxCollider2D.h"
+#include "platform/time/Tween.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 // fits, the conversions between screen, world and canvas points agree, and
 // anchored interface objects follow their edge or corner while stretched
 // layers cover the whole screen.
-#include "platform/core/Button.h"
-#include "platform/core/Canvas.h"
-#include "platform/core/Image.h"
-#include "platform/core/Log.h"
-#include "platform/core/Screen.h"
-#include "platform/core/ScreenAnchor.h"
+#include "platform/base/Log.h"
+#include "platform/drawing/Canvas.h"
+#include "platform/drawing/Image.h"
+#include "platform/drawing/Screen.h"
+#include "platform/drawing/ScreenAnchor.h"
+#include "platform/input/Button.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>

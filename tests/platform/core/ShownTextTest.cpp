@@ -1,6 +1,6 @@
 // Outside input in an error line: quoted, escaped where it is not
 // printable or not UTF-8, and cut short.
-#include "platform/core/ShownText.h"
+#include "platform/drawing/ShownText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Timed behaviour: tweens, routines, delayed calls and calls by name, at
 // game-time scale 1 and 0.
-#include "platform/core/Time.h"
+#include "platform/time/Time.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Trails: the points a moving object leaves, how long they last, what a
 // trail that stops recording does, and that a long run stays in its ring.
-#include "platform/core/RenderSystem.h"
-#include "platform/core/Screen.h"
-#include "platform/core/TrailRenderer.h"
+#include "platform/drawing/RenderSystem.h"
+#include "platform/drawing/Screen.h"
+#include "platform/drawing/TrailRenderer.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>

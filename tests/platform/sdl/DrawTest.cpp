@@ -1,5 +1,5 @@
 // What the SDL backend draws, read back from offscreen screenshots.
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/ShotReader.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Mouse, touch and key events reaching the input system through the SDL
 // backend, in pixels of the drawing area.
-#include "platform/core/Input.h"
-#include "platform/core/Screen.h"
+#include "platform/drawing/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/sdl/ShotReader.h"
 
 #include <SDL.h>

@@ -1,7 +1,7 @@
 // One texture per picture: rasterised at the largest size it is drawn at,
 // again only when drawn clearly larger; a frame's new pictures are
 // rasterised together (on several threads) with the same result.
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/ShotReader.h"
 

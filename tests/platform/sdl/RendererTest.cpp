@@ -3,7 +3,7 @@
 // unless SDL's render-driver hint or the options ask for another; one that cannot start gives one info line and the software
 // renderer, whose screenshots are as correct as OpenGL's. Made with the
 // first frame instead of with the backend, it draws the same pixels.
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/ShotReader.h"
 
 #include <SDL.h>

@@ -3,7 +3,7 @@
 // player would see.
 #pragma once
 
-#include "platform/core/DrawList.h"
+#include "platform/drawing/DrawList.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlHandles.h"
 

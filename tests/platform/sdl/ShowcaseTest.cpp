@@ -1,10 +1,10 @@
 // The showcase scene, loaded as the game loads scenes, drawn offscreen by
 // the SDL backend: chosen pixels show that every kind of drawing lands
 // where and how the scene says.
-#include "platform/core/Engine.h"
-#include "platform/core/EngineComponents.h"
-#include "platform/core/RenderSystem.h"
 #include "ShotReader.h"
+#include "platform/drawing/RenderSystem.h"
+#include "platform/objects/Engine.h"
+#include "platform/objects/EngineComponents.h"
 
 #include <gtest/gtest.h>
 

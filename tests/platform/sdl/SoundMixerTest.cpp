@@ -1,7 +1,7 @@
 // The mixer follows the voice list: new voices start, gone ones stop,
 // volumes follow, a sound that cannot be loaded is reported once, and a
 // mixer told to wait opens when asked.
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/SoundMixer.h"
 
 #include <SDL.h>

@@ -2,12 +2,12 @@
 // the window really has. Needs a display; CTest runs it on virtual ones of
 // its own, without a window manager (which refuses full screen) and with
 // one (which carries it out), and says which in WINDOW_MANAGER.
-#include "platform/core/Input.h"
-#include "platform/core/Log.h"
-#include "platform/core/Screen.h"
-#include "platform/core/AudioVoices.h"
-#include "platform/core/DrawList.h"
+#include "platform/base/Log.h"
+#include "platform/drawing/DrawList.h"
+#include "platform/drawing/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sound/AudioVoices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,29 @@
+// StickerPlace: a sticker's place on the car in the decoration stage.
+// The taking-in is PlacementTarget's; as a snap starts it plays
+// "Placement" and the manager's snapBurst, and every placement is reported
+// to the manager, whose play moves the trays on and ends the stage.
+#pragma once
+
+#include "game/stages/PlacementTarget.h"
+
+class DecorationManager;
+
+class StickerPlace : public PlacementTarget {
+public:
+    // Placements counted in the current set, for every sticker place
+    // together; it keeps its value for the whole run, across visits.
+    static inline int completedTask = 0;
+
+    StickerPlace();
+
+    static void Describe(engine::ClassBuilder<StickerPlace>& c);
+
+protected:
+    void LookUpManager() override;
+    DraggableItem* ItemOn(const engine::GameObject& object) const override;
+    void SnapStarted(int set) override;
+    void Placed(int set, engine::TweenRef snap) override;
+
+private:
+    engine::Ref<DecorationManager> manager_;
+};

@@ -1,9 +1,0 @@
-#include "platform/core/GUI.h"
-
-namespace engine {
-
-void GUI::DrawTexture(ScreenRect rect, const Sprite& texture) {
-    pending_.push_back({rect, texture, color, depth, pending_.size()});
-}
-
-}  // namespace engine

@@ -1,0 +1,164 @@
+#include "platform/drawing/RenderSystem.h"
+
+#include "platform/drawing/Canvas.h"
+#include "platform/drawing/GUI.h"
+#include "platform/drawing/Image.h"
+#include "platform/drawing/Screen.h"
+#include "platform/drawing/SpriteRenderer.h"
+#include "platform/drawing/Text.h"
+#include "platform/input/Button.h"
+#include "platform/sound/AudioSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+const VoiceList kSilence;
+}  // namespace
+
+void RenderSystem::Render() {
+    frame_.Clear();
+    if (backend_ == nullptr && !keepDrawList_) {
+        // Nobody looks: the drawing steps' requests are dropped unseen.
+        GUI::pending().clear();
+        return;
+    }
+    DrawWorld();
+    DrawCanvases();
+    DrawGui();
+    for (const Overlay& overlay : overlays_) overlay(frame_);
+    if (backend_ == nullptr) return;
+    if (preparedScene_ != Engine::Current().sceneLoads()) PrepareScenePictures();
+    const AudioSystem* audio = Engine::Current().FindSystem<AudioSystem>();
+    backend_->Present(frame_, audio != nullptr ? audio->voices() : kSilence);
+}
+
+void RenderSystem::PrepareScenePictures() {
+    preparedScene_ = Engine::Current().sceneLoads();
+    scenePictures_.Clear();
+    const float scale = Camera::CanvasScale();
+    for (Component* c : Engine::Current().components()) {
+        if (c->Is<SpriteRenderer>()) {
+            static_cast<const SpriteRenderer*>(c)->AppendDraws(scenePictures_);
+        } else if (c->Is<Image>()) {
+            const auto* image = static_cast<const Image*>(c);
+            if (!image->sprite) continue;
+            DrawPicture& p = scenePictures_.Add(DrawCommand::Kind::Picture).picture;
+            p = DrawPicture{};
+            p.sprite = image->sprite;
+            p.size = image->canvasRect().size * scale;
+        }
+    }
+    // Hidden ones too: a picture faded out now is shown later.
+    for (std::size_t i = 0; i < scenePictures_.size(); ++i) {
+        scenePictures_[i].picture.color = Color{1.0f, 1.0f, 1.0f, 1.0f};
+    }
+    backend_->Prepare(scenePictures_);
+}
+
+void RenderSystem::DrawWorld() {
+    // The drawers in creation order with their keys; when they are the
+    // same as the last frame's (nothing made, removed, hidden or moved to
+    // another layer or order), the last frame's sorted order serves again.
+    unsorted_.clear();
+    const auto& components = Engine::Current().components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
+        if ((c->roles() & Component::kRoleWorldDrawer) == 0 || !c->isActiveAndEnabled()) continue;
+        const WorldDrawer* drawer = c->worldDrawer();
+        if (drawer == nullptr) continue;
+        const long long key = (static_cast<long long>(drawer->drawLayer()) << 48) +
+                              ((static_cast<long long>(drawer->drawOrder()) + (1LL << 23)) << 24) +
+                              static_cast<long long>(i);
+        unsorted_.push_back({key, drawer});
+    }
+    const bool same = unsorted_.size() == lastUnsorted_.size() &&
+                      std::equal(unsorted_.begin(), unsorted_.end(), lastUnsorted_.begin(),
+                                 [](const Sorted& a, const Sorted& b) { return a.key == b.key && a.drawer == b.drawer; });
+    if (!same) {
+        lastUnsorted_.swap(unsorted_);
+        world_ = lastUnsorted_;
+        std::sort(world_.begin(), world_.end(), [](const Sorted& a, const Sorted& b) { return a.key < b.key; });
+        ++worldSorts_;
+    }
+    for (const Sorted& s : world_) s.drawer->AppendDraws(frame_);
+}
+
+void RenderSystem::DrawCanvases() {
+    Canvas::CollectDrawOrder(canvasObjects_);
+    const float scale = Camera::CanvasScale();
+    for (GameObject* object : canvasObjects_) {
+        const Transform& t = object->transform();
+        if (const Image* image = object->GetComponent<Image>(); image != nullptr && image->enabled() && !image->sprite) {
+            // An image without a picture is a plain rectangle of its colour.
+            const CanvasRect rect = image->canvasRect();
+            DrawRect& r = frame_.Add(DrawCommand::Kind::Rect).rect;
+            r.center = Camera::CanvasToScreen(rect.center);
+            r.size = rect.size * scale;
+            r.color = image->color;
+            if (const Button* button = object->GetComponent<Button>(); button != nullptr && button->enabled()) {
+                r.color = Multiply(r.color, button->currentTint());
+            }
+        } else if (image != nullptr && image->enabled()) {
+            const CanvasRect rect = image->canvasRect();
+            const Vec3 s = t.lossyScale();
+            DrawPicture& p = frame_.Add(DrawCommand::Kind::Picture).picture;
+            p.sprite = image->sprite;
+            p.center = Camera::CanvasToScreen(rect.center);
+            p.size = rect.size * scale;
+            p.rotation = t.rotation();
+            p.color = image->color;
+            if (const Button* button = object->GetComponent<Button>(); button != nullptr && button->enabled()) {
+                p.color = Multiply(p.color, button->currentTint());
+            }
+            p.flipX = s.x < 0.0f;
+            p.flipY = s.y < 0.0f;
+            p.fill = image->fillMethod;
+            p.fillAmount = image->fillAmount;
+            p.fillOrigin = image->fillOrigin;
+            p.fillClockwise = image->fillClockwise;
+        }
+        if (const Text* text = object->GetComponent<Text>(); text != nullptr && text->enabled() && !text->text.empty()) {
+            const Vec3 s = t.lossyScale();
+            DrawText& d = frame_.Add(DrawCommand::Kind::Text).text;
+            d.text = text->text;
+            d.font = text->font;
+            d.pixelSize = text->fontSize * std::fabs(s.y) * scale;
+            d.center = Camera::CanvasToScreen(t.position().xy());
+            d.boxSize = Vec2{text->size.x * std::fabs(s.x), text->size.y * std::fabs(s.y)} * scale;
+            d.color = text->color;
+            d.align = text->alignment;
+        }
+    }
+}
+
+void RenderSystem::DrawGui() {
+    std::vector<GuiDraw>& pending = GUI::pending();
+    // Higher depths lie behind lower ones; equal depths keep their order.
+    std::sort(pending.begin(), pending.end(), [](const GuiDraw& a, const GuiDraw& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+    });
+    for (const GuiDraw& g : pending) {
+        if (g.color.a <= 0.0f) continue;  // a fully clear cover shows nothing and costs a full-screen blend
+        const Vec2 center{g.rect.x + g.rect.width * 0.5f, g.rect.y + g.rect.height * 0.5f};
+        if (!g.texture) {
+            DrawRect& r = frame_.Add(DrawCommand::Kind::Rect).rect;
+            r.center = center;
+            r.size = {g.rect.width, g.rect.height};
+            r.color = g.color;
+            continue;
+        }
+        DrawPicture& p = frame_.Add(DrawCommand::Kind::Picture).picture;
+        p = DrawPicture{};
+        p.sprite = g.texture;
+        p.center = center;
+        p.size = {g.rect.width, g.rect.height};
+        p.color = g.color;
+    }
+    pending.clear();
+}
+
+}  // namespace engine

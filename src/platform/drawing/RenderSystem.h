@@ -1,0 +1,60 @@
+// RenderSystem: the render step of the frame. Builds the frame's DrawList
+// (world drawers by sorting layer and order, then the canvases, then the
+// immediate-mode pass, then overlays such as advertisements; the world's
+// drawers are sorted again only when they change) and hands it
+// to the backend, if one is attached. Without a backend the list is built
+// only when someone reads it (KeepDrawList: tests, offscreen screenshots);
+// a headless run builds none. After a scene load the backend is asked once
+// to get every picture of the scene ready, shown or not yet.
+#pragma once
+
+#include "platform/drawing/DrawList.h"
+#include "platform/objects/Backend.h"
+#include "platform/objects/Engine.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class RenderSystem final : public EngineSystem {
+public:
+    void Render() override;
+
+    const DrawList& frame() const { return frame_; }
+    // Draws after everything else (a full-screen advertisement card, a banner).
+    using Overlay = std::function<void(DrawList&)>;
+    void AddOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
+
+    // The backend that shows each frame and mirrors what is sounding.
+    void SetBackend(Backend* backend) { backend_ = backend; }
+    // Builds the draw list every frame even without a backend (for frame()).
+    void KeepDrawList(bool keep = true) { keepDrawList_ = keep; }
+    // How many times the world's drawers have been sorted: only when they
+    // or their layers and orders changed since the frame before.
+    std::size_t worldSorts() const { return worldSorts_; }
+
+private:
+    void DrawWorld();
+    void DrawCanvases();
+    void DrawGui();
+    void PrepareScenePictures();
+
+    struct Sorted {
+        long long key;
+        const WorldDrawer* drawer;
+    };
+    DrawList frame_;
+    DrawList scenePictures_;
+    std::uint64_t preparedScene_ = 0;  // the scene load whose pictures the backend has
+    std::vector<Sorted> world_;         // the world's drawers, sorted
+    std::vector<Sorted> unsorted_;      // this frame's, in creation order
+    std::vector<Sorted> lastUnsorted_;  // those world_ was sorted from
+    std::size_t worldSorts_ = 0;
+    std::vector<GameObject*> canvasObjects_;
+    std::vector<Overlay> overlays_;
+    Backend* backend_ = nullptr;
+    bool keepDrawList_ = false;
+};
+
+}  // namespace engine
