@@ -2,7 +2,6 @@
 
 #include "game/audio/SettingsPanel.h"
 #include "game/audio/SoundRegistry.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/SceneTable.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ConsentChoice.h"
@@ -38,11 +37,8 @@ void GrownUpsCorner::Open() {
 }
 
 void GrownUpsCorner::Show() {
-    saved_ = {SettingsPanel::inputBlocked, GameManager::backKeyOpensExit, engine::Time::timeScale()};
     open_ = true;
-    SettingsPanel::inputBlocked = true;
-    GameManager::backKeyOpensExit = false;
-    engine::Time::SetTimeScale(0.0f);
+    pause_.Hold();
     ShowConsent();
     ShowAssist();
     ShowLanguage();
@@ -74,9 +70,7 @@ void GrownUpsCorner::PutBack() {
     SetActive(confirmPanel, false);
     if (question) question->SetQuestionAside();
     SetActive(panel, false);
-    SettingsPanel::inputBlocked = saved_.inputBlocked;
-    GameManager::backKeyOpensExit = saved_.backKeyOpensExit;
-    engine::Time::SetTimeScale(saved_.timeScale);
+    pause_.Release();
 }
 
 void GrownUpsCorner::ShowConsent() {

@@ -66,12 +66,6 @@ public:
     static void Describe(engine::ClassBuilder<GrownUpsCorner>& c);
 
 private:
-    struct Saved {
-        bool inputBlocked = false;
-        bool backKeyOpensExit = false;
-        float timeScale = 1.0f;
-    };
-
     void Show();
     void ShowConsent();
     void AskConsent();
@@ -84,6 +78,6 @@ private:
     void CloseFrontCard();
 
     bool open_ = false;
-    Saved saved_;
+    GrownUpsPause pause_;
     engine::BackKey::Closer backKey_;
 };

@@ -1,17 +1,13 @@
 #include "game/services/GrownUpsGate.h"
 
-#include "game/audio/SettingsPanel.h"
 #include "game/audio/SoundRegistry.h"
-#include "game/flow/GameManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
 #include "platform/device/Language.h"
 #include "platform/input/Input.h"
 #include "platform/objects/ClassInfo.h"
 #include "platform/objects/Engine.h"
-#include "platform/sound/AudioListener.h"
 #include "platform/sound/AudioSource.h"
-#include "platform/time/Time.h"
 
 #include <utility>
 
@@ -48,15 +44,11 @@ void GrownUpsGate::OnDestroy() {
 }
 
 void GrownUpsGate::Open(engine::Component& asker, std::function<void()> passed, std::function<void()> cancelled) {
-    saved_ = {SettingsPanel::inputBlocked, GameManager::backKeyOpensExit, engine::Time::timeScale(), engine::AudioListener::volume()};
     asker_ = &asker;
     passed_ = std::move(passed);
     cancelled_ = std::move(cancelled);
     open_ = true;
-    SettingsPanel::inputBlocked = true;
-    GameManager::backKeyOpensExit = false;  // the back key cancels the gate; it must not open the exit pop-up too
-    engine::Time::SetTimeScale(0.0f);
-    engine::AudioListener::SetVolume(0.0f);
+    pause_.Hold(GrownUpsPause::Sound::Hushed);
     PlayFetchSound();
     typed_.clear();
     DealTask();
@@ -74,10 +66,7 @@ void GrownUpsGate::Close() {
     asker_ = nullptr;
     passed_ = nullptr;
     cancelled_ = nullptr;
-    SettingsPanel::inputBlocked = saved_.inputBlocked;
-    GameManager::backKeyOpensExit = saved_.backKeyOpensExit;
-    engine::Time::SetTimeScale(saved_.timeScale);
-    engine::AudioListener::SetVolume(saved_.volume);
+    pause_.Release();
 }
 
 void GrownUpsGate::Cancel() {

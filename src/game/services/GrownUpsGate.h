@@ -27,6 +27,7 @@
 #include "platform/input/BackKey.h"
 
 #include "game/services/GateTask.h"
+#include "game/services/GrownUpsPause.h"
 #include "platform/drawing/Text.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/GameObject.h"
@@ -63,13 +64,6 @@ public:
     static void Describe(engine::ClassBuilder<GrownUpsGate>& c);
 
 private:
-    struct Saved {
-        bool inputBlocked = false;
-        bool backKeyOpensExit = false;
-        float timeScale = 1.0f;
-        float volume = 1.0f;
-    };
-
     engine::BackKey::Closer backKey_;  // while the gate is up, the back key cancels it
     void Open(engine::Component& asker, std::function<void()> passed, std::function<void()> cancelled);
     void Close();
@@ -82,7 +76,7 @@ private:
     bool open_ = false;
     GateTask task_;
     std::string typed_;
-    Saved saved_;
+    GrownUpsPause pause_;  // the game behind the gate waits, hushed
     engine::Ref<engine::Component> asker_;
     std::function<void()> passed_;
     std::function<void()> cancelled_;

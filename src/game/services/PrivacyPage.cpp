@@ -1,11 +1,8 @@
 #include "game/services/PrivacyPage.h"
 
-#include "game/audio/SettingsPanel.h"
 #include "game/audio/SoundRegistry.h"
-#include "game/flow/GameManager.h"
 #include "platform/device/Language.h"
 #include "platform/objects/ClassInfo.h"
-#include "platform/time/Time.h"
 
 #include <algorithm>
 #include <string>
@@ -22,11 +19,8 @@ void Click() {
 
 void PrivacyPage::Open() {
     if (open_) return;
-    saved_ = {SettingsPanel::inputBlocked, GameManager::backKeyOpensExit, engine::Time::timeScale()};
     open_ = true;
-    SettingsPanel::inputBlocked = true;
-    GameManager::backKeyOpensExit = false;
-    engine::Time::SetTimeScale(0.0f);
+    pause_.Hold();
     ShowPage(0);
     SetActive(panel, true);
     Click();
@@ -43,9 +37,7 @@ void PrivacyPage::PutBack() {
     backKey_ = {};
     open_ = false;
     SetActive(panel, false);
-    SettingsPanel::inputBlocked = saved_.inputBlocked;
-    GameManager::backKeyOpensExit = saved_.backKeyOpensExit;
-    engine::Time::SetTimeScale(saved_.timeScale);
+    pause_.Release();
 }
 
 void PrivacyPage::NextPage() {

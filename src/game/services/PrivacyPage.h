@@ -10,6 +10,7 @@
 //   privacyPage->Open();
 #pragma once
 
+#include "game/services/GrownUpsPause.h"
 #include "platform/drawing/Text.h"
 #include "platform/input/BackKey.h"
 #include "platform/objects/Component.h"
@@ -41,17 +42,11 @@ public:
     static void Describe(engine::ClassBuilder<PrivacyPage>& c);
 
 private:
-    struct Saved {
-        bool inputBlocked = false;
-        bool backKeyOpensExit = false;
-        float timeScale = 1.0f;
-    };
-
     void ShowPage(int page);
     void PutBack();
 
     bool open_ = false;
     int page_ = 0;
-    Saved saved_;
+    GrownUpsPause pause_;
     engine::BackKey::Closer backKey_;
 };
