@@ -12,30 +12,26 @@
 #include "platform/time/Tween.h"
 
 void PuzzleGame::Start() {
-    // Every visit counts its placements from nothing: a visit left half-way
-    // must not end the first tray of the next one early.
-    PuzzlePiecePlace::completedTask = 0;
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GamePlayStartWithLevel,
                                    "Puzzle Scene Started");
     StartRoutine(Solve());
 }
 
 engine::Routine PuzzleGame::Solve() {
-    int& placed = PuzzlePiecePlace::completedTask;
     // The first panel slides in and its pieces wake.
     co_await engine::Tween::MoveLocal(grid.get(), panelIn, panelSeconds).SetOwner(this);
     PlacementTarget::SwitchCollidersOn(coll1);
 
     // A full set sends its panel away and brings the next one with its pieces awake.
-    co_await UntilSetPlaced(placements_, 0, setSize, placed);
+    co_await UntilSetPlaced(placements_, 0, setSize);
     SetDone();
     co_await ChangeTray(*this, grid, panelAway, grid2, panelIn, panelSeconds, coll2);
-    co_await UntilSetPlaced(placements_, 1, setSize, placed);
+    co_await UntilSetPlaced(placements_, 1, setSize);
     SetDone();
     co_await ChangeTray(*this, grid2, panelAway, grid3, panelIn, panelSeconds, coll3);
 
     // The picture is whole: Next shows, the last panel leaves and the puzzle goes back to the stage.
-    co_await UntilSetPlaced(placements_, 2, setSize, placed);
+    co_await UntilSetPlaced(placements_, 2, setSize);
     SetDone();
     engine::SetActive(nextBtn, true);
     engine::SetActive(setBtn, false);

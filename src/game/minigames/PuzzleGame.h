@@ -57,6 +57,8 @@ public:
     void GoBackMethod();
     // A place has taken in a piece of SET (0 to 2); SNAP is its slide into place.
     void PiecePlaced(int set, engine::TweenRef snap) { placements_.Placed(set, snap); }
+    // The placements so far, shared by the piece places.
+    SetProgress& placements() { return placements_; }
 
     static void Describe(engine::ClassBuilder<PuzzleGame>& c);
 

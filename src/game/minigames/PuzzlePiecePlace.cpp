@@ -10,7 +10,6 @@ namespace {
 
 const PlacementRules kPiecePlaces{
     {ItemSet::PlaceItems, ItemSet::grid2Coll, ItemSet::grid3Coll},
-    &PuzzlePiecePlace::completedTask,
     {},
 };
 
@@ -24,6 +23,10 @@ void PuzzlePiecePlace::Start() {
 }
 
 void PuzzlePiecePlace::LookUpManager() { manager_ = engine::Engine::Current().FindComponent<PuzzleGame>(); }
+
+SetProgress* PuzzlePiecePlace::Progress() const {
+    return manager_ ? &manager_->placements() : nullptr;
+}
 
 DraggableItem* PuzzlePiecePlace::ItemOn(const engine::GameObject& object) const {
     return object.GetComponent<DraggablePuzzlePiece>();

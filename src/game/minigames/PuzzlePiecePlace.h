@@ -12,10 +12,6 @@ class PuzzleGame;
 
 class PuzzlePiecePlace : public PlacementTarget {
 public:
-    // Placements counted in the current set, for every piece place together;
-    // back to 0 at each set change and when the puzzle opens.
-    static inline int completedTask = 0;
-
     PuzzlePiecePlace();
 
     // Writes "kuch hai ", then makes its box collider a trigger.
@@ -25,6 +21,7 @@ public:
 
 protected:
     void LookUpManager() override;
+    SetProgress* Progress() const override;
     DraggableItem* ItemOn(const engine::GameObject& object) const override;
     void SnapStarted(int set) override;
     void Placed(int set, engine::TweenRef snap) override;

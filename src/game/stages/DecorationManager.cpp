@@ -20,9 +20,6 @@
 #include <string>
 
 void DecorationManager::Start() {
-    // Every visit counts its own placements: a visit left half-way must not
-    // end the next visit's first set early and send its stickers away.
-    StickerPlace::completedTask = 0;
     FindStickersAndPlaces();
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GamePlayStartWithLevel,
                                    "Decoaration Scene Started");
@@ -40,9 +37,9 @@ engine::Routine DecorationManager::Decorate() {
     PlacementTarget::SwitchCollidersOn(coll1);
 
     // A full tray leaves and the next one slides in with its stickers awake.
-    co_await UntilSetPlaced(placements_, 0, setSize, StickerPlace::completedTask);
+    co_await UntilSetPlaced(placements_, 0, setSize);
     co_await ChangeTray(*this, grid, trayAway, grid2, trayIn, traySeconds, coll2);
-    co_await UntilSetPlaced(placements_, 1, setSize, StickerPlace::completedTask);
+    co_await UntilSetPlaced(placements_, 1, setSize);
     co_await ChangeTray(*this, grid2, trayAway, grid3, trayIn, traySeconds, coll3);
 
     // The last tray's sticker ends the stage once it has settled in its place.

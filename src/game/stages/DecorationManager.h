@@ -65,6 +65,8 @@ public:
     void NextBtnPressed();
     // A sticker place has taken in a sticker of SET (0 to 2); SNAP is its slide into place.
     void StickerPlaced(int set, engine::TweenRef snap) { placements_.Placed(set, snap); }
+    // The placements so far, shared by the sticker places.
+    SetProgress& placements() { return placements_; }
 
     static void Describe(engine::ClassBuilder<DecorationManager>& c);
 

@@ -2,11 +2,11 @@
 
 #include "game/stages/PlacementTarget.h"
 
-engine::Routine UntilSetPlaced(SetProgress& progress, int set, int size, int& counter) {
+engine::Routine UntilSetPlaced(SetProgress& progress, int set, int size) {
     do {
         co_await progress.placed;
-    } while (progress.lastSet != set || counter < size);
-    counter = 0;
+    } while (progress.lastSet != set || progress.completedTask < size);
+    progress.completedTask = 0;
 }
 
 engine::Routine UntilPlaced(SetProgress& progress, int set) {

@@ -13,6 +13,9 @@
 #include <vector>
 
 struct SetProgress {
+    // Placements counted in the current set, for every place of the stage
+    // together; each visit's stage has its own, from nothing.
+    int completedTask = 0;
     engine::Signal placed;      // an item has just been taken in by its place
     int lastSet = -1;           // that item's set (0 to 2)
     engine::TweenRef lastSnap;  // its slide into the place, to await
@@ -24,9 +27,9 @@ struct SetProgress {
     }
 };
 
-// Until a placement of SET brings COUNTER (the places' shared count) to
-// SIZE; the count is then set back to 0.
-engine::Routine UntilSetPlaced(SetProgress& progress, int set, int size, int& counter);
+// Until a placement of SET brings the places' shared count to SIZE; the
+// count is then set back to 0.
+engine::Routine UntilSetPlaced(SetProgress& progress, int set, int size);
 
 // Until the first placement of SET.
 engine::Routine UntilPlaced(SetProgress& progress, int set);

@@ -4,9 +4,9 @@
 // the item is taken for good: it loses its drag component and collider,
 // becomes the place's child, slides to the place's origin over snapSeconds
 // while both grow to a scale of 1, and layerDelay later takes the place's
-// sorting order. Placements are counted in one static counter per stage class,
-// and each is reported to the stage, whose play decides when a set is done
-// (see PlacementSets).
+// sorting order. Placements are counted in the stage's SetProgress, shared
+// by all its places, and each is reported to the stage, whose play decides
+// when a set is done (see PlacementSets).
 //
 // The stages that use it derive one class each (the sticker place, the
 // puzzle place): they name their item class, what happens as a snap starts
@@ -14,6 +14,7 @@
 #pragma once
 
 #include "game/stages/ItemKinds.h"
+#include "game/stages/PlacementSets.h"
 #include "platform/drawing/SpriteRenderer.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/GameObject.h"
@@ -29,7 +30,6 @@ class DraggableItem;
 // What differs between the stages' places.
 struct PlacementRules {
     std::array<ItemSet, 3> sets;  // the item sets taken, sets 1 to 3
-    int* counter = nullptr;           // the stage class's own static placement count
     std::string_view contactLog;      // logged with the entering object's name; empty: nothing
 };
 
@@ -53,6 +53,8 @@ protected:
     explicit PlacementTarget(const PlacementRules& rules) : rules_(rules) {}
 
     virtual void LookUpManager() = 0;
+    // The stage's progress, which its places share; nullptr with no stage.
+    virtual SetProgress* Progress() const = 0;
     // The stage's item component on an entering object, or nullptr.
     virtual DraggableItem* ItemOn(const engine::GameObject& object) const = 0;
     // The on-start step of the snap of an item of a set (0 to 2).
@@ -60,7 +62,12 @@ protected:
     // Tells the stage an item of SET is taken in (counted already); SNAP is its slide into place.
     virtual void Placed(int set, engine::TweenRef snap) = 0;
 
-    int& completed() const { return *rules_.counter; }
+    // The stage's count of placements in the current set (a place with no
+    // stage counts on its own).
+    int& completed() {
+        SetProgress* progress = Progress();
+        return progress != nullptr ? progress->completedTask : unmanagedCount_;
+    }
 
     template <class T>
     static void DescribeTarget(engine::ClassBuilder<T>& c) {
@@ -73,4 +80,5 @@ private:
     void Place(DraggableItem& item, int set);
 
     PlacementRules rules_;
+    int unmanagedCount_ = 0;
 };

@@ -12,7 +12,6 @@ constexpr int kLastSet = 2;
 
 const PlacementRules kStickerPlaces{
     {ItemSet::sticker1Coll, ItemSet::sticker2Coll, ItemSet::sticker3Coll},
-    &StickerPlace::completedTask,
     "drag script ",
 };
 
@@ -24,12 +23,16 @@ void StickerPlace::LookUpManager() {
     manager_ = engine::Engine::Current().FindComponent<DecorationManager>();
 }
 
+SetProgress* StickerPlace::Progress() const {
+    return manager_ ? &manager_->placements() : nullptr;
+}
+
 DraggableItem* StickerPlace::ItemOn(const engine::GameObject& object) const {
     return object.GetComponent<DraggableSticker>();
 }
 
 void StickerPlace::SnapStarted(int set) {
-    if (set == kLastSet) completedTask = 0;
+    if (set == kLastSet) completed() = 0;
     SoundRegistry::instance->Play("Placement");
     if (const DecorationManager* manager = manager_.get()) {
         if (engine::ParticleSystem* burst = manager->snapBurst.get()) burst->Play();

@@ -10,16 +10,13 @@ class DecorationManager;
 
 class StickerPlace : public PlacementTarget {
 public:
-    // Placements counted in the current set, for every sticker place
-    // together; it keeps its value for the whole run, across visits.
-    static inline int completedTask = 0;
-
     StickerPlace();
 
     static void Describe(engine::ClassBuilder<StickerPlace>& c);
 
 protected:
     void LookUpManager() override;
+    SetProgress* Progress() const override;
     DraggableItem* ItemOn(const engine::GameObject& object) const override;
     void SnapStarted(int set) override;
     void Placed(int set, engine::TweenRef snap) override;

@@ -7,13 +7,11 @@
 #include "game/flow/LoadingScene.h"
 #include "game/flow/ScreenFader.h"
 #include "game/menus/RateUsPopUp.h"
-#include "game/minigames/PuzzlePiecePlace.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ConsentAndPrivacy.h"
 #include "game/services/GateWords.h"
 #include "game/services/GrownUpsGate.h"
 #include "game/stages/PaintManager.h"
-#include "game/stages/StickerPlace.h"
 #include "platform/base/Trace.h"
 #include "platform/device/Device.h"
 #include "platform/drawing/Screen.h"
@@ -77,8 +75,6 @@ void ResetGameState() {
     RateUsPopUp::startsUntilAsk = 2;
     GrownUpsGate::instance = nullptr;
     ConsentAndPrivacy::Unsettle();
-    StickerPlace::completedTask = 0;
-    PuzzlePiecePlace::completedTask = 0;
     PaintManager::chosenColorIndex = 0;
     engine::AudioListener::SetVolume(1.0f);
 }

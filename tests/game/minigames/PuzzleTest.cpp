@@ -31,6 +31,8 @@ class PuzzleTest : public MiniGameTest {
 protected:
     engine::Vec3 Where(const std::string& name) const { return Object(name)->transform().position(); }
     const PuzzleGame& Game() const { return *Object("Manager")->GetComponent<PuzzleGame>(); }
+    // The places' shared count of placements in the current set.
+    int Placed() const { return Object("Manager")->GetComponent<PuzzleGame>()->placements().completedTask; }
     // One panel's move, as the scene times it, and a little more.
     double PanelMoved() const { return static_cast<double>(Game().panelSeconds) + 0.1; }
     // A panel leaving and the next arriving, and a little more.
@@ -85,7 +87,7 @@ TEST_F(PuzzleTest, TheFirstTraySlidesInThenItsPiecesWake) {
     ExpectAt(Object("Tray1")->transform().localPosition(), Game().panelIn);
     for (const auto& piece : kSets[0]) EXPECT_TRUE(Touchable(piece)) << piece;
     for (const auto& piece : kSets[1]) EXPECT_FALSE(Touchable(piece)) << piece;
-    EXPECT_EQ(PuzzlePiecePlace::completedTask, 0);
+    EXPECT_EQ(Placed(), 0);
 }
 
 TEST_F(PuzzleTest, EachSetChangesAfterItsFourthPlacement) {
@@ -93,7 +95,7 @@ TEST_F(PuzzleTest, EachSetChangesAfterItsFourthPlacement) {
     Seconds(PanelMoved());
     ClearTrace();
     PutSet(0, 3);
-    EXPECT_EQ(PuzzlePiecePlace::completedTask, 3);
+    EXPECT_EQ(Placed(), 3);
     EXPECT_EQ(Played("Placement"), 3);
     EXPECT_EQ(Played("Tasl Complete"), 0);
     EXPECT_EQ(Object("PieceR1C1")->transform().parent(), &Object("PlaceR1C1")->transform()) << "taken into its place";
@@ -102,7 +104,7 @@ TEST_F(PuzzleTest, EachSetChangesAfterItsFourthPlacement) {
 
     Put(kSets[0][3]);
     EXPECT_EQ(Played("Tasl Complete"), 1);
-    EXPECT_EQ(PuzzlePiecePlace::completedTask, 0);
+    EXPECT_EQ(Placed(), 0);
     EXPECT_TRUE(Object("SetDone")->GetComponent<engine::ParticleSystem>()->isPlaying());
     Seconds(1.05);
     ExpectAt(Where("Tray1"), Game().panelAway);

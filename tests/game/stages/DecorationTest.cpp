@@ -130,7 +130,7 @@ TEST_F(DecorationTest, AVisitLeftHalfWayLeavesNoCountForTheNextVisit) {
     Seconds(FirstTrayReady() + 0.1);
     Place("Star");
     Place("Flame");
-    EXPECT_EQ(StickerPlace::completedTask, 2);
+    EXPECT_EQ(engine->FindComponent<DecorationManager>()->placements().completedTask, 2);
     Open(0);  // back in the stage later in the same run
     Seconds(FirstTrayReady() + 0.1);
     Place("Bolt");

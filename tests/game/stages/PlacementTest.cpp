@@ -299,7 +299,7 @@ TEST_F(PlacementTest, AStickerIsTakenWhileStillHeldAndSettlesIntoItsPlace) {
     ASSERT_TRUE(Taken("Sticker1a", "Place1a"));
     EXPECT_TRUE(Logged("drag script Sticker1a"));
     EXPECT_TRUE(Logged("1"));
-    EXPECT_EQ(StickerPlace::completedTask, 1);
+    EXPECT_EQ(manager->placements().completedTask, 1);
     Frames(1);
     EXPECT_EQ(Object("Sticker1a")->GetComponent<DraggableSticker>(), nullptr);
     EXPECT_EQ(Object("Sticker1a")->GetComponent<engine::Collider2D>(), nullptr);
@@ -354,11 +354,11 @@ TEST_F(PlacementTest, ContactsWithOtherPlacesKindsOrSetsAreIgnored) {
         GameObject* sticker = Sticker("Odd" + id, nullptr, {6.0f, -1.0f}, c.stickerType, c.stickerSet, c.pointsHere ? place : other);
         sticker->GetComponent<engine::Collider2D>()->SetEnabled(true);
         Frames(1);
-        StickerPlace::completedTask = 0;
+        manager->placements().completedTask = 0;
         place->GetComponent<engine::Collider2D>()->SetEnabled(true);  // shown, as if its own sticker were held
         DragOnto("Odd" + id, {-6.0f, 3.0f});
         EXPECT_EQ(Taken("Odd" + id, "OddPlace" + id), c.taken) << c.what;
-        EXPECT_EQ(StickerPlace::completedTask, c.taken ? 1 : 0) << c.what;
+        EXPECT_EQ(manager->placements().completedTask, c.taken ? 1 : 0) << c.what;
         Up();
         Seconds(0.6);
         if (!c.taken) ExpectNear(At("Odd" + id), {6.0f, -1.0f}, kBob);
@@ -367,7 +367,7 @@ TEST_F(PlacementTest, ContactsWithOtherPlacesKindsOrSetsAreIgnored) {
 
     // A collider without a sticker on it is logged and ignored.
     ClearTrace();
-    StickerPlace::completedTask = 0;
+    manager->placements().completedTask = 0;
     GameObject* stone = engine->CreateObject("Stone");
     stone->transform().SetPosition({-6.0f, 8.0f, 0.0f});
     stone->AddComponent<engine::BoxCollider2D>();
@@ -376,7 +376,7 @@ TEST_F(PlacementTest, ContactsWithOtherPlacesKindsOrSetsAreIgnored) {
     stone->transform().SetPosition({-6.0f, 3.0f, 0.0f});
     Frames(1);
     EXPECT_TRUE(Logged("drag script Stone"));
-    EXPECT_EQ(StickerPlace::completedTask, 0);
+    EXPECT_EQ(manager->placements().completedTask, 0);
 }
 
 TEST_F(PlacementTest, AStickerWithoutASpriteRaisesNothing) {
@@ -399,7 +399,7 @@ TEST_F(PlacementTest, TheThirdPlacementOfSets1And2ChangesTheGridAndTheFirstOfSet
     Seconds(1.0);
     EXPECT_NEAR(Object("Grid1")->transform().position().y, kGridY, 1e-4f) << "two placements change nothing";
     PlaceSticker("Sticker1c");
-    EXPECT_EQ(StickerPlace::completedTask, 0);
+    EXPECT_EQ(manager->placements().completedTask, 0);
     EXPECT_FALSE(On<engine::Collider2D>("Sticker2a"));
     Seconds(1.0);
     ExpectNear(Object("Grid1")->transform().position().xy(), manager->trayAway.xy());
@@ -421,11 +421,11 @@ TEST_F(PlacementTest, TheThirdPlacementOfSets1And2ChangesTheGridAndTheFirstOfSet
 
     // Set 3: the first placement ends the stage when its snap ends.
     ClearTrace();
-    StickerPlace::completedTask = 2;  // a leftover count does not matter in set 3
+    manager->placements().completedTask = 2;  // a leftover count does not matter in set 3
     DragOnto("Sticker3a", PlaceOf("Sticker3a"));
-    EXPECT_EQ(StickerPlace::completedTask, 3);
+    EXPECT_EQ(manager->placements().completedTask, 3);
     Up();
-    EXPECT_EQ(StickerPlace::completedTask, 0) << "reset as the snap starts";
+    EXPECT_EQ(manager->placements().completedTask, 0) << "reset as the snap starts";
     EXPECT_FALSE(Active("Next"));
     Seconds(0.9);
     EXPECT_FALSE(Active("Next"));
@@ -448,10 +448,10 @@ TEST_F(PlacementTest, TheNextVisitCountsItsOwnPlacements) {
         if (o->transform().parent() == nullptr && !o->survivesLoads()) GameObject::Destroy(o.get());
     }
     Frames(1);
-    EXPECT_EQ(StickerPlace::completedTask, 2);
+    EXPECT_EQ(manager->placements().completedTask, 2);
     BuildStage();
     PlaceSticker("Sticker1c");
-    EXPECT_EQ(StickerPlace::completedTask, 1) << "counted afresh from the stage's start";
+    EXPECT_EQ(manager->placements().completedTask, 1) << "counted afresh from the stage's start";
     Seconds(2.05);
     EXPECT_FALSE(On<engine::Collider2D>("Sticker2a")) << "set 1 goes on";
 }
