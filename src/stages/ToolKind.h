@@ -9,6 +9,7 @@
 
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Routine.h"
+#include "stages/KindRow.h"
 
 #include <string>
 
@@ -47,9 +48,4 @@ public:
 
 // The kind KIND's fields, declared by its Describe, and the kind itself as their record.
 template <class Kind>
-class ToolKindWithFields : public ToolKind {
-public:
-    const engine::ClassInfo& fields() const override { return engine::RecordInfo<Kind>(); }
-    void* record() override { return static_cast<Kind*>(this); }
-    const void* record() const override { return static_cast<const Kind*>(this); }
-};
+using ToolKindWithFields = game::KindWithFields<ToolKind, Kind>;
