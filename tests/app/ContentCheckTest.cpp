@@ -98,6 +98,8 @@ TEST_F(ContentCheckTest, EachMistakeIsOneLineNamingTheFileAndTheField) {
     auto manager = [](json& scene) -> json& { return ComponentAt(scene, "Manager", "WorkshopManager"); };
     const std::string washing = "scenes/washing.json";
     auto bay = [](json& scene) -> json& { return ComponentAt(scene, "Manager", "WashingManager"); };
+    const std::string painting = "scenes/painting.json";
+    auto booth = [](json& scene) -> json& { return ComponentAt(scene, "Manager", "PaintManager"); };
     struct Mistake {
         const char* what;
         std::string file;
@@ -166,6 +168,16 @@ TEST_F(ContentCheckTest, EachMistakeIsOneLineNamingTheFileAndTheField) {
         {"a wash tool's working face without a collider", washing,
          [&](json& s) { bay(s)["toolTable"][0]["probe"] = "Gun/Lance"; },
          "error: scenes/washing.json: Manager.WashingManager.toolTable[0].probe: \"Lance\" has no Collider2D component"},
+        {"a paint tool's misspelled kind", painting, [&](json& s) { booth(s)["toolTable"][0]["play"] = "spary"; },
+         "error: scenes/painting.json: Manager.PaintManager.toolTable[0].play: \"spary\" is none of spray"},
+        {"a paint tool's misspelled field", painting, [&](json& s) { booth(s)["toolTable"][0]["tiltDegree"] = 1.0; },
+         "error: scenes/painting.json: Manager.PaintManager.toolTable[0]: unknown field \"tiltDegree\""},
+        {"a colour's misspelled object", painting,
+         [&](json& s) { booth(s)["colourTable"][1]["overlay"] = "Car/Overlays/Paint_"; },
+         "error: scenes/painting.json: Manager.PaintManager.colourTable[1].overlay: unknown object \"Car/Overlays/Paint_\""},
+        {"a colour's overlay that cannot be painted", painting,
+         [&](json& s) { booth(s)["colourTable"][0]["overlay"] = "Car/Glow"; },
+         "error: scenes/painting.json: Manager.PaintManager.colourTable[0].overlay: \"Glow\" has no Collider2D component"},
         {"a misspelled text key", "scenes/main_menu.json",
          [](json& s) { ComponentAt(s, "Canvas/GrownUpsCorner/CornerPanel/CornerTitle", "Text")["key"] = "corner.titel"; },
          "error: scenes/main_menu.json: Canvas/GrownUpsCorner/CornerPanel/CornerTitle.Text.key: no text "

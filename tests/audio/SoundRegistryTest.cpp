@@ -4,6 +4,7 @@
 #include "flow/GameFixture.h"
 #include "app/GameComponents.h"
 #include "platform/core/ClassInfo.h"
+#include "stages/PaintToolKinds.h"
 #include "stages/ToolKinds.h"
 #include "stages/WashToolKinds.h"
 
@@ -138,9 +139,10 @@ TEST(SoundNames, EachClassDeclaresExactlyTheSoundsItsCodePlaysByName) {
             std::set<std::string> played;
             for (std::sregex_iterator m(code.begin(), code.end(), call), end; m != end; ++m) played.insert((*m)[1]);
             const engine::ClassInfo* info = engine::ClassRegistry::Find(entry.path().stem().string());
-            // A kind of workshop or wash-bay tool declares the sounds it plays with its fields.
+            // A kind of workshop, wash-bay or paint-booth tool declares the sounds it plays with its fields.
             if (info == nullptr) info = toolkinds::FieldsOfClass(entry.path().stem().string());
             if (info == nullptr) info = washtoolkinds::FieldsOfClass(entry.path().stem().string());
+            if (info == nullptr) info = painttoolkinds::FieldsOfClass(entry.path().stem().string());
             std::set<std::string> declared;
             if (info != nullptr) {
                 for (const engine::NameLookup& l : info->lookups) {
