@@ -96,6 +96,10 @@ TEST_F(ContentCheckTest, AFolderWithoutABuildListIsOneLine) {
 TEST_F(ContentCheckTest, EachMistakeIsOneLineNamingTheFileAndTheField) {
     const std::string workshop = "scenes/workshop.json";
     auto manager = [](json& scene) -> json& { return ComponentAt(scene, "Manager", "WorkshopManager"); };
+    const std::string washing = "scenes/washing.json";
+    auto bay = [](json& scene) -> json& { return ComponentAt(scene, "Manager", "WashingManager"); };
+    const std::string painting = "scenes/painting.json";
+    auto booth = [](json& scene) -> json& { return ComponentAt(scene, "Manager", "PaintManager"); };
     struct Mistake {
         const char* what;
         std::string file;
@@ -146,6 +150,34 @@ TEST_F(ContentCheckTest, EachMistakeIsOneLineNamingTheFileAndTheField) {
          "component"},
         {"a weld mark that cannot fade", workshop, [&](json& s) { manager(s)["toolTable"][3]["weldingImages"][1] = "Car"; },
          "error: scenes/workshop.json: Manager.WorkshopManager.toolTable[3].weldingImages[1]: \"Car\" has no Image component"},
+        {"a wash tool's misspelled object", washing, [&](json& s) { bay(s)["toolTable"][2]["probe"] = "Shower/Spay"; },
+         "error: scenes/washing.json: Manager.WashingManager.toolTable[2].probe: unknown object \"Shower/Spay\""},
+        {"a wash tool's misspelled kind", washing, [&](json& s) { bay(s)["toolTable"][0]["play"] = "foamm"; },
+         "error: scenes/washing.json: Manager.WashingManager.toolTable[0].play: \"foamm\" is none of foam, wipe, rinse"},
+        {"a wash tool's misspelled field", washing, [&](json& s) { bay(s)["toolTable"][1]["railMinx"] = 0.0; },
+         "error: scenes/washing.json: Manager.WashingManager.toolTable[1]: unknown field \"railMinx\""},
+        {"a field of another kind of wash tool", washing, [&](json& s) { bay(s)["toolTable"][0]["railY"] = 0.0; },
+         "error: scenes/washing.json: Manager.WashingManager.toolTable[0].railY: a field of a \"wipe\" tool, not of a "
+         "\"foam\" one"},
+        {"a wash tool's field its kind needs, missing", washing, [&](json& s) { bay(s)["toolTable"][2].erase("water"); },
+         "error: scenes/washing.json: Manager.WashingManager.toolTable[2]: a \"rinse\" tool needs its field \"water\""},
+        {"the wash bay's patches and their foam of different lengths", washing,
+         [&](json& s) { bay(s)["foamShown"].erase(6); },
+         "error: scenes/washing.json: Manager.WashingManager.foamShown: 6 sprites for 7 foamPatches; give one sprite a "
+         "patch"},
+        {"a wash tool's working face without a collider", washing,
+         [&](json& s) { bay(s)["toolTable"][0]["probe"] = "Gun/Lance"; },
+         "error: scenes/washing.json: Manager.WashingManager.toolTable[0].probe: \"Lance\" has no Collider2D component"},
+        {"a paint tool's misspelled kind", painting, [&](json& s) { booth(s)["toolTable"][0]["play"] = "spary"; },
+         "error: scenes/painting.json: Manager.PaintManager.toolTable[0].play: \"spary\" is none of spray"},
+        {"a paint tool's misspelled field", painting, [&](json& s) { booth(s)["toolTable"][0]["tiltDegree"] = 1.0; },
+         "error: scenes/painting.json: Manager.PaintManager.toolTable[0]: unknown field \"tiltDegree\""},
+        {"a colour's misspelled object", painting,
+         [&](json& s) { booth(s)["colourTable"][1]["overlay"] = "Car/Overlays/Paint_"; },
+         "error: scenes/painting.json: Manager.PaintManager.colourTable[1].overlay: unknown object \"Car/Overlays/Paint_\""},
+        {"a colour's overlay that cannot be painted", painting,
+         [&](json& s) { booth(s)["colourTable"][0]["overlay"] = "Car/Glow"; },
+         "error: scenes/painting.json: Manager.PaintManager.colourTable[0].overlay: \"Glow\" has no Collider2D component"},
         {"a misspelled text key", "scenes/main_menu.json",
          [](json& s) { ComponentAt(s, "Canvas/GrownUpsCorner/CornerPanel/CornerTitle", "Text")["key"] = "corner.titel"; },
          "error: scenes/main_menu.json: Canvas/GrownUpsCorner/CornerPanel/CornerTitle.Text.key: no text "

@@ -27,7 +27,7 @@ CUP = (-0.35, 1.55)
 
 
 def paint_colour(name):
-    """The paint in the gun's cup, inactive until chosen; its first child is the colour's spray."""
+    """The paint in the gun's cup, inactive until chosen, with the colour's spray."""
     base = next(b for n, b, *_ in PAINTS if n == name)
     spray = comp("ParticleSystem", playOnAwake=False, loop=True, duration=1, burstCount=0, rateOverTime=70,
                  startLifetime=0.4, startSpeed=6.0, direction=205, spreadAngle=26, gravity=2, startSize=0.26,
@@ -40,7 +40,7 @@ def paint_colour(name):
 
 
 def spray_gun():
-    """Child 2, the nozzle, dips while spraying."""
+    """The nozzle dips while spraying."""
     return obj("Gun", [box((2.6, 2.4), (-0.4, 0.8)), comp("Animator", clip="pulse"), comp("HoseLifter"),
                        hose_on("Compressor/HoseStart", "Gun/HoseEnd", "prefabs/thread.json", "#3D405B", 0.2)],
                position=(13, 1.5), children=[
@@ -79,6 +79,20 @@ def colour_grid():
     ])
 
 
+def colour_row(name):
+    """A row of the booth's table of colours: the paint in the gun's cup, its spray and the car's overlay."""
+    return {"paint": "Gun/Paint_" + name, "spray": "Gun/Paint_%s/Spray" % name, "overlay": "Car/Overlays/Paint_" + name}
+
+
+# The booth's table of tools, in the order they come within reach.
+TOOLS = [
+    {"object": "Gun", "probe": "Gun/NozzleTip", "play": "spray", "what": "spray the colour over the car",
+     "comesIn": move((3.92, 1.5), 1.0), "bar": "Canvas/PaintBar", "fill": "Canvas/PaintBar/Fill",
+     "tilts": "Gun/Nozzle", "tiltDegrees": 18.0, "tiltSeconds": 0.8, "tiltBackSeconds": 1.0,
+     "step": 0.001, "done": 0.9},   # step: opacity per sixtieth of a second
+]
+
+
 def painting_scene():
     canvas = stage_canvas([
         progress_bar("PaintBar", "icon_spray"),
@@ -86,16 +100,14 @@ def painting_scene():
     ])
     manager = comp(
         "PaintManager",
-        car="Car", Gun="Gun", indicator="Car/Glow", toolHint="ToolHint", GunColl="Gun/NozzleTip", carPoly="Car/CarBody", grid="Grid",
+        car="Car", indicator="Car/Glow", toolHint="ToolHint", carPoly="Car/CarBody", grid="Grid",
         setBtn=SETTINGS_BUTTON, nextBtn=NEXT_BUTTON,
         gameBtn=MINIGAME_MENU, carDrivesIn=move(CAR_STOP, 2.0), potsRise=move(POTS_AT, 1.0),
-        potsLeaveY=-6.07, potsLeaveSeconds=1.0, potRowTop=1.2, gunComesIn=move((3.92, 1.5), 1.0),
-        musicAfterSeconds=0.8, paintStep=0.001, paintDone=0.9,   # paintStep: opacity per sixtieth of a second
-        gunTiltDegrees=18.0, gunTiltSeconds=0.8, gunTiltBackSeconds=1.0,
-        progressBar="Canvas/PaintBar", filling="Canvas/PaintBar/Fill",
-        colors=["Gun/Paint_" + n for n in COLOURS],
-        cars=["Car/Overlays/Paint_" + n for n in COLOURS],
-        FoamParticles="Gun/Paint_%s/Spray" % COLOURS[0], burst="Burst",
+        potsLeaveY=-6.07, potsLeaveSeconds=1.0, potRowTop=1.2,
+        musicAfterSeconds=0.8,
+        colourTable=[colour_row(n) for n in COLOURS],
+        toolTable=TOOLS,
+        burst="Burst",
     )
     return scene("Paint Scene", [
         obj("Background", [sprite("bg_paintbooth", (23.4, 13.4), layer="Background")]),

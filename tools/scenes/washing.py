@@ -20,6 +20,8 @@ CAR_ON_LIFT = (0, 1.2 + (440 - 225) / 100 * CAR_SCALE)
 # A patch's own colour, drawing nothing, holds how much foam is on it (its
 # alpha: 0.6 foamed); its Foam child shows that foam as solid bubbles.
 PATCHES = 7
+# The dirt fades away as the shower rinses the first patches, up to this one.
+DIRT_GONE_BY_PATCH = 4
 LIFT_BOTTOM = (0.05, -4.18)  # where the lift stands, and lowers the car back to at the end
 LIFT_TOP = (0.05, -3.08)     # where it raises the car to for the washing
 BODY_X, BODY_W = 0.05, 8.0  # car-local centre and size of the body box (car canvas x 55 to 855)
@@ -43,7 +45,7 @@ def car_on_lift():
 
 
 def foam_gun():
-    """Held by its grip (the pivot). Child 4, the lance, dips while foaming."""
+    """Held by its grip (the pivot). The lance dips while foaming."""
     foam = comp("ParticleSystem", playOnAwake=False, loop=True, duration=1, burstCount=0, rateOverTime=45,
                 startLifetime=0.45, startSpeed=5.5, direction=205, spreadAngle=28, gravity=4, startSize=0.3,
                 endSize=0.75, startColor="#ffffff", endColor="#ffffff80", sprite="foam_puff",
@@ -91,6 +93,30 @@ def hand_shower():
     ])
 
 
+def tool(name, probe, play, comes_in, bar, what, hint=None, bar_when_in_reach=False, **more):
+    """A row of the wash bay's table of tools, in the order they come within reach."""
+    row = {"object": name, "probe": probe, "play": play, "what": what, "comesIn": comes_in,
+           "bar": "Canvas/" + bar, "fill": "Canvas/" + bar + "/Fill", "barWhenInReach": bar_when_in_reach,
+           "hint": hint, "doneBurst": more.pop("burst"), **more}
+    return {k: v for k, v in row.items() if v is not None}   # "hint": an arrow of its own, if any
+
+
+# Rates are per sixtieth of a second held over the tool's current patch.
+TOOLS = [
+    tool("Gun", "Gun/Lance/Nozzle", "foam", move((4.93, 2.31), 1.0), "FoamBar", "foam over the whole car",
+         bar_when_in_reach=True, burst="FoamBurst",
+         spray="Gun/Lance/Nozzle/Foam", bubbles="Gun/Lance/Nozzle/Bubbles", tilts="Gun/Lance",
+         step=0.01, tiltDegrees=18.0, tiltSeconds=0.8, tiltBackSeconds=1.0),
+    tool("Roller", "Roller/Face", "wipe", move((5.71, 0.0), 1.0), "DryBar", "the brush along the car",
+         hint="BrushHint", burst="BrushBurst",
+         step=0.005, done=0.2, railY=0.0, railMinX=-7.81, railMaxX=7.54,
+         dirtAlpha=0.5, dirtSeconds=2.0, leaves=move((-7.62, 0.0), 1.0)),
+    tool("Shower", "Shower/Spray", "rinse", move((4.9, 2.41), 1.0), "ShowerBar", "rinse the car",
+         burst="CleanBurst",
+         water="Shower/Water", step=0.005, done=0.0, dirtGoneByPatch=DIRT_GONE_BY_PATCH, dirtSeconds=4.0),
+]
+
+
 def washing_scene():
     canvas = stage_canvas([
         progress_bar("FoamBar", "icon_foam"),
@@ -100,27 +126,16 @@ def washing_scene():
     ])
     manager = comp(
         "WashingManager",
-        jack="Jack", Gun="Gun", shower="Shower", GunColl="Gun/Lance/Nozzle", showerColl="Shower/Spray",
-        carPoly="Jack/Car/CarBody", roller="Roller", rollerColl="Roller/Face", next=NEXT_BUTTON,
-        setBtn=SETTINGS_BUTTON, indicator="Jack/Car/Glow", brushHint="BrushHint", toolHint="ToolHint",
+        jack="Jack", carPoly="Jack/Car/CarBody", next=NEXT_BUTTON,
+        setBtn=SETTINGS_BUTTON, indicator="Jack/Car/Glow", toolHint="ToolHint",
         gameBtn=MINIGAME_MENU,
         dirtSpots=["Jack/Car/Dust", "Jack/Car/Mud"],
         foamPatches=[f"Jack/Car/Patches/Patch{i}" for i in range(PATCHES)],
-        progressBar="Canvas/FoamBar", filling="Canvas/FoamBar/Fill",
-        dryBar="Canvas/DryBar", dryFilling="Canvas/DryBar/Fill",
-        showerBar="Canvas/ShowerBar", showerFilling="Canvas/ShowerBar/Fill",
-        FoamParticles="Gun/Lance/Nozzle/Foam", ShowerWater="Shower/Water", bubble="Gun/Lance/Nozzle/Bubbles",
-        foamCount=0, brushCount=0, showerCount=0,
-        rinseDoneBurst="CleanBurst", foamDoneBurst="FoamBurst", brushDoneBurst="BrushBurst",
+        foamShown=[f"Jack/Car/Patches/Patch{i}/Foam" for i in range(PATCHES)],
+        toolTable=TOOLS,
         liftRaises=move(LIFT_TOP, 1.0), liftSoundAfterSeconds=0.3, liftLowers=move(LIFT_BOTTOM, 5.0),
         nextAfterSeconds=1.0,
-        gunComesIn=move((4.93, 2.31), 1.0), brushComesIn=move((5.71, 0.0), 1.0),
-        showerComesIn=move((4.9, 2.41), 1.0), brushLeaves=move((-7.62, 0.0), 1.0),
-        brushY=0.0, brushMinX=-7.81, brushMaxX=7.54,
-        # Per sixtieth of a second held over the current patch.
-        foamStep=0.01, foamDone=0.6, wipeStep=0.005, wipeDone=0.2, rinseStep=0.005, rinseDone=0.0,
-        gunTiltDegrees=18.0, gunTiltSeconds=0.8, gunTiltBackSeconds=1.0,
-        wipedDirtAlpha=0.5, wipedDirtSeconds=2.0, rinsedDirtSeconds=4.0,
+        foamDone=0.6,   # a patch with this much foam is foamed
     )
     return scene("Wash Scene", [
         obj("Background", [sprite("bg_washbay", (23.4, 13.4), layer="Background")]),

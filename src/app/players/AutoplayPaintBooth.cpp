@@ -1,5 +1,6 @@
 // The paint booth's play book: a colour pot is tapped (a different one each
-// round), then the spray gun is worked over the car until it is put away.
+// round), then the booth's tools (the spray gun) in the order of its table,
+// each worked over the car until it is put away.
 // Once a colour is chosen the pots are left alone (on a 4:3 screen the
 // pots that have left still peek in at the bottom).
 #include "app/players/AutoplayBooks.h"
@@ -26,15 +27,18 @@ public:
     bool NextMove(AutoplayMove& move) override {
         PaintManager* m = manager_.get();
         if (m == nullptr) return false;
-        engine::GameObject* gun = m->Gun.get();
-        Collider2D* box = sight::ColliderOf(gun);
-        const Collider2D* nozzle = sight::ColliderOf(m->GunColl.get());
+        // The booth's tools, in the order of its table.
         const Collider2D* car = sight::ColliderOf(m->carPoly.get());
-        if (sight::InReach(box) && nozzle != nullptr && car != nullptr) {
-            move = sight::ScrubOver(*gun, *box, *nozzle, *car, "spray the colour over the car");
+        for (const PaintTool& row : m->tools()) {
+            engine::GameObject* tool = row.object.get();
+            Collider2D* box = sight::ColliderOf(tool);
+            const Collider2D* probe = sight::ColliderOf(row.probeObject.get());
+            if (!sight::InReach(box) || probe == nullptr || car == nullptr || !row.kind) continue;
+            move = sight::ScrubOver(*tool, *box, *probe, *car, row.what.c_str(),
+                                    row.kind->heldByWorkingPoint() ? sight::HeldBy::WorkingPoint : sight::HeldBy::Origin);
             return true;
         }
-        // A colour once chosen is kept: wait for the gun.
+        // A colour once chosen is kept: wait for the tools.
         const auto& pots = pots_.InReachNow();
         if (chosen_ || pots.empty()) return false;
         move = sight::TapOn(*pots[static_cast<std::size_t>(round_) % pots.size()], "a colour to paint the car");

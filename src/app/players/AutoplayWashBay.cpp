@@ -1,32 +1,18 @@
-// The wash bay's play book: the foam gun, the brush and the shower in the
-// order they come within reach, each worked over the car until it is put
-// away. The brush runs on its rail, so it is swept along it only.
+// The wash bay's play book: the bay's tools in the order of its table, each
+// worked over the car until it is put away. A tool on a rail (the brush) is
+// swept along it only.
 #include "app/players/AutoplayBooks.h"
 #include "app/players/AutoplaySight.h"
 #include "game/stages/WashingManager.h"
 
 #include "platform/objects/Engine.h"
 
-#include <array>
 
 namespace app {
 
 namespace {
 
 using engine::Collider2D;
-
-struct ToolRule {
-    engine::Ref<engine::GameObject> WashingManager::*tool;
-    engine::Ref<engine::GameObject> WashingManager::*probe;
-    bool onRail;
-    const char* why;
-};
-
-constexpr std::array<ToolRule, 3> kTools{{
-    {&WashingManager::Gun, &WashingManager::GunColl, false, "foam over the whole car"},
-    {&WashingManager::roller, &WashingManager::rollerColl, true, "the brush along the car"},
-    {&WashingManager::shower, &WashingManager::showerColl, false, "rinse the car"},
-}};
 
 class WashBayBook final : public AutoplayBook {
 public:
@@ -36,14 +22,16 @@ public:
         WashingManager* m = manager_.get();
         const Collider2D* car = m != nullptr ? sight::ColliderOf(m->carPoly.get()) : nullptr;
         if (car == nullptr) return false;
-        for (const ToolRule& rule : kTools) {
-            engine::GameObject* tool = (m->*rule.tool).get();
+        // The bay's tools, in the order of its table.
+        for (const WashTool& row : m->tools()) {
+            engine::GameObject* tool = row.object.get();
             Collider2D* box = sight::ColliderOf(tool);
-            const Collider2D* probe = sight::ColliderOf((m->*rule.probe).get());
-            if (!sight::InReach(box) || probe == nullptr) continue;
-            move = sight::ScrubOver(*tool, *box, *probe, *car, rule.why,
-                                    rule.onRail ? sight::HeldBy::Origin : sight::HeldBy::WorkingPoint);
-            if (rule.onRail) move.sweep.y = 0.0f;
+            const Collider2D* probe = sight::ColliderOf(row.probeObject.get());
+            if (!sight::InReach(box) || probe == nullptr || !row.kind) continue;
+            const bool onRail = row.kind->runsOnRail();
+            move = sight::ScrubOver(*tool, *box, *probe, *car, row.what.c_str(),
+                                    row.kind->heldByWorkingPoint() ? sight::HeldBy::WorkingPoint : sight::HeldBy::Origin);
+            if (onRail) move.sweep.y = 0.0f;
             return true;
         }
         return false;

@@ -4,6 +4,8 @@
 #include "game/audio/SoundRegistry.h"
 #include "game/flow/SceneTable.h"
 #include "game/services/AnalyticsReporter.h"
+#include "game/stages/HoseAttacher.h"
+#include "game/stages/HoseRenderer.h"
 #include "game/stages/ToolDrag.h"
 #include "game/stages/TouchHint.h"
 #include "platform/base/Log.h"
@@ -13,11 +15,19 @@
 #include "platform/time/Tween.h"
 
 #include <algorithm>
-
 #include <string>
 
 namespace {
 
+engine::Ref<engine::Collider2D> ColliderOf(const engine::Ref<engine::GameObject>& o) {
+    return o ? o->GetComponent<engine::Collider2D>() : nullptr;
+}
+
+// The hose a tool trails goes with it.
+void DestroyHoseOf(const engine::GameObject& tool) {
+    const HoseAttacher* attacher = tool.GetComponent<HoseAttacher>();
+    if (HoseRenderer* hose = attacher != nullptr ? attacher->hose() : nullptr) engine::GameObject::Destroy(hose->gameObject());
+}
 
 }  // namespace
 
@@ -40,58 +50,52 @@ engine::Routine PaintManager::Booth() {
     co_await engine::Tween::MoveLocal(grid.get(), potsRise.to, potsRise.seconds).SetOwner(this);
 
     // A pot chooses the colour (a pot tapped while the pots rose counts);
-    // the pots leave and the spray gun comes in.
+    // the pots leave and the tools come in.
     if (pressedColour_ < 0) {
         game::ShowHintAt(toolHint, grid->transform().position().xy() + engine::Vec2{0.0f, potRowTop});
         co_await colourPressed_;
     }
-    const auto i = static_cast<std::size_t>(pressedColour_);
+    const PaintColour& colour = colourTable[static_cast<std::size_t>(pressedColour_)];
     game::HideHint(toolHint);
     SoundRegistry::instance->Play("Click");
     game::PlayEffect(burst);
     // Lower than their height when a taller screen would still show them there.
     const float away = std::min(potsLeaveY, engine::Camera::position().y - engine::Camera::VisibleHalfSize().y - potRowTop);
     auto leave = engine::Tween::Move(grid.get(), {0.0f, away, 0.0f}, potsLeaveSeconds).SetOwner(this);
-    engine::SetActive(colors[i], true);
-    engine::SetActive(cars[i], true);
-    engine::Transform* spray = colors[i] ? colors[i]->transform().GetChild(0) : nullptr;
-    FoamParticles = spray != nullptr ? spray->gameObject().GetComponent<engine::ParticleSystem>() : nullptr;
+    engine::SetActive(colour.paint, true);
+    engine::SetActive(colour.overlay, true);
+    spray_ = colour.spray;
+    overlaySprite_ = colour.overlay ? colour.overlay->GetComponent<engine::SpriteRenderer>() : nullptr;
+    overlayBox_ = ColliderOf(colour.overlay);
     chosenColorIndex = pressedColour_;
-    paintFrom_ = overlaySprites_[i] ? overlaySprites_[i]->color.a : 0.0f;
+    paintFrom_ = overlaySprite_ ? overlaySprite_->color.a : 0.0f;
     co_await leave;
-    gunHome_.BringIn(this, Gun.get(), gunComesIn.to, gunComesIn.seconds, [this] { game::ShowHintOver(toolHint, gunBox_.get()); });
-    engine::SetActive(progressBar, true);
 
-    // The gun over the car until the colour covers it; then the Next button.
-    co_await painted_;
+    // Each tool over the car until the colour covers it; then the Next button.
+    for (PaintTool& tool : toolTable) {
+        tool.home.BringIn(this, tool.object.get(), tool.comesIn.to, tool.comesIn.seconds,
+                          [this, &tool] { game::ShowHintOver(toolHint, tool.collider.get()); });
+        engine::SetActive(tool.bar, true);
+        co_await painted_;
+        PutAway(tool);
+    }
     Completion();
 }
 
 void PaintManager::FindParts() {
-    auto colliderOf = [](const engine::Ref<engine::GameObject>& o) -> engine::Ref<engine::Collider2D> {
-        return o ? o->GetComponent<engine::Collider2D>() : nullptr;
-    };
-    gunBox_ = colliderOf(Gun);
-    nozzle_ = colliderOf(GunColl);
-    carBody_ = colliderOf(carPoly);
-    gunAnimator_ = Gun ? Gun->GetComponent<engine::Animator>() : nullptr;
-    gunIsNamedGun_ = Gun && Gun->name() == "Gun";
-    engine::Transform* part = Gun ? Gun->transform().GetChild(2) : nullptr;
-    gunPart_ = part != nullptr ? &part->gameObject() : nullptr;
-    fill_ = filling ? filling->GetComponent<engine::Image>() : nullptr;
-    overlaySprites_.clear();
-    overlayBoxes_.clear();
-    for (const auto& overlay : cars) {
-        overlaySprites_.emplace_back(overlay ? overlay->GetComponent<engine::SpriteRenderer>() : nullptr);
-        overlayBoxes_.push_back(colliderOf(overlay));
+    for (PaintTool& tool : toolTable) {
+        tool.collider = ColliderOf(tool.object);
+        tool.probe = ColliderOf(tool.probeObject);
+        tool.animation = tool.object ? tool.object->GetComponent<engine::Animator>() : nullptr;
     }
+    carBody_ = ColliderOf(carPoly);
 }
 
 void PaintManager::GridPressed(int index) {
     const auto i = static_cast<std::size_t>(index);
-    if (index < 0 || i >= colors.size() || i >= cars.size()) {
+    if (index < 0 || i >= colourTable.size()) {
         engine::Log::Error("PaintManager: no colour " + std::to_string(index) + " (the booth has " +
-                           std::to_string(std::min(colors.size(), cars.size())) + ")");
+                           std::to_string(colourTable.size()) + ")");
         return;
     }
     // One choice per visit to the pots: the first tap, even while they rise;
@@ -101,88 +105,79 @@ void PaintManager::GridPressed(int index) {
     colourPressed_.Fire();
 }
 
-// --- the spray drag, every frame ----------------------------------------------
+// --- the tool's drag, every frame ---------------------------------------------
 
 void PaintManager::Update() {
     if (SettingsPanel::inputBlocked) return;  // no touch is read: a release now is never seen
     location = game::PointerInWorld();
-    if (engine::Input::GetMouseButtonDown() && game::BoxContains(gunBox_, location)) PickUp();
+    if (engine::Input::GetMouseButtonDown()) {
+        for (PaintTool& tool : toolTable) {
+            if (!game::BoxContains(tool.collider, location)) continue;
+            PickUp(tool);
+            break;
+        }
+    }
     if (engine::Input::GetMouseButton()) Hold();
     if (engine::Input::GetMouseButtonUp() && DragObject) Release();
 }
 
-void PaintManager::PickUp() {
-    gunHome_.Caught();  // grabbed on its way in, it still goes home to its resting place
+void PaintManager::PickUp(PaintTool& tool) {
+    tool.home.Caught();  // grabbed on its way in, it still goes home to its resting place
     game::HideHint(toolHint);
-    DragObject = Gun;
-    pickedUpAt = gunHome_.RestOr(Gun->transform().position());
-    grip_ = game::GripOf(*Gun, nozzle_);
-    if (gunAnimator_) gunAnimator_->SetEnabled(false);
+    DragObject = tool.object;
+    pickedUpAt = tool.home.RestOr(tool.object->transform().position());
+    grip_ = tool.kind->heldByWorkingPoint() ? game::GripOf(*tool.object, tool.probe) : engine::Vec3{};
+    if (tool.animation) tool.animation->SetEnabled(false);
 }
+
+PaintTool* PaintManager::Held() {
+    for (PaintTool& t : toolTable) {
+        if (DragObject && t.object == DragObject) return &t;
+    }
+    return nullptr;
+}
+
+bool PaintManager::OnTheCar(const PaintTool& tool) const { return game::BoxesTouch(tool.probe, carBody_); }
 
 void PaintManager::Hold() {
     location = game::PointerInWorld();
-    if (DragObject && DragObject == Gun && gunIsNamedGun_) {
-        const bool onTheCar = game::BoxesTouch(nozzle_, carBody_);
-        engine::SetActive(indicator, onTheCar);  // the car glows while paint lands on it
-        if (onTheCar) {
-            TiltGunPart(gunTiltDegrees, gunTiltSeconds);
-            if (!game::SprayRunning(FoamParticles)) {
-                game::PlayEffect(FoamParticles);
-                SoundRegistry::instance->Play("Spray");
-            }
-            Paint();
-        } else if (game::SprayRunning(FoamParticles)) {
-            // The nozzle left the car: the spray and its sound stop (the nozzle stays dipped).
-            game::StopEffect(FoamParticles);
-            SoundRegistry::instance->Stop("Spray");
-        }
+    PaintTool* held = Held();
+    if (held != nullptr) held->kind->Work(*this, *held);
+    // Held by its working point: the paint lands where the finger points.
+    if (engine::GameObject* o = DragObject.get()) {
+        o->transform().SetPosition(held != nullptr && held->kind->heldByWorkingPoint() ? game::HeldByWorkingPoint(location, grip_)
+                                                                                       : location);
     }
-    // Held by its nozzle: the paint lands where the finger points.
-    if (engine::GameObject* o = DragObject.get()) o->transform().SetPosition(game::HeldByWorkingPoint(location, grip_));
-}
-
-void PaintManager::Paint() {
-    const auto i = static_cast<std::size_t>(chosenColorIndex);
-    if (chosenColorIndex < 0 || i >= overlaySprites_.size() || !overlaySprites_[i]) return;
-    if (!game::BoxesTouch(nozzle_, overlayBoxes_[i])) return;
-    const float alpha = game::StepWhiteAlpha(*overlaySprites_[i], game::ThisFramesShare(paintStep));
-    const bool painted = alpha > paintDone;
-    game::ShowWork(fill_, painted ? 1 : 0, game::PartDone(alpha, paintFrom_, paintDone), 1);
-    if (painted) painted_.Fire();
 }
 
 void PaintManager::Release() {
+    PaintTool* held = Held();
     DragObject->transform().SetPosition(pickedUpAt);
-    game::StopEffect(FoamParticles);
-    SoundRegistry::instance->Stop("Spray");
-    if (gunAnimator_) gunAnimator_->SetEnabled(true);
+    if (held != nullptr) held->kind->Released(*this, *held);
+    if (held != nullptr && held->animation) held->animation->SetEnabled(true);
     DragObject = nullptr;
-    TiltGunPart(0.0f, gunTiltBackSeconds);
-    engine::SetActive(indicator, false);
-    game::ShowHintOver(toolHint, gunBox_.get());  // the car is not painted yet
+    Glow(false);
+    if (held != nullptr) game::ShowHintOver(toolHint, held->collider.get());  // the car is not painted yet
 }
 
-void PaintManager::TiltGunPart(float degrees, float seconds) {
-    if (gunPart_) engine::Tween::Rotate(gunPart_.get(), degrees, seconds);
+void PaintManager::PutAway(PaintTool& tool) {
+    tool.kind->PutAway(*this, tool);
+    DragObject = nullptr;
+    tool.object->transform().SetPosition(pickedUpAt);
+    if (tool.collider) tool.collider->SetEnabled(false);
+    engine::SetActive(tool.bar, false);
+    if (tool.animation) engine::GameObject::Destroy(tool.animation.get());
+    Glow(false);
+    game::HideHint(toolHint);
+    tool.object->SetActive(false);
+    DestroyHoseOf(*tool.object);
 }
 
 void PaintManager::Completion() {
-    game::StopEffect(FoamParticles);
-    DragObject = nullptr;
-    SoundRegistry::instance->Stop("Spray");
-    Gun->transform().SetPosition(pickedUpAt);
-    if (gunBox_) gunBox_->SetEnabled(false);
     if (!game::EffectShowing(burst)) {
         game::PlayEffect(burst);
         SoundRegistry::instance->Play("Scene Completion");
     }
-    engine::SetActive(progressBar, false);
-    if (gunAnimator_) engine::GameObject::Destroy(gunAnimator_.get());
-    engine::SetActive(indicator, false);
-    game::HideHint(toolHint);
-    Gun->SetActive(false);
-    if (engine::GameObject* hose = engine::GameObject::Find("Thread(Clone)")) engine::GameObject::Destroy(hose);
     engine::SetActive(nextBtn, true);
     engine::SetActive(setBtn, false);
     engine::SetActive(gameBtn, false);
@@ -197,37 +192,46 @@ void PaintManager::NextBtnPressed() {
 
 void PaintManager::Describe(engine::ClassBuilder<PaintManager>& c) {
     // The sounds its code plays by name, checked against the sound registry at load.
-    c.PlaysSound("Click").PlaysSound("Main Menu").PlaysSound("Scene Completion").PlaysSound("Spray");
+    c.PlaysSound("Click").PlaysSound("Main Menu").PlaysSound("Scene Completion");
     c.Field("car", &PaintManager::car)
-        .Field("Gun", &PaintManager::Gun)
-        .Named("Gun")
         .Field("indicator", &PaintManager::indicator)
         .Field("toolHint", &PaintManager::toolHint)
-        .Field("GunColl", &PaintManager::GunColl)
         .Field("carPoly", &PaintManager::carPoly)
         .Field("grid", &PaintManager::grid)
         .Field("setBtn", &PaintManager::setBtn)
         .Field("nextBtn", &PaintManager::nextBtn)
         .Field("gameBtn", &PaintManager::gameBtn)
-        .Field("progressBar", &PaintManager::progressBar)
-        .Field("filling", &PaintManager::filling)
-        .Field("colors", &PaintManager::colors)
-        .Field("cars", &PaintManager::cars)
-        .Field("FoamParticles", &PaintManager::FoamParticles)
+        .Field("colourTable", &PaintManager::colourTable)
+        .Field("toolTable", &PaintManager::toolTable)
         .Field("burst", &PaintManager::burst)
         .Field("carDrivesIn", &PaintManager::carDrivesIn)
         .Field("potsRise", &PaintManager::potsRise)
         .Field("potsLeaveY", &PaintManager::potsLeaveY)
         .Field("potsLeaveSeconds", &PaintManager::potsLeaveSeconds, 0.0f, 60.0f)
         .Field("potRowTop", &PaintManager::potRowTop)
-        .Field("gunComesIn", &PaintManager::gunComesIn)
         .Field("musicAfterSeconds", &PaintManager::musicAfterSeconds, 0.0f, 60.0f)
-        .Field("paintStep", &PaintManager::paintStep, 0.0f, 1.0f)
-        .Field("paintDone", &PaintManager::paintDone, 0.0f, 1.0f)
-        .Field("gunTiltDegrees", &PaintManager::gunTiltDegrees)
-        .Field("gunTiltSeconds", &PaintManager::gunTiltSeconds, 0.0f, 60.0f)
-        .Field("gunTiltBackSeconds", &PaintManager::gunTiltBackSeconds, 0.0f, 60.0f)
-        .FindsObject("Thread(Clone)")
+        .Check([](const PaintManager& m, engine::LoadContext& ctx, const std::string& where) {
+            // The pots choose colours by index; the tools paint a colour's overlay by its sprite and box.
+            if (m.colourTable.empty()) ctx.Error(where + ".colourTable: the booth needs at least one colour");
+            auto carries = [&](const ObjectRef& object, bool found, const std::string& item, const char* what) {
+                if (object && !found) ctx.Error(item + ": \"" + object->name() + "\" has no " + what + " component");
+            };
+            for (std::size_t i = 0; i < m.colourTable.size(); ++i) {
+                const PaintColour& colour = m.colourTable[i];
+                const std::string row = where + ".colourTable[" + std::to_string(i) + "]";
+                if (!colour.paint || !colour.spray || !colour.overlay) ctx.Error(row + ": a colour needs its paint, its spray and its overlay");
+                carries(colour.overlay, ColliderOf(colour.overlay) != nullptr, row + ".overlay", "Collider2D");
+                carries(colour.overlay, colour.overlay && colour.overlay->GetComponent<engine::SpriteRenderer>() != nullptr,
+                        row + ".overlay", "SpriteRenderer");
+            }
+            for (std::size_t i = 0; i < m.toolTable.size(); ++i) {
+                const PaintTool& tool = m.toolTable[i];
+                const std::string row = where + ".toolTable[" + std::to_string(i) + "]";
+                if (!tool.object || !tool.probeObject) ctx.Error(row + ": a tool needs its object and its probe");
+                carries(tool.object, ColliderOf(tool.object) != nullptr, row + ".object", "Collider2D");
+                carries(tool.probeObject, ColliderOf(tool.probeObject) != nullptr, row + ".probe", "Collider2D");
+            }
+        })
         .Method("GridPressed", &PaintManager::GridPressed)
         .Method("NextBtnPressed", &PaintManager::NextBtnPressed);
 }

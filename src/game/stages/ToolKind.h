@@ -7,6 +7,7 @@
 // each frame it is held, when it is let go and once it is done.
 #pragma once
 
+#include "game/stages/KindRow.h"
 #include "platform/objects/ClassInfo.h"
 #include "platform/time/Routine.h"
 
@@ -47,9 +48,4 @@ public:
 
 // The kind KIND's fields, declared by its Describe, and the kind itself as their record.
 template <class Kind>
-class ToolKindWithFields : public ToolKind {
-public:
-    const engine::ClassInfo& fields() const override { return engine::RecordInfo<Kind>(); }
-    void* record() override { return static_cast<Kind*>(this); }
-    const void* record() const override { return static_cast<const Kind*>(this); }
-};
+using ToolKindWithFields = game::KindWithFields<ToolKind, Kind>;

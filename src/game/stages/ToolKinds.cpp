@@ -2,6 +2,7 @@
 
 #include "game/stages/CutTool.h"
 #include "game/stages/FitTool.h"
+#include "game/stages/KindRow.h"
 #include "game/stages/UseTool.h"
 #include "game/stages/WeldTool.h"
 
@@ -11,60 +12,25 @@ namespace toolkinds {
 
 namespace {
 
-struct Entry {
-    std::string_view name;
-    std::string_view className;
-    std::unique_ptr<ToolKind> (*make)();
-    const engine::ClassInfo& (*fields)();
-};
-
-template <class Kind>
-constexpr Entry Of(std::string_view name, std::string_view className) {
-    return {name, className, [] { return std::unique_ptr<ToolKind>(std::make_unique<Kind>()); }, &engine::RecordInfo<Kind>};
-}
-
 // Every kind, one line each.
-constexpr std::array kKinds{
-    Of<CutTool>("cut", "CutTool"),
-    Of<FitTool>("fit", "FitTool"),
-    Of<WeldTool>("weld", "WeldTool"),
-    Of<UseTool>("use", "UseTool"),
-};
+constexpr game::KindList kKinds{std::array{
+    game::KindOf<ToolKind, CutTool>("cut", "CutTool"),
+    game::KindOf<ToolKind, FitTool>("fit", "FitTool"),
+    game::KindOf<ToolKind, WeldTool>("weld", "WeldTool"),
+    game::KindOf<ToolKind, UseTool>("use", "UseTool"),
+}};
 
 }  // namespace
 
-std::unique_ptr<ToolKind> Make(std::string_view name) {
-    for (const Entry& e : kKinds) {
-        if (e.name == name) return e.make();
-    }
-    return nullptr;
-}
+std::unique_ptr<ToolKind> Make(std::string_view name) { return kKinds.Make(name); }
 
 const std::string& Names() {
-    static const std::string names = [] {
-        std::string all;
-        for (const Entry& e : kKinds) all.append(all.empty() ? "" : ", ").append(e.name);
-        return all;
-    }();
+    static const std::string names = kKinds.Names();
     return names;
 }
 
-std::string_view KindHavingField(std::string_view field) {
-    for (const Entry& e : kKinds) {
-        if (e.fields().FindField(field) != nullptr) return e.name;
-    }
-    return {};
-}
+std::string_view KindHavingField(std::string_view field) { return kKinds.KindHavingField(field); }
 
-}  // namespace toolkinds
-
-namespace toolkinds {
-
-const engine::ClassInfo* FieldsOfClass(std::string_view className) {
-    for (const Entry& e : kKinds) {
-        if (e.className == className) return &e.fields();
-    }
-    return nullptr;
-}
+const engine::ClassInfo* FieldsOfClass(std::string_view className) { return kKinds.FieldsOfClass(className); }
 
 }  // namespace toolkinds

@@ -3,7 +3,9 @@
 #include "app/GameComponents.h"
 #include "game/audio/SoundRegistry.h"
 #include "game/flow/GameFixture.h"
+#include "game/stages/PaintToolKinds.h"
 #include "game/stages/ToolKinds.h"
+#include "game/stages/WashToolKinds.h"
 #include "platform/objects/ClassInfo.h"
 
 #include <filesystem>
@@ -136,8 +138,10 @@ TEST(SoundNames, EachClassDeclaresExactlyTheSoundsItsCodePlaysByName) {
         std::set<std::string> played;
         for (std::sregex_iterator m(code.begin(), code.end(), call), end; m != end; ++m) played.insert((*m)[1]);
         const engine::ClassInfo* info = engine::ClassRegistry::Find(entry.path().stem().string());
-        // A kind of workshop tool declares the sounds it plays with its fields.
+        // A kind of workshop, wash-bay or paint-booth tool declares the sounds it plays with its fields.
         if (info == nullptr) info = toolkinds::FieldsOfClass(entry.path().stem().string());
+        if (info == nullptr) info = washtoolkinds::FieldsOfClass(entry.path().stem().string());
+        if (info == nullptr) info = painttoolkinds::FieldsOfClass(entry.path().stem().string());
         std::set<std::string> declared;
         if (info != nullptr) {
             for (const engine::NameLookup& l : info->lookups) {

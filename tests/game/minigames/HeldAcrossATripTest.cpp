@@ -63,12 +63,12 @@ protected:
     WashingManager* Washing() const { return Find("Manager")->GetComponent<WashingManager>(); }
     // The gun taken and aimed at the first patch until its first layer of foam is on.
     void FoamOnce() {
-        const int before = Washing()->foamCount;
+        const int before = Washing()->ToolOf(Find("Gun"))->patchesDone;
         Grab("Gun");
         Move(AimPoint("Gun", "Gun/Lance/Nozzle", BoxCenter("Jack/Car/Patches/Patch0")));
         EXPECT_TRUE(Until([&] {
             HoldFrames(1);
-            return Washing()->foamCount > before;
+            return Washing()->ToolOf(Find("Gun"))->patchesDone > before;
         })) << "the gun foams";
         Up();
     }

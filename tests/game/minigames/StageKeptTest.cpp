@@ -24,7 +24,7 @@ protected:
     void Foam(int from, int to) {
         for (int i = from; i < to; ++i) {
             Move(AimPoint("Gun", "Gun/Lance/Nozzle", BoxCenter(Patch(i))));
-            for (int frames = 0; Manager()->foamCount <= i && frames < 400; ++frames) HoldFrames(1);
+            for (int frames = 0; Manager()->ToolOf(Find("Gun"))->patchesDone <= i && frames < 400; ++frames) HoldFrames(1);
         }
     }
     std::vector<float> Foams() const {
@@ -60,7 +60,7 @@ TEST_F(StageKeptTest, AHalfWashedCarComesBackFromTheFruitGameAsItWasLeft) {
     Up();  // the gun is let go and starts its way home
     Frames(3);
     const std::vector<float> foams = Foams();
-    const int bubbles = Manager()->foamCount;
+    const int bubbles = Manager()->ToolOf(Find("Gun"))->patchesDone;
     const engine::Vec2 jack = Position("Jack");
     const engine::Vec2 gunOnItsWay = Position("Gun");
     const float bar = Fill("Canvas/FoamBar/Fill");
@@ -79,7 +79,7 @@ TEST_F(StageKeptTest, AHalfWashedCarComesBackFromTheFruitGameAsItWasLeft) {
     EXPECT_TRUE(scenes.back().value("resumed", false)) << "the stage comes back, not loaded afresh";
     EXPECT_EQ(Count("GamePlay/GamePlayStartWithLevel/Wash Scene Started"), 0) << "no second start";
     EXPECT_EQ(Foams(), foams) << "the foam is where it was";
-    EXPECT_EQ(Manager()->foamCount, bubbles);
+    EXPECT_EQ(Manager()->ToolOf(Find("Gun"))->patchesDone, bubbles);
     EXPECT_NEAR(Fill("Canvas/FoamBar/Fill"), bar, 1e-5f);
     EXPECT_NEAR(Position("Jack").x, jack.x, 1e-4f);
     EXPECT_NEAR(Position("Jack").y, jack.y, 1e-4f) << "the lift does not come in again";
@@ -94,7 +94,7 @@ TEST_F(StageKeptTest, AHalfWashedCarComesBackFromTheFruitGameAsItWasLeft) {
     Foam(3, kPatches);
     HoldFrames(2);
     Up();
-    EXPECT_EQ(Manager()->foamCount, kPatches);
+    EXPECT_EQ(Manager()->ToolOf(Find("Gun"))->patchesDone, kPatches);
     for (int i = 0; i < kPatches; ++i) EXPECT_GT(Alpha(Patch(i)), 0.6f) << i;
 
     // One press opens the menu again.

@@ -7,6 +7,7 @@
 #include "game/flow/LoadingScene.h"
 #include "game/flow/SceneTable.h"
 #include "game/stages/PaintManager.h"
+#include "game/stages/SprayTool.h"
 #include "game/stages/ToolStageTest.h"
 #include "platform/drawing/ParticleSystem.h"
 #include "platform/drawing/Screen.h"
@@ -26,6 +27,9 @@ const char* const kColours[] = {"yellow", "green", "orange", "red", "blue", "pur
 class PaintTest : public ToolStageTest {
 protected:
     PaintManager* Manager() const { return Find("Manager")->GetComponent<PaintManager>(); }
+    // The spray gun's row of the booth's table of tools, and its kind's numbers (a "spray" tool).
+    const PaintTool& Gun() const { return Manager()->tools().front(); }
+    const SprayTool& Spray() const { return static_cast<const SprayTool&>(*Gun().kind); }
     static std::string Overlay(int i) { return std::string("Car/Overlays/Paint_") + kColours[i]; }
     static std::string Spray(int i) { return std::string("Gun/Paint_") + kColours[i] + "/Spray"; }
 
@@ -33,10 +37,10 @@ protected:
     double CarIn() const { return static_cast<double>(Manager()->carDrivesIn.seconds); }
     double PotsUp() const { return static_cast<double>(Manager()->potsRise.seconds); }
     double PotsAway() const { return static_cast<double>(Manager()->potsLeaveSeconds); }
-    double GunIn() const { return static_cast<double>(Manager()->gunComesIn.seconds); }
+    double GunIn() const { return static_cast<double>(Gun().comesIn.seconds); }
     // Painting frames (of a sixtieth of a second) until a clear overlay is past its threshold.
     int FramesToPaint() const {
-        return static_cast<int>(std::lround(Manager()->paintDone / Manager()->paintStep)) + 1;
+        return static_cast<int>(std::lround(Spray().done / Spray().step)) + 1;
     }
 
     // The scene with the pots in place.
@@ -108,7 +112,7 @@ TEST_F(PaintTest, ATappedPotChoosesItsColourThenThePotsLeaveAndTheGunComes) {
     ExpectAt(Position("Grid"), {0.0f, -6.2f}, "the pots leave, beneath the screen");
     EXPECT_TRUE(Shown("Canvas/PaintBar"));
     Seconds(GunIn());
-    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "the gun in reach");
+    ExpectAt(Position("Gun"), Gun().comesIn.to.xy(), "the gun in reach");
     EXPECT_NE(Object("Thread(Clone)"), nullptr) << "its hose";
 }
 
@@ -124,7 +128,7 @@ TEST_F(PaintTest, APotTappedWhileThePotsRiseChoosesItsColourOnceTheyAreUp) {
     EXPECT_TRUE(Shown(Overlay(2)));
     EXPECT_FALSE(Shown(Overlay(5)));
     UntilTheGunIsInReach();
-    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "the gun in reach");
+    ExpectAt(Position("Gun"), Gun().comesIn.to.xy(), "the gun in reach");
 }
 
 TEST_F(PaintTest, TwoQuickPotTapsMakeOneChoiceTheFirst) {
@@ -141,7 +145,7 @@ TEST_F(PaintTest, TwoQuickPotTapsMakeOneChoiceTheFirst) {
     UntilTheGunIsInReach();
     AimAtOverlay(1);
     HoldFrames(10);
-    EXPECT_NEAR(Alpha(Overlay(1)), 10 * Manager()->paintStep, 1e-4f);
+    EXPECT_NEAR(Alpha(Overlay(1)), 10 * Spray().step, 1e-4f);
     EXPECT_EQ(Alpha(Overlay(3)), 0.0f);
     EXPECT_TRUE(Emitting(Spray(1)));
     EXPECT_FALSE(Emitting(Spray(3)));
@@ -156,9 +160,9 @@ TEST_F(PaintTest, TheGunCaughtOnItsWayInGoesBackToWhereItComesToRest) {
     Move({-3.0f, 3.0f});
     Move({-3.0f, 3.0f});
     Up();
-    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "its resting place");
+    ExpectAt(Position("Gun"), Gun().comesIn.to.xy(), "its resting place");
     Seconds(GunIn());
-    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "and it stays there");
+    ExpectAt(Position("Gun"), Gun().comesIn.to.xy(), "and it stays there");
     EXPECT_TRUE(Shown("ToolHint"));
 }
 
@@ -202,14 +206,14 @@ TEST_F(PaintTest, AClearOverlayIsPaintedOneFramePastItsThresholdAndTheGunAndHose
             EXPECT_NEAR(Fill("Canvas/PaintBar/Fill"), 0.5f, 1e-3f) << "the share of the way to painted";
         }
         if (frames == toPaint - 1) {
-            EXPECT_LE(Alpha(Overlay(0)), Manager()->paintDone);
+            EXPECT_LE(Alpha(Overlay(0)), Spray().done);
             EXPECT_LT(Fill("Canvas/PaintBar/Fill"), 0.97f) << "short of full while the car is not painted";
         }
     }
     EXPECT_EQ(frames, toPaint);
-    EXPECT_GT(Alpha(Overlay(0)), Manager()->paintDone);
+    EXPECT_GT(Alpha(Overlay(0)), Spray().done);
     EXPECT_FALSE(ColliderOn("Gun"));
-    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "put back where it was picked up");
+    ExpectAt(Position("Gun"), Gun().comesIn.to.xy(), "put back where it was picked up");
     EXPECT_FALSE(Shown("Canvas/PaintBar"));
     EXPECT_FALSE(Shown("Car/Glow"));
     EXPECT_FALSE(Playing("Spray"));
@@ -299,16 +303,16 @@ TEST_F(PaintTest, ALetGoPutsTheGunBackAndTheOverlayKeepsItsPaint) {
     AimAtOverlay(3);
     HoldFrames(100);
     const float painted = Alpha(Overlay(3));
-    EXPECT_NEAR(painted, 100 * Manager()->paintStep, 1e-3f);
+    EXPECT_NEAR(painted, 100 * Spray().step, 1e-3f);
     EXPECT_FALSE(Find("Gun")->GetComponent<engine::Animator>()->enabled());
     EXPECT_TRUE(Shown("Car/Glow"));
     Up();
-    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "back at once");
+    ExpectAt(Position("Gun"), Gun().comesIn.to.xy(), "back at once");
     EXPECT_FALSE(Emitting(Spray(3)));
     EXPECT_FALSE(Playing("Spray"));
     EXPECT_TRUE(Find("Gun")->GetComponent<engine::Animator>()->enabled());
     EXPECT_FALSE(Shown("Car/Glow"));
-    Seconds(static_cast<double>(Manager()->gunTiltBackSeconds));
+    Seconds(static_cast<double>(Spray().tiltBackSeconds));
     EXPECT_NEAR(Rotation("Gun/Nozzle"), 0.0f, 0.5f);
     EXPECT_EQ(Alpha(Overlay(3)), painted);
 }
@@ -319,7 +323,7 @@ TEST_F(PaintTest, ATouchBesideTheGunPicksNothingUp) {
     Move({-5.0f, -2.0f});
     HoldFrames(10);
     Up();
-    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "untouched");
+    ExpectAt(Position("Gun"), Gun().comesIn.to.xy(), "untouched");
     EXPECT_FALSE(Playing("Spray"));
 }
 
@@ -335,7 +339,7 @@ TEST_F(PaintTest, WhileInputIsBlockedALetGoIsNotSeenAndTheGunStaysHeld) {
     Down({-6.0f, 3.5f});  // anywhere: the held gun jumps to the finger
     ExpectAt(HeldAt("Gun/NozzleTip"), {-6.0f, 3.5f}, "follows the new touch by its nozzle");
     Up();
-    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "put back on the next seen release");
+    ExpectAt(Position("Gun"), Gun().comesIn.to.xy(), "put back on the next seen release");
 }
 
 TEST_F(PaintTest, NextWaitsForTheInputBlockThenHandsOffWithTheColourKept) {

@@ -47,8 +47,8 @@ TEST_F(TwoFingersTest, TheSecondFingerNeitherMovesNorDropsTheTool) {
     Finger(Phase::Up, 2, {-2.0f, -4.0f});
     EXPECT_TRUE(input->pointerHeld()) << "the first finger still holds";
     const auto* manager = Find("Manager")->GetComponent<WashingManager>();
-    for (int frames = 0; manager->foamCount < 1 && frames < 200; ++frames) HoldFrames(1);
-    EXPECT_EQ(manager->foamCount, 1) << "the gun went on foaming under the first finger";
+    for (int frames = 0; manager->ToolOf(Find("Gun"))->patchesDone < 1 && frames < 200; ++frames) HoldFrames(1);
+    EXPECT_EQ(manager->ToolOf(Find("Gun"))->patchesDone, 1) << "the gun went on foaming under the first finger";
 
     // The first finger lifts while a second is down: the gun is let go, and the second finger moves nothing.
     Finger(Phase::Down, 2, {-6.0f, 3.0f});

@@ -7,6 +7,7 @@
 #include "game/flow/SceneTable.h"
 #include "game/stages/ToolStageTest.h"
 #include "game/stages/WashingManager.h"
+#include "game/stages/WipeTool.h"
 #include "platform/drawing/SpriteRenderer.h"
 
 #include "platform/base/Random.h"
@@ -26,6 +27,11 @@ class WashTest : public ToolStageTest {
 protected:
     WashingManager* Manager() const { return Find("Manager")->GetComponent<WashingManager>(); }
     static std::string Patch(int i) { return "Jack/Car/Patches/Patch" + std::to_string(i); }
+    // The patches the tool of that object has finished (its row of the bay's table).
+    const WashTool& Row(const std::string& tool) const { return *Manager()->ToolOf(Find(tool)); }
+    const int& Done(const std::string& tool) const { return Row(tool).patchesDone; }
+    // The brush's rail, from its row (a "wipe" tool).
+    const WipeTool& Brush() const { return static_cast<const WipeTool&>(*Row("Roller").kind); }
 
     // The scene, with the lift up and the gun in reach.
     void Arrive() {
@@ -50,15 +56,15 @@ protected:
     // Each tool over all seven patches, still held: the frame of its last patch ends it.
     void FoamAll() {
         Grab("Gun");
-        for (int i = 0; i < kPatches; ++i) WorkPatch("Gun", "Gun/Lance/Nozzle", Manager()->foamCount, i);
+        for (int i = 0; i < kPatches; ++i) WorkPatch("Gun", "Gun/Lance/Nozzle", Done("Gun"), i);
     }
     void WipeAll() {
         Grab("Roller");
-        for (int i = 0; i < kPatches; ++i) WorkPatch("Roller", "Roller/Face", Manager()->brushCount, i);
+        for (int i = 0; i < kPatches; ++i) WorkPatch("Roller", "Roller/Face", Done("Roller"), i);
     }
     void RinseAll() {
         Grab("Shower");
-        for (int i = 0; i < kPatches; ++i) WorkPatch("Shower", "Shower/Spray", Manager()->showerCount, i);
+        for (int i = 0; i < kPatches; ++i) WorkPatch("Shower", "Shower/Spray", Done("Shower"), i);
     }
     // From a finished gun: the brush rolls in (1 s).
     void GunDoneAndBrushIn() {
@@ -92,7 +98,7 @@ TEST_F(WashTest, TheLiftRaisesTheCarThenTheGunComesAndItsBarShows) {
     EXPECT_FALSE(Playing("carJack"));
     EXPECT_FALSE(Shown("FoamBar"));
     Seconds(1.0);
-    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "the gun is in reach");
+    ExpectAt(Position("Gun"), Row("Gun").comesIn.to.xy(), "the gun is in reach");
     EXPECT_TRUE(Shown("FoamBar"));
     EXPECT_FALSE(Shown("DryBar"));
     EXPECT_FALSE(Shown("ShowerBar"));
@@ -113,12 +119,12 @@ TEST_F(WashTest, AClearPatchTakes61HeldFramesOfFoamAndTheBarShowsTheShareDone) {
     EXPECT_NEAR(Fill("Canvas/FoamBar/Fill"), 0.5f / kPatches, 1e-4f) << "half of one patch of seven";
     HoldFrames(30);
     EXPECT_LE(Alpha(Patch(0)), 0.6f);
-    EXPECT_EQ(Manager()->foamCount, 0);
+    EXPECT_EQ(Done("Gun"), 0);
     const engine::Color tint = Find(Patch(0))->GetComponent<engine::SpriteRenderer>()->color;
     EXPECT_EQ(tint.r + tint.g + tint.b, 3.0f) << "the tint goes back to white";
     HoldFrames(1);
     EXPECT_GT(Alpha(Patch(0)), 0.6f);
-    EXPECT_EQ(Manager()->foamCount, 1);
+    EXPECT_EQ(Done("Gun"), 1);
     EXPECT_NEAR(Fill("Canvas/FoamBar/Fill"), 1.0f / kPatches, 1e-4f) << "one patch of seven";
     EXPECT_TRUE(Emitting("Gun/Lance/Nozzle/Foam"));
     EXPECT_TRUE(Playing("Shower"));
@@ -129,7 +135,7 @@ TEST_F(WashTest, AClearPatchTakes61HeldFramesOfFoamAndTheBarShowsTheShareDone) {
     EXPECT_NEAR(Alpha(Patch(1)), 0.3f, 1e-4f);
     EXPECT_EQ(Alpha(Patch(0)), first);
     EXPECT_EQ(Alpha(Patch(2)), 0.0f);
-    EXPECT_EQ(Manager()->foamCount, 1);
+    EXPECT_EQ(Done("Gun"), 1);
     EXPECT_NEAR(Fill("Canvas/FoamBar/Fill"), 1.5f / kPatches, 1e-4f);
 }
 
@@ -138,11 +144,11 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheFrameThatFinishesItsLastPatch) {
     EXPECT_NE(Object("Thread(Clone)"), nullptr) << "the gun's hose";
     EXPECT_NE(Object("Shower Thread(Clone)"), nullptr) << "the shower's hose";
     FoamAll();
-    EXPECT_EQ(Manager()->foamCount, 7);
+    EXPECT_EQ(Done("Gun"), 7);
     EXPECT_EQ(Fill("Canvas/FoamBar/Fill"), 1.0f);
     EXPECT_FALSE(Shown("Gun")) << "done on the frame its bar fills";
     EXPECT_FALSE(ColliderOn("Gun"));
-    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "put back where it was picked up");
+    ExpectAt(Position("Gun"), Row("Gun").comesIn.to.xy(), "put back where it was picked up");
     EXPECT_FALSE(Shown("FoamBar"));
     EXPECT_TRUE(Shown("DryBar"));
     EXPECT_TRUE(Shown("BrushHint"));
@@ -153,7 +159,7 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheFrameThatFinishesItsLastPatch) {
     EXPECT_NE(Object("Shower Thread(Clone)"), nullptr);
     Up();
     Seconds(1.05);
-    ExpectAt(Position("Roller"), Manager()->brushComesIn.to.xy(), "the brush is in reach");
+    ExpectAt(Position("Roller"), Row("Roller").comesIn.to.xy(), "the brush is in reach");
 
     // The brush: its sound while held, along y = 0 only, within its x range.
     ClearTrace();
@@ -162,16 +168,16 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheFrameThatFinishesItsLastPatch) {
     EXPECT_FALSE(Shown("BrushHint"));
     Move({-20.0f, 3.0f});
     Move({-20.0f, 3.0f});
-    ExpectAt(Position("Roller"), {Manager()->brushMinX, Manager()->brushY}, "clamped left");
+    ExpectAt(Position("Roller"), {Brush().railMinX, Brush().railY}, "clamped left");
     Move({20.0f, -4.0f});
     Move({20.0f, -4.0f});
-    ExpectAt(Position("Roller"), {Manager()->brushMaxX, Manager()->brushY}, "clamped right");
+    ExpectAt(Position("Roller"), {Brush().railMaxX, Brush().railY}, "clamped right");
     // Patch 0 from 0.61 down to 0.2: 83 frames.
     Move(AimPoint("Roller", "Roller/Face", BoxCenter(Patch(0))));
-    const int wiped = HoldUntil([&] { return Manager()->brushCount > 0; });
+    const int wiped = HoldUntil([&] { return Done("Roller") > 0; });
     EXPECT_EQ(wiped, 83);
     EXPECT_NEAR(Fill("Canvas/DryBar/Fill"), 1.0f / kPatches, 1e-4f);
-    for (int i = 1; i < kPatches; ++i) WorkPatch("Roller", "Roller/Face", Manager()->brushCount, i);
+    for (int i = 1; i < kPatches; ++i) WorkPatch("Roller", "Roller/Face", Done("Roller"), i);
     EXPECT_TRUE(Logged("Completed"));
     EXPECT_FALSE(Shown("Roller"));
     EXPECT_FALSE(ColliderOn("Roller"));
@@ -182,7 +188,7 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheFrameThatFinishesItsLastPatch) {
     Seconds(1.05);
     EXPECT_TRUE(Shown("ShowerBar"));
     Seconds(1.0);
-    ExpectAt(Position("Shower"), Manager()->showerComesIn.to.xy(), "the shower is in reach");
+    ExpectAt(Position("Shower"), Row("Shower").comesIn.to.xy(), "the shower is in reach");
 
     // The shower: water and its sound while held, the patches down to nothing.
     ClearTrace();
@@ -191,7 +197,7 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheFrameThatFinishesItsLastPatch) {
     EXPECT_TRUE(Shown("Shower/Water"));
     EXPECT_TRUE(Playing("Shower"));
     for (int i = 0; i < kPatches; ++i) {
-        WorkPatch("Shower", "Shower/Spray", Manager()->showerCount, i);
+        WorkPatch("Shower", "Shower/Spray", Done("Shower"), i);
         if (i == 0) {
             EXPECT_TRUE(Shown("Jack/Car/Glow")) << "the car glows while the water falls on it";
         }
@@ -216,7 +222,7 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheFrameThatFinishesItsLastPatch) {
     // A finished tool is never picked up again: the counters are never reset.
     Grab("Gun");
     Move({0.0f, 0.0f});
-    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "the finished gun stays put");
+    ExpectAt(Position("Gun"), Row("Gun").comesIn.to.xy(), "the finished gun stays put");
 }
 
 TEST_F(WashTest, TheDirtFadesWithTheFirstSixWipedAndFirstFourRinsedPatches) {
@@ -224,24 +230,24 @@ TEST_F(WashTest, TheDirtFadesWithTheFirstSixWipedAndFirstFourRinsedPatches) {
     GunDoneAndBrushIn();
     EXPECT_EQ(Alpha("Jack/Car/Dust"), 1.0f);
     Grab("Roller");
-    for (int i = 0; i < 6; ++i) WorkPatch("Roller", "Roller/Face", Manager()->brushCount, i);
+    for (int i = 0; i < 6; ++i) WorkPatch("Roller", "Roller/Face", Done("Roller"), i);
     Seconds(2.05);  // the last restarted fade ends
     EXPECT_NEAR(Alpha("Jack/Car/Dust"), 0.5f, 1e-3f);
     EXPECT_NEAR(Alpha("Jack/Car/Mud"), 0.5f, 1e-3f);
     SetAlpha("Jack/Car/Dust", 0.9f);
-    WorkPatch("Roller", "Roller/Face", Manager()->brushCount, 6);
+    WorkPatch("Roller", "Roller/Face", Done("Roller"), 6);
     Up();
     Seconds(0.5);
     EXPECT_EQ(Alpha("Jack/Car/Dust"), 0.9f) << "the seventh patch starts no fade";
     Seconds(2.05);
 
     Grab("Shower");
-    for (int i = 0; i < 4; ++i) WorkPatch("Shower", "Shower/Spray", Manager()->showerCount, i);
+    for (int i = 0; i < 4; ++i) WorkPatch("Shower", "Shower/Spray", Done("Shower"), i);
     Seconds(4.05);
     EXPECT_NEAR(Alpha("Jack/Car/Dust"), 0.0f, 1e-3f);
     EXPECT_NEAR(Alpha("Jack/Car/Mud"), 0.0f, 1e-3f);
     SetAlpha("Jack/Car/Mud", 0.7f);
-    for (int i = 4; i < kPatches; ++i) WorkPatch("Shower", "Shower/Spray", Manager()->showerCount, i);
+    for (int i = 4; i < kPatches; ++i) WorkPatch("Shower", "Shower/Spray", Done("Shower"), i);
     Seconds(1.0);
     EXPECT_EQ(Alpha("Jack/Car/Mud"), 0.7f) << "rinsed patches 5 to 7 leave the dirt alone";
 }
@@ -251,10 +257,9 @@ struct LiftCase {
     const char* tool;
     const char* face;
     const char* bar;
-    int WashingManager::*counter;
 };
-constexpr LiftCase kFoamGun{"Gun", "Gun/Lance/Nozzle", "Canvas/FoamBar/Fill", &WashingManager::foamCount};
-constexpr LiftCase kShower{"Shower", "Shower/Spray", "Canvas/ShowerBar/Fill", &WashingManager::showerCount};
+constexpr LiftCase kFoamGun{"Gun", "Gun/Lance/Nozzle", "Canvas/FoamBar/Fill"};
+constexpr LiftCase kShower{"Shower", "Shower/Spray", "Canvas/ShowerBar/Fill"};
 
 class WashLiftTest : public WashTest {
 protected:
@@ -262,7 +267,7 @@ protected:
     void Reach(const LiftCase& c) {
         engine::Random::Seed(engine::Random::kDefaultSeed);
         Arrive();
-        if (c.counter == kShower.counter) {
+        if (std::string(c.tool) == kShower.tool) {
             GunDoneAndBrushIn();
             BrushDoneAndShowerIn();
         }
@@ -270,7 +275,7 @@ protected:
         Grab(c.tool);
         Move(AimPoint(c.tool, c.face, BoxCenter(Patch(0))));  // every patch has the body's box
     }
-    int Count(const LiftCase& c) const { return Manager()->*c.counter; }
+    int Count(const LiftCase& c) const { return Done(c.tool); }
     // Frames held (counted from the first at the car) to the first bar that
     // looks full, and to the tool's end.
     std::pair<int, int> Window(const LiftCase& c) {
@@ -333,9 +338,9 @@ TEST_F(WashTest, EachToolTakesAsLongAtAnyFrameRate) {
             const char* tool;
             const char* face;
             const int* counter;
-        } tools[] = {{"Gun", "Gun/Lance/Nozzle", &Manager()->foamCount},
-                     {"Roller", "Roller/Face", &Manager()->brushCount},
-                     {"Shower", "Shower/Spray", &Manager()->showerCount}};
+        } tools[] = {{"Gun", "Gun/Lance/Nozzle", &Done("Gun")},
+                     {"Roller", "Roller/Face", &Done("Roller")},
+                     {"Shower", "Shower/Spray", &Done("Shower")}};
         for (std::size_t t = 0; t < 3; ++t) {
             Grab(tools[t].tool);
             Move(AimPoint(tools[t].tool, tools[t].face, BoxCenter(Patch(0))));
@@ -365,9 +370,9 @@ TEST_F(WashTest, AToolCaughtOnItsWayInGoesBackToWhereItComesToRest) {
     Move({0.0f, 4.0f});
     ExpectAt(HeldAt("Gun/Lance/Nozzle"), {0.0f, 4.0f}, "it follows the finger, not its flight");
     Up();
-    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "its resting place, on the screen");
+    ExpectAt(Position("Gun"), Row("Gun").comesIn.to.xy(), "its resting place, on the screen");
     Seconds(1.0);
-    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "and it stays there");
+    ExpectAt(Position("Gun"), Row("Gun").comesIn.to.xy(), "and it stays there");
     EXPECT_TRUE(Shown("FoamBar")) << "what its arrival starts has started";
     EXPECT_TRUE(Shown("ToolHint"));
 }
@@ -412,7 +417,7 @@ TEST_F(WashTest, WhileInputIsBlockedALetGoIsNotSeenAndTheToolStaysHeld) {
     Move({-6.0f, -4.0f});
     ExpectAt(HeldAt("Gun/Lance/Nozzle"), {-6.0f, -4.0f}, "still held");
     Up();
-    ExpectAt(Position("Gun"), Manager()->gunComesIn.to.xy(), "put back on the next seen release");
+    ExpectAt(Position("Gun"), Row("Gun").comesIn.to.xy(), "put back on the next seen release");
     EXPECT_TRUE(Logged("shower Up"));
 }
 
@@ -451,7 +456,7 @@ TEST_F(WashTest, TheBrushLetGoUnfinishedPointsAtItselfAgainAndFallsSilent) {
     Up();
     EXPECT_TRUE(Shown("BrushHint"));
     EXPECT_FALSE(Playing("Dryer"));
-    ExpectAt(Position("Roller"), Manager()->brushComesIn.to.xy(), "back where it was picked up");
+    ExpectAt(Position("Roller"), Row("Roller").comesIn.to.xy(), "back where it was picked up");
 }
 
 TEST_F(WashTest, NextWaitsForTheInputBlockThenHandsOffToThePaintBooth) {
