@@ -5,7 +5,7 @@
 // pots that have left still peek in at the bottom).
 #include "app/players/AutoplayBooks.h"
 #include "app/players/AutoplaySight.h"
-#include "game/stages/PaintManager.h"
+#include "game/stages/paint/PaintManager.h"
 
 #include "platform/objects/Engine.h"
 

@@ -3,7 +3,7 @@
 // swept along it only.
 #include "app/players/AutoplayBooks.h"
 #include "app/players/AutoplaySight.h"
-#include "game/stages/WashingManager.h"
+#include "game/stages/wash/WashingManager.h"
 
 #include "platform/objects/Engine.h"
 

@@ -4,7 +4,7 @@
 // within reach, the one nearest the hint arrow goes first.
 #include "app/players/AutoplayBooks.h"
 #include "app/players/AutoplaySight.h"
-#include "game/stages/WorkshopManager.h"
+#include "game/stages/workshop/WorkshopManager.h"
 
 #include "platform/objects/Engine.h"
 

@@ -3,9 +3,9 @@
 #include "app/GameComponents.h"
 #include "game/audio/SoundRegistry.h"
 #include "game/flow/GameFixture.h"
-#include "game/stages/PaintToolKinds.h"
-#include "game/stages/ToolKinds.h"
-#include "game/stages/WashToolKinds.h"
+#include "game/stages/paint/PaintToolKinds.h"
+#include "game/stages/wash/WashToolKinds.h"
+#include "game/stages/workshop/ToolKinds.h"
 #include "platform/objects/ClassInfo.h"
 
 #include <filesystem>

@@ -11,7 +11,7 @@
 #include "game/services/ConsentAndPrivacy.h"
 #include "game/services/GateWords.h"
 #include "game/services/GrownUpsGate.h"
-#include "game/stages/PaintManager.h"
+#include "game/stages/paint/PaintManager.h"
 #include "platform/base/Trace.h"
 #include "platform/device/Device.h"
 #include "platform/drawing/Screen.h"

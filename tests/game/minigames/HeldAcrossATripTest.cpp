@@ -5,7 +5,7 @@
 // its next touch and playable to its end.
 #include "game/flow/ScreenFader.h"
 #include "game/stages/ToolStageTest.h"
-#include "game/stages/WashingManager.h"
+#include "game/stages/wash/WashingManager.h"
 #include "platform/drawing/Screen.h"
 #include "platform/input/Collider2D.h"
 #include "platform/input/Input.h"

@@ -4,7 +4,7 @@
 #include "game/audio/SoundRegistry.h"
 #include "game/flow/GameManager.h"
 #include "game/stages/ToolStageTest.h"
-#include "game/stages/WashingManager.h"
+#include "game/stages/wash/WashingManager.h"
 #include "platform/drawing/SpriteRenderer.h"
 #include "platform/input/Button.h"
 

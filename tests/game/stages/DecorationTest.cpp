@@ -4,10 +4,10 @@
 #include "game/flow/GameFixture.h"
 #include "game/flow/LoadingScene.h"
 #include "game/flow/SceneTable.h"
-#include "game/stages/DecorationManager.h"
 #include "game/stages/DraggableItem.h"
-#include "game/stages/PaintManager.h"
-#include "game/stages/StickerPlace.h"
+#include "game/stages/paint/PaintManager.h"
+#include "game/stages/stickers/DecorationManager.h"
+#include "game/stages/stickers/StickerPlace.h"
 #include "platform/drawing/Screen.h"
 #include "platform/input/Collider2D.h"
 

@@ -3,9 +3,9 @@
 // the stickers dragged by a finger.
 #include "game/audio/SettingsPanel.h"
 #include "game/flow/GameFixture.h"
-#include "game/stages/DecorationManager.h"
-#include "game/stages/DraggableSticker.h"
-#include "game/stages/StickerPlace.h"
+#include "game/stages/stickers/DecorationManager.h"
+#include "game/stages/stickers/DraggableSticker.h"
+#include "game/stages/stickers/StickerPlace.h"
 #include "platform/drawing/ParticleSystem.h"
 #include "platform/drawing/Screen.h"
 #include "platform/drawing/SpriteRenderer.h"

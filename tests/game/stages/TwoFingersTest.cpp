@@ -3,7 +3,7 @@
 // neither moves the tool nor drops it, and once the first lifts, the second
 // moves nothing.
 #include "game/stages/ToolStageTest.h"
-#include "game/stages/WashingManager.h"
+#include "game/stages/wash/WashingManager.h"
 #include "platform/drawing/Screen.h"
 #include "platform/sdl/EventReader.h"
 

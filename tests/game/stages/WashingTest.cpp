@@ -6,8 +6,8 @@
 #include "game/flow/LoadingScene.h"
 #include "game/flow/SceneTable.h"
 #include "game/stages/ToolStageTest.h"
-#include "game/stages/WashingManager.h"
-#include "game/stages/WipeTool.h"
+#include "game/stages/wash/WashingManager.h"
+#include "game/stages/wash/WipeTool.h"
 #include "platform/drawing/SpriteRenderer.h"
 
 #include "platform/base/Random.h"
