@@ -74,7 +74,7 @@ ScreenshotWriter::~ScreenshotWriter() { Finish(); }
 
 void ScreenshotWriter::MakeRoom() {
     Collect(false);
-    while (pending_.size() >= kMaxPending) {
+    while (pending_.size() >= kMaxHeld) {
         pending_.front().error.wait();
         Collect(false);
     }

@@ -4,9 +4,9 @@
 // at once, so a place that cannot be written is still reported at once;
 // an encoding failure is reported on the drawing thread at the next call.
 // Files are complete after Finish and when the writer is destroyed. The
-// pixels are RGBA (SDL_PIXELFORMAT_RGBA32). One screen's pixels at most
-// are held: MakeRoom, before the next screen is read back, waits for the
-// file still being written (at 1920 x 1080 each is 8 MiB).
+// pixels are RGBA (SDL_PIXELFORMAT_RGBA32). Two screens' pixels at most
+// are held (at 1920 x 1080 each is 8 MiB): MakeRoom, before the next
+// screen is read back, waits for the older file if two are being written.
 //   writer.MakeRoom();  read the pixels back;  writer.Write(std::move(pixels), "menu.png");
 //   ...   writer.Finish();
 #pragma once
@@ -26,11 +26,14 @@ public:
     ScreenshotWriter(const ScreenshotWriter&) = delete;
     ScreenshotWriter& operator=(const ScreenshotWriter&) = delete;
 
-    // Waits until no file is being written, so that the next screen's
-    // pixels are the only ones held; one error line per failure.
+    // Screens of pixels held at most, the one being read back included.
+    static constexpr std::size_t kMaxHeld = 2;
+
+    // Waits until fewer than kMaxHeld files are being written, so that the
+    // next screen may be read back; one error line per failure.
     void MakeRoom();
-    // Starts writing the pixels to file (after the one still being written,
-    // if any); false (and one error line) when the file cannot be opened.
+    // Starts writing the pixels to file (after MakeRoom); false (and one
+    // error line) when the file cannot be opened.
     bool Write(SurfacePtr pixels, const std::string& file);
     // Waits until every file started is written; one error line per failure.
     void Finish();
@@ -38,8 +41,6 @@ public:
     std::size_t writing() const { return pending_.size(); }
 
 private:
-    // At most this many files are being written at once; one more waits for the oldest.
-    static constexpr std::size_t kMaxPending = 1;
 
     struct Pending {
         std::string file;

@@ -1,6 +1,7 @@
-// Screenshots are written on threads of their own, holding one screen's
-// pixels at most: the next screen is read back only once the last file is
-// written, and every file comes out whole, with the pixels it was given.
+// Screenshots are written on threads of their own, holding two screens'
+// pixels at most: the next screen is read back only once fewer than two
+// files are being written, and every file comes out whole, with the pixels
+// it was given.
 #include "platform/sdl/ScreenshotWriter.h"
 
 #include <SDL.h>
@@ -35,21 +36,22 @@ int RedOf(const fs::path& file) {
     return r;
 }
 
-TEST(ScreenshotWriter, HoldsOneScreenAtMostAndWritesEveryFileWhole) {
+TEST(ScreenshotWriter, HoldsTwoScreensAtMostAndWritesEveryFileWhole) {
     const fs::path dir = fs::temp_directory_path() / ("screenshot_writer_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     engine::ScreenshotWriter writer;
-    const Uint8 reds[] = {10, 120, 250};
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(engine::ScreenshotWriter::kMaxHeld, 2u);
+    const Uint8 reds[] = {10, 120, 250, 77, 1};
+    for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         writer.MakeRoom();
-        EXPECT_EQ(writer.writing(), 0u) << "the last screen's pixels are let go before the next is read back";
+        EXPECT_LT(writer.writing(), engine::ScreenshotWriter::kMaxHeld) << "room for the screen to read back";
         ASSERT_TRUE(writer.Write(Screen(reds[i]), (dir / ("shot" + std::to_string(i) + ".png")).string()));
-        EXPECT_LE(writer.writing(), 1u);
+        EXPECT_LE(writer.writing(), engine::ScreenshotWriter::kMaxHeld);
     }
     writer.Finish();
     EXPECT_EQ(writer.writing(), 0u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(RedOf(dir / ("shot" + std::to_string(i) + ".png")), reds[i]) << "shot " << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(RedOf(dir / ("shot" + std::to_string(i) + ".png")), reds[i]) << "shot " << i;
     fs::remove_all(dir);
 }
 
