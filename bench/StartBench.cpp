@@ -3,7 +3,8 @@
 // (OpenGL, or the software renderer) and writes its screenshot, and quits. Reports the wall time per
 // run, the program's peak resident memory (through /usr/bin/time: a child
 // of this large process would report this one's size), and the sizes of
-// the program and of the content folder.
+// the program and of the content folder; and the floor of that first
+// frame, a trivial SDL program's at 1280 x 720.
 #include "BenchOptions.h"
 
 #include <benchmark/benchmark.h>
@@ -111,5 +112,26 @@ void BM_StartToFirstFrame(benchmark::State& state) {
                               : "offscreen " + size + (software ? ", software" : ", opengl") + ", screenshot written");
 }
 BENCHMARK(BM_StartToFirstFrame)->DenseRange(0, 4)->ArgName("offscreen")->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The floor of the first frame at 1280 x 720: a trivial SDL program
+// (bench/floor/FirstFrameFloor.cpp) started as a new process, opening the
+// same renderer at the same size, drawing one frame and reading it back;
+// arg 0 OpenGL, 1 the software renderer.
+void BM_FirstFrameFloor(benchmark::State& state) {
+    const bool software = state.range(0) != 0;
+    const std::vector<std::string> program{FIRST_FRAME_FLOOR_BIN, "1280", "720", software ? "software" : "opengl"};
+    bench::FrameTimes times(64);
+    for (auto _ : state) {
+        const Run run = RunProgram(program);
+        if (run.status != 0) {
+            state.SkipWithError("the floor program failed");
+            break;
+        }
+        times.Add(run.seconds);
+    }
+    times.Report(state);
+    state.SetLabel(std::string("a trivial SDL program, offscreen 1280x720, ") + (software ? "software" : "opengl"));
+}
+BENCHMARK(BM_FirstFrameFloor)->DenseRange(0, 1)->ArgName("software")->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,6 +25,10 @@ RATIOS = [
     ("main menu, software renderer: median frame against its floor", MENU_SOFT, "times_floor", 30.0, "within 3 times"),
     ("main menu, OpenGL: pixels blended per screen pixel", MENU_GL, "blended_per_pixel", 2.5, "at most 2.5"),
     ("main menu, software renderer: pixels blended per screen pixel", MENU_SOFT, "blended_per_pixel", 2.5, "at most 2.5"),
+    ("first frame at 1280 x 720, screenshot written, software renderer: the game against a trivial SDL program",
+     "BM_StartToFirstFrame/offscreen:4", "BM_FirstFrameFloor/software:1", 12.0, "within 1.5 times"),
+    ("first frame at 1280 x 720, screenshot written, OpenGL: the game against a trivial SDL program",
+     "BM_StartToFirstFrame/offscreen:3", "BM_FirstFrameFloor/software:0", 3.5, "within 1.5 times"),
 ]
 
 
@@ -42,7 +46,9 @@ def measure(program):
     for what, top, bottom, limit, goal in RATIOS:
         value = None
         if top in runs and bottom.startswith("BM_") and bottom in runs:
-            value = runs[top]["real_time"] / runs[bottom]["real_time"]
+            # Medians where both runs have them (a started program's times), else the times per iteration.
+            key = "median_ms" if "median_ms" in runs[top] and "median_ms" in runs[bottom] else "real_time"
+            value = runs[top][key] / runs[bottom][key]
         elif top in runs and bottom in runs[top]:
             value = runs[top][bottom]
         values.append(value)

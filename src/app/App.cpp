@@ -345,7 +345,7 @@ int RunApp(const Options& options, const AppHooks& appHooks) {
         engine::Backend* shown = backend.get();
         const bool offscreen = options.display == Display::Offscreen;
         hooks.screenshot = [shown, render, offscreen](const std::string& file) {
-            if (offscreen) shown->Present(render->frame(), engine::VoiceList{});
+            if (offscreen) render->PresentTo(*shown);
             return shown->Screenshot(file);
         };
     }

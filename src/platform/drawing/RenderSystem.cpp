@@ -31,12 +31,17 @@ void RenderSystem::Render() {
     DrawGui();
     for (const Overlay& overlay : overlays_) overlay(frame_);
     if (backend_ == nullptr) return;
-    if (preparedScene_ != Engine::Current().sceneLoads()) PrepareScenePictures();
+    if (preparedScene_ != Engine::Current().sceneLoads()) PrepareScenePictures(*backend_);
     const AudioSystem* audio = Engine::Current().FindSystem<AudioSystem>();
     backend_->Present(frame_, audio != nullptr ? audio->voices() : kSilence);
 }
 
-void RenderSystem::PrepareScenePictures() {
+void RenderSystem::PresentTo(Backend& backend) {
+    if (preparedScene_ != Engine::Current().sceneLoads()) PrepareScenePictures(backend);
+    backend.Present(frame_, kSilence);
+}
+
+void RenderSystem::PrepareScenePictures(Backend& backend) {
     preparedScene_ = Engine::Current().sceneLoads();
     scenePictures_.Clear();
     const float scale = Camera::CanvasScale();
@@ -56,7 +61,7 @@ void RenderSystem::PrepareScenePictures() {
     for (std::size_t i = 0; i < scenePictures_.size(); ++i) {
         scenePictures_[i].picture.color = Color{1.0f, 1.0f, 1.0f, 1.0f};
     }
-    backend_->Prepare(scenePictures_);
+    backend.Prepare(scenePictures_);
 }
 
 void RenderSystem::DrawWorld() {

@@ -30,6 +30,10 @@ public:
     void SetBackend(Backend* backend) { backend_ = backend; }
     // Builds the draw list every frame even without a backend (for frame()).
     void KeepDrawList(bool keep = true) { keepDrawList_ = keep; }
+    // Shows the last frame built on a backend that draws only now and then
+    // (offscreen screenshots): after a scene load it is first given the
+    // scene's pictures, as an attached backend is.
+    void PresentTo(Backend& backend);
     // How many times the world's drawers have been sorted: only when they
     // or their layers and orders changed since the frame before.
     std::size_t worldSorts() const { return worldSorts_; }
@@ -38,7 +42,7 @@ private:
     void DrawWorld();
     void DrawCanvases();
     void DrawGui();
-    void PrepareScenePictures();
+    void PrepareScenePictures(Backend& backend);
 
     struct Sorted {
         long long key;

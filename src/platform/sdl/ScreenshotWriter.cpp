@@ -72,12 +72,16 @@ std::string WritePng(SDL_Surface* pixels, std::FILE* out) {
 
 ScreenshotWriter::~ScreenshotWriter() { Finish(); }
 
-bool ScreenshotWriter::Write(SurfacePtr pixels, const std::string& file) {
+void ScreenshotWriter::MakeRoom() {
     Collect(false);
-    while (pending_.size() >= kMaxPending) {
+    while (pending_.size() >= kMaxHeld) {
         pending_.front().error.wait();
         Collect(false);
     }
+}
+
+bool ScreenshotWriter::Write(SurfacePtr pixels, const std::string& file) {
+    MakeRoom();
     if (pixels == nullptr || pixels->format->format != SDL_PIXELFORMAT_RGBA32) {
         Log::Error("screenshot \"" + file + "\" cannot be written: no RGBA pixels");
         return false;
@@ -87,7 +91,12 @@ bool ScreenshotWriter::Write(SurfacePtr pixels, const std::string& file) {
         Log::Error("screenshot \"" + file + "\" cannot be written: " + std::strerror(errno));
         return false;
     }
-    auto write = [pixels = std::move(pixels), out] { return WritePng(pixels.get(), out); };
+    // The pixels go as soon as the file is written.
+    auto write = [pixels = std::move(pixels), out]() mutable {
+        std::string error = WritePng(pixels.get(), out);
+        pixels.reset();
+        return error;
+    };
 #if defined(__EMSCRIPTEN__)
     // A web page has no threads: the file is written at once.
     std::promise<std::string> written;

@@ -4,8 +4,11 @@
 // at once, so a place that cannot be written is still reported at once;
 // an encoding failure is reported on the drawing thread at the next call.
 // Files are complete after Finish and when the writer is destroyed. The
-// pixels are RGBA (SDL_PIXELFORMAT_RGBA32).
-//   writer.Write(std::move(pixels), "menu.png");   ...   writer.Finish();
+// pixels are RGBA (SDL_PIXELFORMAT_RGBA32). Two screens' pixels at most
+// are held (at 1920 x 1080 each is 8 MiB): MakeRoom, before the next
+// screen is read back, waits for the older file if two are being written.
+//   writer.MakeRoom();  read the pixels back;  writer.Write(std::move(pixels), "menu.png");
+//   ...   writer.Finish();
 #pragma once
 
 #include "platform/sdl/SdlHandles.h"
@@ -23,15 +26,21 @@ public:
     ScreenshotWriter(const ScreenshotWriter&) = delete;
     ScreenshotWriter& operator=(const ScreenshotWriter&) = delete;
 
-    // Starts writing the pixels to file; false (and one error line) when the
-    // file cannot be opened.
+    // Screens of pixels held at most, the one being read back included.
+    static constexpr std::size_t kMaxHeld = 2;
+
+    // Waits until fewer than kMaxHeld files are being written, so that the
+    // next screen may be read back; one error line per failure.
+    void MakeRoom();
+    // Starts writing the pixels to file (after MakeRoom); false (and one
+    // error line) when the file cannot be opened.
     bool Write(SurfacePtr pixels, const std::string& file);
     // Waits until every file started is written; one error line per failure.
     void Finish();
+    // How many files are being written (their pixels held).
+    std::size_t writing() const { return pending_.size(); }
 
 private:
-    // At most this many files are being written at once; one more waits for the oldest.
-    static constexpr std::size_t kMaxPending = 2;
 
     struct Pending {
         std::string file;

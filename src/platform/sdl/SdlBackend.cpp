@@ -596,6 +596,7 @@ bool SdlBackend::Screenshot(const std::string& file) {
     }
     SDL_Renderer* r = renderer_.get();
     const Letterbox& box = space_.letterbox;
+    screenshots_.MakeRoom();  // two screens of pixels at most, this one included
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, box.width(), box.height(), 32, SDL_PIXELFORMAT_RGBA32));
     bool read = shot != nullptr;
     if (shot) {

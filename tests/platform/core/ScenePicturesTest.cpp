@@ -1,6 +1,9 @@
 // After a scene loads, the render step hands the backend every picture of
 // the scene once, hidden and faded ones too, so none is rasterised in the
-// middle of play; a headless run (no backend) builds nothing.
+// middle of play; a headless run (no backend) builds nothing. A backend
+// that draws only now and then (offscreen screenshots) is handed them
+// too, the first time it is shown a scene's frame, so that the scene
+// before's pictures go there as well.
 #include "platform/drawing/RenderSystem.h"
 #include "platform/drawing/SpriteRenderer.h"
 #include "platform/objects/Backend.h"
@@ -56,6 +59,39 @@ TEST(ScenePictures, AreHandedToTheBackendOncePerSceneLoadHiddenOnesToo) {
     EXPECT_EQ(backend.prepares, 2);
     EXPECT_EQ(backend.names, (std::set<std::string>{"white"}));
     engine.FindSystem<engine::RenderSystem>()->SetBackend(nullptr);
+}
+
+TEST(ScenePictures, AreHandedToABackendShownNowAndThenOnceASceneIsShown) {
+    CountingBackend backend;  // outlives the engine
+    engine::Engine engine(test::TestConfig());
+    auto* render = engine.FindSystem<engine::RenderSystem>();
+    render->KeepDrawList();
+    ASSERT_TRUE(engine.LoadSceneFile("scenes/showcase.json"));
+    const struct {
+        bool loadScene;  // a scene load before the frames
+        int frames;      // run unshown
+        int prepares;    // after the frame is shown
+    } steps[] = {
+        {false, 3, 1},  // the first frame shown brings the scene's pictures
+        {false, 5, 1},  // the same scene: nothing more
+        {true, 2, 2},   // a new scene: its pictures, once
+        {true, 1, 3},
+        {false, 1, 3},
+    };
+    int shown = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(shown);
+        if (step.loadScene) {
+            ASSERT_TRUE(engine.LoadSceneFile("scenes/showcase.json"));
+        }
+        engine.RunFrames(step.frames);
+        EXPECT_EQ(backend.presents, shown) << "unshown frames are not presented";
+        render->PresentTo(backend);
+        ++shown;
+        EXPECT_EQ(backend.presents, shown);
+        EXPECT_EQ(backend.prepares, step.prepares);
+        EXPECT_EQ(backend.names, (std::set<std::string>{"white"}));
+    }
 }
 
 }  // namespace
