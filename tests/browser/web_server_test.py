@@ -21,16 +21,20 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 SERVER = os.path.join(ROOT, "tools", "web_server.py")
 
 WASM = b"\0asm" + bytes(range(256)) * 8
+# The compressed copies as the site holds them (no time in their header, so
+# the expected bytes are the same whenever they are made).
+WASM_GZ = gzip.compress(WASM, mtime=0)
+JS_GZ = gzip.compress(b"var Module;", mtime=0)
 
 
 def make_site(folder):
     files = {
         "index.html": b"<!doctype html><title>game</title>",
         "index.wasm": WASM,
-        "index.wasm.gz": gzip.compress(WASM),
+        "index.wasm.gz": WASM_GZ,
         "index.wasm.br": b"pretend brotli",
         "index.js": b"var Module;",
-        "index.js.gz": gzip.compress(b"var Module;"),
+        "index.js.gz": JS_GZ,
         ".hidden": b"not for the web",
         "icons/icon.png": b"\x89PNG",
     }
@@ -94,7 +98,7 @@ class WebServerTest(unittest.TestCase):
     def test_sends_the_copy_the_request_takes(self):
         cases = [  # Accept-Encoding, Content-Encoding sent, body
             ("br, gzip", "br", b"pretend brotli"),
-            ("gzip, deflate, br;q=0", "gzip", gzip.compress(WASM)),
+            ("gzip, deflate, br;q=0", "gzip", WASM_GZ),
             ("gzip;q=0.5, br;q=0.8", "br", b"pretend brotli"),
             ("identity", None, WASM),
             (None, None, WASM),
@@ -110,7 +114,7 @@ class WebServerTest(unittest.TestCase):
                 self.assertEqual(int(headers["Content-Length"]), len(body))
         # No brotli copy: gzip, whatever the order of preference.
         status, headers, got = self.get("/index.js", {"Accept-Encoding": "br, gzip"})
-        self.assertEqual((headers.get("Content-Encoding"), got), ("gzip", gzip.compress(b"var Module;")))
+        self.assertEqual((headers.get("Content-Encoding"), got), ("gzip", JS_GZ))
         self.assertTrue(headers["Content-Type"].startswith("text/javascript"))
 
     def test_unchanged_file_asked_again_is_304(self):

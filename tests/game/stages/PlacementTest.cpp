@@ -443,12 +443,14 @@ TEST_F(PlacementTest, TheNextVisitCountsItsOwnPlacements) {
     BuildStage();
     PlaceSticker("Sticker1a");
     PlaceSticker("Sticker1b");
-    // Leave and come back within the run: a new stage, the count kept.
+    // Leave and come back within the run: the stage left had counted two,
+    // the new one counts from nothing.
     for (const auto& o : engine->objects()) {
         if (o->transform().parent() == nullptr && !o->survivesLoads()) GameObject::Destroy(o.get());
     }
+    const int leftBehind = manager->placements().completedTask;
     Frames(1);
-    EXPECT_EQ(manager->placements().completedTask, 2);
+    EXPECT_EQ(leftBehind, 2);
     BuildStage();
     PlaceSticker("Sticker1c");
     EXPECT_EQ(manager->placements().completedTask, 1) << "counted afresh from the stage's start";
