@@ -193,6 +193,8 @@ void TweenSystem::Kill(std::uint32_t index) {
 }
 
 void TweenSystem::ReleaseDead() {
+    // Only killed tweens leave order_, and each killed one is in dead_.
+    if (dead_.empty()) return;
     std::erase_if(order_, [this](std::uint32_t index) { return !tweens_[index].alive; });
     free_.insert(free_.end(), dead_.begin(), dead_.end());
     dead_.clear();
