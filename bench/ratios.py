@@ -18,9 +18,9 @@ MENU_SOFT = "BM_SdlSceneFrame/scene:0/software:1/planned:1"
 # (what, numerator, denominator or a counter of the numerator's run, limit, goal)
 RATIOS = [
     ("frame with the draw list, 100,000 objects against 10,000", "BM_FrameDrawList/objects:100000",
-     "BM_FrameDrawList/objects:10000", 60.0, "within 12 times"),
+     "BM_FrameDrawList/objects:10000", 26.0, "within 12 times"),
     ("frame with the draw list, 10,000 objects against 1,000", "BM_FrameDrawList/objects:10000",
-     "BM_FrameDrawList/objects:1000", 25.0, "within 12 times"),
+     "BM_FrameDrawList/objects:1000", 12.0, "within 12 times"),
     ("main menu at 1920 x 1080, OpenGL: median frame against its floor", MENU_GL, "times_floor", 4.0, "within 3 times"),
     ("main menu, software renderer: median frame against its floor", MENU_SOFT, "times_floor", 30.0, "within 3 times"),
     ("main menu, OpenGL: pixels blended per screen pixel", MENU_GL, "blended_per_pixel", 2.5, "at most 2.5"),
