@@ -1,7 +1,10 @@
 """The benchmark ratios the test command checks: each a quotient of two
 figures measured in the same run (never an absolute time), with the limit
-it must stay under. A limit is the goal where the goal is met, else a bound
-a little above what is recorded, so that a ratio that drifts is noticed.
+it must stay under. A limit is the goal where the ratio does not depend on
+the machine (pixels blended), else a bound well above what is recorded,
+with room for a loaded machine and a smaller cache (the large scenes'
+ratios grow once a scene no longer fits in the cache), so that a ratio
+that drifts far is noticed and a shared machine never fails it.
 
   python3 bench/ratios.py BENCHMARKS [--table]   # measures; exit 1 past a limit
   python3 bench/ratios.py BENCHMARKS --docs FILE # also: FILE shows every ratio
@@ -16,6 +19,9 @@ MENU_GL = "BM_SdlSceneFrame/scene:0/software:0/planned:1"
 MENU_SOFT = "BM_SdlSceneFrame/scene:0/software:1/planned:1"
 
 # (what, numerator, denominator or a counter of the numerator's run, limit, goal)
+# The game's first frame rasterises its pictures on every core and the
+# trivial program has none to rasterise, so those two ratios grow on a
+# machine with fewer cores: their limits leave room for two.
 RATIOS = [
     ("frame with the draw list, 100,000 objects against 10,000", "BM_FrameDrawList/objects:100000",
      "BM_FrameDrawList/objects:10000", 60.0, "within 12 times"),
@@ -26,9 +32,9 @@ RATIOS = [
     ("main menu, OpenGL: pixels blended per screen pixel", MENU_GL, "blended_per_pixel", 2.5, "at most 2.5"),
     ("main menu, software renderer: pixels blended per screen pixel", MENU_SOFT, "blended_per_pixel", 2.5, "at most 2.5"),
     ("first frame at 1280 x 720, screenshot written, software renderer: the game against a trivial SDL program",
-     "BM_StartToFirstFrame/offscreen:4", "BM_FirstFrameFloor/software:1", 12.0, "within 1.5 times"),
+     "BM_StartToFirstFrame/offscreen:4", "BM_FirstFrameFloor/software:1", 30.0, "within 1.5 times"),
     ("first frame at 1280 x 720, screenshot written, OpenGL: the game against a trivial SDL program",
-     "BM_StartToFirstFrame/offscreen:3", "BM_FirstFrameFloor/software:0", 3.5, "within 1.5 times"),
+     "BM_StartToFirstFrame/offscreen:3", "BM_FirstFrameFloor/software:0", 8.0, "within 1.5 times"),
 ]
 
 

@@ -35,8 +35,8 @@ void Canvas::CollectDrawOrder(std::vector<GameObject*>& out) {
     constexpr std::size_t kMaxCanvases = 32;
     Canvas* roots[kMaxCanvases];
     std::size_t count = 0;
-    for (Component* c : Engine::Current().components()) {
-        if ((c->roles() & kRoleCanvas) == 0 || !c->isActiveAndEnabled()) continue;
+    for (Component* c : Engine::Current().componentsWithRole(kRoleCanvas)) {
+        if (!c->isActiveAndEnabled()) continue;
         auto* canvas = static_cast<Canvas*>(c);
         const Transform* parent = canvas->transform().parent();
         if (parent != nullptr && Of(parent->gameObject()) != nullptr) continue;  // nested

@@ -81,6 +81,8 @@ public:
 class DrawList {
 public:
     void Clear() { size_ = 0; }
+    // Drops the commands after the first count (their slots stay for reuse).
+    void Truncate(std::size_t count) { size_ = count < size_ ? count : size_; }
     // A reused command slot at the end of the list (no allocation once warm).
     DrawCommand& Add(DrawCommand::Kind kind) {
         if (size_ == commands_.size()) commands_.emplace_back();

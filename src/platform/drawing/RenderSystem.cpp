@@ -64,32 +64,51 @@ void RenderSystem::PrepareScenePictures(Backend& backend) {
     backend.Prepare(scenePictures_);
 }
 
+namespace {
+// Back to front: by layer, then order, then place among the drawers
+// (creation order).
+long long DrawKey(const WorldDrawer& drawer, std::size_t place) {
+    return (static_cast<long long>(drawer.drawLayer()) << 48) +
+           ((static_cast<long long>(drawer.drawOrder()) + (1LL << 23)) << 24) + static_cast<long long>(place);
+}
+constexpr long long kPlaceBits = (1LL << 24) - 1;
+}  // namespace
+
 void RenderSystem::DrawWorld() {
-    // The drawers in creation order with their keys; when they are the
-    // same as the last frame's (nothing made, removed, hidden or moved to
-    // another layer or order), the last frame's sorted order serves again.
-    unsorted_.clear();
-    const auto& components = Engine::Current().components();
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component* c = components[i];
-        if ((c->roles() & Component::kRoleWorldDrawer) == 0 || !c->isActiveAndEnabled()) continue;
+    // The world's drawers, shown or not, kept in their drawing order. While
+    // no drawer is made or removed, the last frame's order serves again if
+    // every drawer still has its layer, order and visibility: that is seen
+    // while drawing them, in one walk. A change seen on the way sorts them
+    // again and draws the world anew.
+    const Engine& engine = Engine::Current();
+    const std::size_t start = frame_.size();
+    const std::uint64_t version = engine.componentsWithRoleVersion(Component::kRoleWorldDrawer);
+    if (version == worldVersion_ && DrawSortedWorld()) return;
+    frame_.Truncate(start);
+    SortWorld(engine.componentsWithRole(Component::kRoleWorldDrawer));
+    worldVersion_ = version;
+    DrawSortedWorld();
+}
+
+void RenderSystem::SortWorld(const std::vector<Component*>& drawers) {
+    world_.clear();
+    for (std::size_t i = 0; i < drawers.size(); ++i) {
+        const Component* c = drawers[i];
         const WorldDrawer* drawer = c->worldDrawer();
         if (drawer == nullptr) continue;
-        const long long key = (static_cast<long long>(drawer->drawLayer()) << 48) +
-                              ((static_cast<long long>(drawer->drawOrder()) + (1LL << 23)) << 24) +
-                              static_cast<long long>(i);
-        unsorted_.push_back({key, drawer});
+        world_.push_back({DrawKey(*drawer, i), drawer, c, c->isActiveAndEnabled()});
     }
-    const bool same = unsorted_.size() == lastUnsorted_.size() &&
-                      std::equal(unsorted_.begin(), unsorted_.end(), lastUnsorted_.begin(),
-                                 [](const Sorted& a, const Sorted& b) { return a.key == b.key && a.drawer == b.drawer; });
-    if (!same) {
-        lastUnsorted_.swap(unsorted_);
-        world_ = lastUnsorted_;
-        std::sort(world_.begin(), world_.end(), [](const Sorted& a, const Sorted& b) { return a.key < b.key; });
-        ++worldSorts_;
+    std::sort(world_.begin(), world_.end(), [](const Sorted& a, const Sorted& b) { return a.key < b.key; });
+    ++worldSorts_;
+}
+
+bool RenderSystem::DrawSortedWorld() {
+    for (const Sorted& s : world_) {
+        const bool shown = s.component->isActiveAndEnabled();
+        if (shown != s.shown || DrawKey(*s.drawer, static_cast<std::size_t>(s.key & kPlaceBits)) != s.key) return false;
+        if (shown) s.drawer->AppendDraws(frame_);
     }
-    for (const Sorted& s : world_) s.drawer->AppendDraws(frame_);
+    return true;
 }
 
 void RenderSystem::DrawCanvases() {

@@ -1,7 +1,8 @@
 // RenderSystem: the render step of the frame. Builds the frame's DrawList
 // (world drawers by sorting layer and order, then the canvases, then the
 // immediate-mode pass, then overlays such as advertisements; the world's
-// drawers are sorted again only when they change) and hands it
+// drawers are sorted again only when they change: made, removed, shown,
+// hidden, or given another layer or order) and hands it
 // to the backend, if one is attached. Without a backend the list is built
 // only when someone reads it (KeepDrawList: tests, offscreen screenshots);
 // a headless run builds none. After a scene load the backend is asked once
@@ -34,8 +35,8 @@ public:
     // (offscreen screenshots): after a scene load it is first given the
     // scene's pictures, as an attached backend is.
     void PresentTo(Backend& backend);
-    // How many times the world's drawers have been sorted: only when they
-    // or their layers and orders changed since the frame before.
+    // How many times the world's drawers have been sorted: only when they,
+    // their visibility or their layers and orders changed since the frame before.
     std::size_t worldSorts() const { return worldSorts_; }
 
 private:
@@ -44,16 +45,23 @@ private:
     void DrawGui();
     void PrepareScenePictures(Backend& backend);
 
+    // Sorts every world drawer (hidden ones too) into drawing order.
+    void SortWorld(const std::vector<Component*>& drawers);
+    // Draws the world in the kept order; false, part-way, when a drawer's
+    // layer, order or visibility is not what it was sorted with.
+    bool DrawSortedWorld();
+
     struct Sorted {
         long long key;
         const WorldDrawer* drawer;
+        const Component* component;
+        bool shown;  // active and enabled when sorted
     };
     DrawList frame_;
     DrawList scenePictures_;
     std::uint64_t preparedScene_ = 0;  // the scene load whose pictures the backend has
-    std::vector<Sorted> world_;         // the world's drawers, sorted
-    std::vector<Sorted> unsorted_;      // this frame's, in creation order
-    std::vector<Sorted> lastUnsorted_;  // those world_ was sorted from
+    std::vector<Sorted> world_;         // every world drawer, in drawing order
+    std::uint64_t worldVersion_ = ~std::uint64_t{0};  // the drawers world_ was sorted from
     std::size_t worldSorts_ = 0;
     std::vector<GameObject*> canvasObjects_;
     std::vector<Overlay> overlays_;

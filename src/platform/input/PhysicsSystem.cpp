@@ -16,11 +16,11 @@ void PhysicsSystem::StepPhysics() {
     Engine& engine = Engine::Current();
     const float dt = Time::deltaTime();
     colliders_.clear();
-    for (Component* c : engine.components()) {
-        const unsigned roles = c->roles();
-        if ((roles & (Component::kRoleBody | Component::kRoleCollider)) == 0 || !c->isActiveAndEnabled()) continue;
-        if ((roles & Component::kRoleBody) != 0) static_cast<Rigidbody2D*>(c)->Step(dt);
-        else colliders_.push_back(static_cast<Collider2D*>(c));
+    for (Component* c : engine.componentsWithRole(Component::kRoleBody)) {
+        if (c->isActiveAndEnabled()) static_cast<Rigidbody2D*>(c)->Step(dt);
+    }
+    for (Component* c : engine.componentsWithRole(Component::kRoleCollider)) {
+        if ((c->roles() & Component::kRoleBody) == 0 && c->isActiveAndEnabled()) colliders_.push_back(static_cast<Collider2D*>(c));
     }
     // How far each collider's body was carried this step (see Rigidbody2D).
     sweeps_.clear();
@@ -87,8 +87,7 @@ void PhysicsSystem::ComponentDestroyed(Component& component) {
 
 void PhysicsSystem::CollidersAt(Vec2 world, std::vector<Collider2D*>& out) {
     out.clear();
-    for (Component* c : Engine::Current().components()) {
-        if ((c->roles() & Component::kRoleCollider) == 0) continue;
+    for (Component* c : Engine::Current().componentsWithRole(Component::kRoleCollider)) {
         auto* collider = static_cast<Collider2D*>(c);
         if (TakesPart(*collider) && collider->OverlapPoint(world)) out.push_back(collider);
     }

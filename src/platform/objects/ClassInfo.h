@@ -33,6 +33,12 @@
 
 namespace engine {
 
+class Component;
+// Makes a component knowing its class's steps (Component.h).
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args);
+
+
 class ColorTarget;
 class Component;
 struct ComponentClass;
@@ -338,7 +344,7 @@ public:
         info->name = std::move(name);
         ClassBuilder<T> builder(*info);
         T::Describe(builder);
-        info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        info->create = [] { return std::unique_ptr<Component>(MakeComponent<T>()); };
         if constexpr (std::is_base_of_v<ColorTarget, T>) {
             info->asColorTarget = [](Component& c) -> ColorTarget* { return &static_cast<T&>(c); };
         }

@@ -26,6 +26,7 @@
 #include "platform/time/Routine.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -118,6 +119,15 @@ public:
     };
     unsigned roles() const { return roles_; }
 
+    // The steps this component's class has of its own, so that the frame
+    // calls a step only on components that do something in it. Unknown
+    // classes (made outside MakeComponent) count as having both.
+    enum Step : unsigned {
+        kStepUpdate = 1u << 0,
+        kStepGui = 1u << 1,
+    };
+    bool declaresStep(Step step) const { return (steps_ & step) != 0; }
+
     // The engine interfaces this component implements, so tweens,
     // animations and the render step reach it without a cross-cast. For a
     // registered class these find them by themselves (ClassInfo); the
@@ -132,6 +142,8 @@ protected:
 private:
     friend class Engine;
     friend class GameObject;
+    template <class T, class... Args>
+    friend std::unique_ptr<T> MakeComponent(Args&&... args);
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -142,6 +154,7 @@ private:
     bool destroyRequested_ = false;
     bool destroyStepsRan_ = false;  // OnDisable/OnDestroy done; being freed
     unsigned roles_ = 0;
+    unsigned steps_ = kStepUpdate | kStepGui;
 
     ComponentClass& componentClass() const {
         return componentClass_ != nullptr ? *componentClass_ : LookUpClass();
@@ -150,6 +163,33 @@ private:
     bool Learn(TypeId id, bool answer) const;
     mutable ComponentClass* componentClass_ = nullptr;  // found on first use
 };
+
+namespace detail {
+// Whether class T has a step of its own: &T::Update names Component's
+// when no class from Component down to T declares one. A name that cannot
+// be taken (overloaded, hidden) counts as declared.
+template <class T>
+constexpr bool DeclaresUpdate() {
+    if constexpr (requires { &T::Update; }) return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    else return true;
+}
+template <class T>
+constexpr bool DeclaresGui() {
+    if constexpr (requires { &T::OnGUI; }) return !std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>;
+    else return true;
+}
+}  // namespace detail
+
+// A new component of class T, knowing which of the frame's steps T has.
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "MakeComponent makes components");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    Component& base = *component;
+    base.steps_ = (detail::DeclaresUpdate<T>() ? Component::kStepUpdate : 0u) |
+                  (detail::DeclaresGui<T>() ? Component::kStepGui : 0u);
+    return component;
+}
 
 template <class T>
 bool Component::Is() const {

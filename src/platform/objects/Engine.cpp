@@ -25,17 +25,13 @@ constexpr double kClockSlack = 1e-6;
 // objects... stops after this many rounds in one frame.
 constexpr int kMaxStartRounds = 64;
 
-template <class T>
-void EraseListed(std::vector<T>& list, std::vector<T> sortedDead) {
-    std::erase_if(list, [&](const T& item) { return std::binary_search(sortedDead.begin(), sortedDead.end(), item); });
-}
 
 }  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     g_current = this;
     Time::Reset();
-    components_.reserve(1024);
+    components_.Reserve(1024);
     startQueue_.reserve(256);
     startBatch_.reserve(256);
     invokes_.reserve(64);
@@ -56,7 +52,7 @@ Engine::~Engine() {
     // so that no coroutine frame outlives the components it refers to.
     routines_.Clear();
     tweens_.Clear();
-    components_.clear();
+    components_.Clear();
     // Children before parents is not needed: objects do not touch the
     // hierarchy when freed. Systems go last: components may hold them.
     objects_.clear();
@@ -75,9 +71,10 @@ void Engine::RunFrame() {
     for (auto* s : systems_) s->ReadInput();                       // 1
     RunStarts();                                                    // 2
     for (auto* s : systems_) s->DispatchTouches();                 // 3
-    const std::size_t count = components_.size();                   // 4
+    const std::vector<Component*>& updating = components_.updating();  // 4
+    const std::size_t count = updating.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = updating[i];
         if (c->started_ && c->enableCalled_ && !c->destroyRequested_ && !c->setAside_) c->Update();
     }
     RunInvokes();                                                   // 5
@@ -85,9 +82,10 @@ void Engine::RunFrame() {
     routines_.Step();
     tweens_.Step(Time::deltaTime(), Time::unscaledDeltaTime());     // 6
     for (auto* s : systems_) s->StepPhysics();                     // 7
-    const std::size_t drawCount = components_.size();               // 8
+    const std::vector<Component*>& drawingGui = components_.drawingGui();  // 8
+    const std::size_t drawCount = drawingGui.size();
     for (std::size_t i = 0; i < drawCount; ++i) {
-        Component* c = components_[i];
+        Component* c = drawingGui[i];
         if (c->started_ && c->enableCalled_ && !c->destroyRequested_ && !c->setAside_) c->OnGUI();
     }
     for (auto* s : systems_) s->Render();
@@ -157,7 +155,7 @@ void Engine::RunInvokes() {
 
 void Engine::Register(GameObject& object) {
     object.registered_ = true;
-    for (auto& c : object.components_) components_.push_back(c.get());
+    for (auto& c : object.components_) components_.Add(c.get());
 }
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
@@ -354,7 +352,7 @@ void Engine::EndOfFrame() {
             routines_.StopOwnedBy(c->handle());
         }
         std::sort(deadComponents.begin(), deadComponents.end());
-        EraseListed(components_, deadComponents);
+        components_.RemoveSorted(deadComponents);
         // Components destroyed alone leave their (living) object.
         for (Component* c : deadComponents) {
             GameObject* owner = c->owner_;

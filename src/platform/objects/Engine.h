@@ -22,6 +22,7 @@
 #pragma once
 
 #include "platform/objects/ClassInfo.h"
+#include "platform/objects/ComponentIndex.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Prefab.h"
 #include "platform/time/Routine.h"
@@ -116,7 +117,13 @@ public:
     template <class T> T* FindComponent() const;
     template <class T> std::vector<T*> FindComponents() const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-    const std::vector<Component*>& components() const { return components_; }
+    const std::vector<Component*>& components() const { return components_.all(); }
+    // The live components with one role, in creation order.
+    const std::vector<Component*>& componentsWithRole(Component::Role role) const {
+        return components_.withRole(role);
+    }
+    // Changes whenever the components with that role are added to or removed.
+    std::uint64_t componentsWithRoleVersion(Component::Role role) const { return components_.roleVersion(role); }
 
     // --- scenes ---
     // Reads content/build.json; false (and an error line) when it cannot.
@@ -226,7 +233,7 @@ private:
     EngineConfig config_;
     std::vector<std::string> soundNames_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
-    std::vector<Component*> components_;                // creation order
+    ComponentIndex components_;                         // creation order
     std::vector<Handle> startQueue_;
     std::vector<Handle> startBatch_;
     std::vector<GameObject*> destroyObjects_;
@@ -268,7 +275,7 @@ private:
 
 template <class T>
 T* Engine::FindComponent() const {
-    for (Component* c : components_) {
+    for (Component* c : components_.all()) {
         if (c->destroyRequested_ || c->setAside()) continue;
         if (c->template Is<T>()) return static_cast<T*>(c);
     }
@@ -278,7 +285,7 @@ T* Engine::FindComponent() const {
 template <class T>
 std::vector<T*> Engine::FindComponents() const {
     std::vector<T*> out;
-    for (Component* c : components_) {
+    for (Component* c : components_.all()) {
         if (c->destroyRequested_ || c->setAside()) continue;
         if (c->template Is<T>()) out.push_back(static_cast<T*>(c));
     }

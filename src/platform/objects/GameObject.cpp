@@ -23,7 +23,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     raw->owner_ = this;
     components_.push_back(std::move(component));
     if (registered_) {
-        engine_.components_.push_back(raw);
+        engine_.components_.Add(raw);
         engine_.AwakeAndEnable(*raw);
     }
     return raw;

@@ -79,9 +79,9 @@ private:
     friend class Transform;
     void OnParentChanged();
 
+    // What every frame reads of an object (its state and where it is)
+    // comes first, so that it shares the object's first two cache lines.
     Engine& engine_;
-    std::string name_;
-    std::string tag_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool registered_ = false;  // belongs to the running scenes (not being loaded)
@@ -89,6 +89,8 @@ private:
     bool destroyStepsRan_ = false;  // its components' destruction steps ran
     bool survivesLoads_ = false;
     Transform transform_{*this};
+    std::string name_;
+    std::string tag_;
     std::vector<std::unique_ptr<Component>> components_;
 };
 
@@ -129,7 +131,7 @@ T* GameObject::GetComponentInChildren() const {
 
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
-    return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+    return static_cast<T*>(AddComponent(MakeComponent<T>(std::forward<Args>(args)...)));
 }
 
 // A reference to another object of the file, written as its path.

@@ -59,11 +59,13 @@ private:
     friend class Engine;
     void DetachChild(Transform* child);
 
-    GameObject& owner_;
+    // What moving and drawing read first, so that it shares one cache line
+    // with the object's state (GameObject).
+    Transform* parent_ = nullptr;
     Vec3 localPosition_{};
     float localRotation_ = 0.0f;
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
-    Transform* parent_ = nullptr;
+    GameObject& owner_;
     std::vector<Transform*> children_;
 };
 

@@ -71,11 +71,11 @@ TweenRef& TweenRef::SetOwner(Object* owner) {
     return *this;
 }
 TweenRef& TweenRef::OnStart(std::function<void()> step) {
-    if (auto* t = system_ ? system_->Get(id_) : nullptr) t->onStart = std::move(step);
+    if (auto* steps = system_ ? system_->StepsOf(id_) : nullptr) steps->onStart = std::move(step);
     return *this;
 }
 TweenRef& TweenRef::OnComplete(std::function<void()> step) {
-    if (auto* t = system_ ? system_->Get(id_) : nullptr) t->onComplete = std::move(step);
+    if (auto* steps = system_ ? system_->StepsOf(id_) : nullptr) steps->onComplete = std::move(step);
     return *this;
 }
 void TweenRef::Cancel() {
@@ -86,7 +86,7 @@ bool TweenRef::alive() const { return system_ != nullptr && system_->Get(id_) !=
 bool TweenRef::Awaiter::await_ready() const noexcept { return system == nullptr || system->Get(id) == nullptr; }
 
 void TweenRef::Awaiter::await_suspend(Routine::Handle h) const {
-    TweenSystem::Data* t = system->Get(id);
+    TweenSystem::Steps* t = system->StepsOf(id);
     RoutineScheduler& routines = Engine::Current().routines();
     const std::uint64_t token = routines.WaitForEvent(h);
     // After the tween's own completion step, if it has one.
@@ -130,7 +130,7 @@ TweenRef Tween::Value(Object* owner, float from, float to, float seconds, std::f
     TweenRef ref = Make(owner, TweenProperty::Value, {}, {}, to, seconds);
     if (auto* t = System().Get(ref.id())) {
         t->from1 = from;
-        t->apply = std::move(apply);
+        System().StepsOf(ref.id())->apply = std::move(apply);
     }
     return ref;
 }
@@ -142,6 +142,7 @@ void Tween::CancelAll(GameObject* target) {
 
 TweenSystem::TweenSystem() {
     tweens_.reserve(256);
+    steps_.reserve(256);
     order_.reserve(256);
     events_.reserve(64);
 }
@@ -155,6 +156,7 @@ TweenId TweenSystem::Create(Handle target, TweenProperty property, Vec3 to3, eng
     } else {
         index = static_cast<std::uint32_t>(tweens_.size());
         tweens_.emplace_back();
+        steps_.emplace_back();
     }
     Data& t = tweens_[index];
     const std::uint32_t generation = t.generation;
@@ -173,6 +175,8 @@ TweenId TweenSystem::Create(Handle target, TweenProperty property, Vec3 to3, eng
     return {index, generation};
 }
 
+TweenSystem::Steps* TweenSystem::StepsOf(TweenId id) { return Get(id) != nullptr ? &steps_[id.index] : nullptr; }
+
 TweenSystem::Data* TweenSystem::Get(TweenId id) {
     if (id.index >= tweens_.size()) return nullptr;
     Data& t = tweens_[id.index];
@@ -184,15 +188,15 @@ void TweenSystem::Kill(std::uint32_t index) {
     if (!t.alive) return;
     t.alive = false;
     ++t.generation;
-    t.onStart = nullptr;
-    t.onComplete = nullptr;
-    t.apply = nullptr;
+    steps_[index] = Steps{};
     // Reusable only once it has left order_ (at the end of the next Step).
     dead_.push_back(index);
     --active_;
 }
 
 void TweenSystem::ReleaseDead() {
+    // Only killed tweens leave order_, and each killed one is in dead_.
+    if (dead_.empty()) return;
     std::erase_if(order_, [this](std::uint32_t index) { return !tweens_[index].alive; });
     free_.insert(free_.end(), dead_.begin(), dead_.end());
     dead_.clear();
@@ -295,16 +299,16 @@ bool TweenSystem::Apply(Data& t, float k) {
         }
         case TweenProperty::Value: {
             if (Object::Resolve(t.target) == nullptr) return false;
-            if (t.apply) {
+            const std::uint32_t index = static_cast<std::uint32_t>(&t - tweens_.data());
+            if (steps_[index].apply) {
                 // The step may create tweens and grow tweens_, so it runs from
                 // a local; it goes back unless the tween was cancelled.
                 const float value = end ? t.to1 : Lerp(t.from1, t.to1, e);
-                const std::uint32_t index = static_cast<std::uint32_t>(&t - tweens_.data());
                 const std::uint32_t generation = t.generation;
-                auto apply = std::move(t.apply);
+                auto apply = std::move(steps_[index].apply);
                 apply(value);
                 Data& after = tweens_[index];
-                if (after.generation == generation && after.alive) after.apply = std::move(apply);
+                if (after.generation == generation && after.alive) steps_[index].apply = std::move(apply);
             }
             return true;
         }
@@ -376,14 +380,14 @@ void TweenSystem::Step(float gameDelta, float realDelta) {
             continue;
         }
         if (!ev.complete) {
-            if (t.onStart) {
-                auto step = std::move(t.onStart);
-                t.onStart = nullptr;
+            if (steps_[ev.index].onStart) {
+                auto step = std::move(steps_[ev.index].onStart);
+                steps_[ev.index].onStart = nullptr;
                 step();
             }
             continue;
         }
-        auto step = std::move(t.onComplete);
+        auto step = std::move(steps_[ev.index].onComplete);
         Kill(ev.index);
         if (step) step();
     }

@@ -152,17 +152,23 @@ private:
         engine::Color fromColor{}, toColor{};
         float from1 = 0.0f, to1 = 0.0f;
         std::uint64_t order = 0;  // creation order
+    };
+    // A tween's own steps, kept apart from what every frame reads of it
+    // (steps_[i] belongs to tweens_[i]), so a frame sweeps less memory.
+    struct Steps {
         std::function<void()> onStart;
         std::function<void()> onComplete;
         std::function<void(float)> apply;
     };
     Data* Get(TweenId id);
+    Steps* StepsOf(TweenId id);
     bool Capture(Data& t);  // reads the start value; false when the target is gone
     bool Apply(Data& t, float k);
     void Kill(std::uint32_t index);
     void ReleaseDead();
 
     std::vector<Data> tweens_;
+    std::vector<Steps> steps_;
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> dead_;  // killed, still listed in order_
     std::vector<std::uint32_t> order_;  // live tween indexes in creation order
