@@ -116,20 +116,46 @@ const Strings kOneMakeover = {
     "MainMenu/Banner/None",
 };
 
+// The autoplay's scrubs of a stage's tools, "scrub Gun", ..., in the order
+// of the table of tools of the stage's manager in its scene file.
+Strings ScrubsOf(const std::string& sceneFile, const std::string& manager) {
+    std::ifstream in(fs::path(GAME_CONTENT_DIR) / "scenes" / sceneFile);
+    const json scene = json::parse(in);
+    Strings scrubs;
+    for (const json& object : scene.at("objects")) {
+        for (const json& component : object.value("components", json::array())) {
+            if (component.value("type", "") != manager) continue;
+            for (const json& row : component.at("toolTable")) {
+                const std::string path = row.at("object");
+                scrubs.push_back("scrub " + path.substr(path.rfind('/') + 1));
+            }
+        }
+    }
+    EXPECT_FALSE(scrubs.empty()) << sceneFile << " has no " << manager << " with tools";
+    return scrubs;
+}
+
 // From the menu's Play button to the menu again (the fruit game's steps aside).
 Strings Round(const std::string& pot) {
-    return {"tap PlayButton", "tap Handle", "tap DamagedTyre", "drag Grinder", "drag front new", "drag new tyre",
+    const Strings wash = ScrubsOf("washing.json", "WashingManager");
+    const Strings paint = ScrubsOf("painting.json", "PaintManager");
+    Strings round = {"tap PlayButton", "tap Handle", "tap DamagedTyre", "drag Grinder", "drag front new", "drag new tyre",
             "scrub Welder", "drag New Door", "tap SecondHandle", "tap NextButton",
             // the third loading screen's interstitial, closed by its button
             "tap AdCloseButton",
             // the fruit game from the wash bay's menu; the wash bay again after it, as it was left
-            "tap MiniGameButton", "tap FruitOption", "scrub Gun", "scrub Roller", "scrub Shower", "tap NextButton",
+            "tap MiniGameButton", "tap FruitOption"};
+    round.insert(round.end(), wash.begin(), wash.end());
+    round.insert(round.end(), {"tap NextButton",
             // the jigsaw from the paint booth's menu, then the paint booth again
             "tap MiniGameButton", "tap PuzzleOption", "drag PieceR1C1", "drag PieceR2C3", "drag PieceR3C2",
             "drag PieceR1C4", "drag PieceR2C1", "drag PieceR3C4", "drag PieceR1C2", "drag PieceR2C4", "drag PieceR3C1",
-            "drag PieceR1C3", "drag PieceR2C2", "drag PieceR3C3", "tap " + pot, "scrub Gun", "tap NextButton",
+            "drag PieceR1C3", "drag PieceR2C2", "drag PieceR3C3", "tap " + pot});
+    round.insert(round.end(), paint.begin(), paint.end());
+    round.insert(round.end(), {"tap NextButton",
             "drag StarSticker", "drag FlameSticker", "drag BoltSticker", "drag CatSticker", "drag LadybirdSticker",
-            "drag PuppySticker", "drag NumberSticker", "tap NextButton", "tap AdCloseButton"};
+            "drag PuppySticker", "drag NumberSticker", "tap NextButton", "tap AdCloseButton"});
+    return round;
 }
 
 Strings Concat(Strings a, const Strings& b) {
