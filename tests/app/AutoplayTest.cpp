@@ -8,6 +8,7 @@
 #include "GameRun.h"
 #include "app/Options.h"
 #include "support/Probe.h"
+#include "support/WashBayWithAPolisher.h"
 #include "support/WorkshopWithAHammer.h"
 
 #include <gtest/gtest.h>
@@ -359,6 +360,19 @@ TEST_F(AutoplayTest, TheTourScriptCoversAWholeRound) {
     EXPECT_EQ(rounds, 1);
 }
 
+// The steps of the stage the run starts in, up to its Next button.
+Strings StageSteps(const test::AutoplayRun& run) {
+    Strings stage;
+    for (const std::string& step : Steps(run)) {
+        if (step == "tap NextButton") break;
+        stage.push_back(step);
+    }
+    return stage;
+}
+
+// Where STEP first stands in the list; its size when it is not there.
+long IndexOf(const Strings& steps, const std::string& step) { return std::find(steps.begin(), steps.end(), step) - steps.begin(); }
+
 // A tool added to the workshop by its scene alone is played from the
 // stage's table: the player drags it onto its target in its turn, between
 // the new tyre and the welder, and finishes the workshop.
@@ -367,20 +381,32 @@ TEST_F(AutoplayTest, PlaysAToolAddedToTheWorkshopsTableInItsTurn) {
     const test::AutoplayRun run =
         test::LaunchGame(dir, "--autoplay 1 --scene 3", "wait 120\nquit\n", "--headless", (dir / "content").string());
     ASSERT_EQ(run.code, 0) << (run.stderrLines.empty() ? "" : run.stderrLines[0]);
-    Strings workshop;
-    for (const std::string& step : Steps(run)) {
-        if (step == "tap NextButton") break;
-        workshop.push_back(step);
-    }
-    const auto at = [&workshop](const std::string& step) {
-        return std::find(workshop.begin(), workshop.end(), step) - workshop.begin();
-    };
+    const Strings workshop = StageSteps(run);
+    const auto at = [&workshop](const std::string& step) { return IndexOf(workshop, step); };
     ASSERT_LT(at("drag Hammer"), static_cast<long>(workshop.size())) << "the hammer is played";
     EXPECT_LT(at("drag new tyre"), at("drag Hammer"));
     EXPECT_LT(at("drag Hammer"), at("scrub Welder"));
     EXPECT_EQ(std::count(workshop.begin(), workshop.end(), "drag Hammer"), 1) << "one drag puts it on its target";
     const Strings scenes = Scenes(run);
     EXPECT_NE(std::find(scenes.begin(), scenes.end(), "Wash Scene"), scenes.end()) << "the workshop is finished";
+}
+
+// A tool added to the wash bay by its scene alone is played from the bay's
+// table: the player scrubs it over the car in its turn, after the shower,
+// and finishes the wash bay.
+TEST_F(AutoplayTest, PlaysAToolAddedToTheWashBaysTableInItsTurn) {
+    test::ContentWithAPolisher(GAME_CONTENT_DIR, dir / "content");
+    const test::AutoplayRun run =
+        test::LaunchGame(dir, "--autoplay 1 --scene 4", "wait 120\nquit\n", "--headless", (dir / "content").string());
+    ASSERT_EQ(run.code, 0) << (run.stderrLines.empty() ? "" : run.stderrLines[0]);
+    const Strings bay = StageSteps(run);
+    const auto at = [&bay](const std::string& step) { return IndexOf(bay, step); };
+    const std::string polisher = std::string("scrub ") + test::kPolisher;
+    ASSERT_LT(at(polisher), static_cast<long>(bay.size())) << "the polisher is played";
+    EXPECT_LT(at("scrub Shower"), at(polisher));
+    EXPECT_EQ(std::count(bay.begin(), bay.end(), polisher), 1) << "one scrub does its work";
+    const Strings scenes = Scenes(run);
+    EXPECT_NE(std::find(scenes.begin(), scenes.end(), "Paint Scene"), scenes.end()) << "the wash bay is finished";
 }
 
 TEST(AutoplayOptionsTest, RoundsLoopOrOneByDefault) {

@@ -11,6 +11,7 @@
 #include "platform/drawing/SpriteRenderer.h"
 
 #include "platform/base/Random.h"
+#include "support/WashBayWithAPolisher.h"
 
 #include <array>
 #include <cmath>
@@ -522,6 +523,56 @@ TEST_F(WashTest, NextWaitsForTheInputBlockThenHandsOffToThePaintBooth) {
     EXPECT_EQ(engine->activeSceneIndex(), 1);
     EXPECT_EQ(LoadingScene::targetScene, scenes::IndexOf(scenes::Stage::Paint));
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"GamePlay/LevelCompleted/Wash Scene Completed"}));
+}
+
+// A tool added by the scene alone, a second wipe after the shower: the bay
+// offers it once the shower is done, its work fills its own bar (let go
+// half-way, it waits to be taken again), and the play goes on to the
+// Next button with its bar, the last, left full.
+TEST_F(WashTest, AToolAddedToTheScenesTableIsOfferedInItsTurnFillsItsOwnBarAndThePlayGoesOn) {
+    Launch();
+    ASSERT_TRUE(engine->LoadSceneText(test::WashBayWithAPolisher(GAME_CONTENT_DIR), "wash bay with a polisher", 4));
+    ASSERT_NE(Find(test::kPolisher), nullptr);
+    const WashTool& polisher = Row(test::kPolisher);
+    const engine::Vec2 waited = Position(test::kPolisher);
+    for (const WashTool& row : Rows()) {
+        if (&row == &polisher) break;
+        UntilInReach(row);
+        ExpectAt(Position(test::kPolisher), waited, "it waits for the tools before it");
+        EXPECT_FALSE(Shown(test::kPolishBar)) << row.what;
+        WorkAll(row);
+        Up();
+    }
+
+    UntilInReach(polisher);
+    EXPECT_TRUE(Shown(test::kPolishBar));
+    EXPECT_FALSE(Shown("ShowerBar")) << "the shower's bar has gone with it";
+    EXPECT_EQ(Fill(test::kPolishFill), 0.0f);
+    ASSERT_TRUE(Until([&] { return Shown("ToolHint"); }));
+    EXPECT_NEAR(Position("ToolHint").x, BoxCenter(test::kPolisher).x, 0.1f) << "the bay's arrow over it";
+
+    // Half the patches, then let go anywhere: back where it rests, pointed at again.
+    Grab(test::kPolisher);
+    EXPECT_FALSE(Shown("ToolHint"));
+    const int half = kPatches / 2;
+    for (int i = 0; i < half; ++i) WorkPatch(test::kPolisher, test::kPolisherFace, polisher.patchesDone, i);
+    EXPECT_NEAR(Fill(test::kPolishFill), static_cast<float>(half) / kPatches, 1e-4f);
+    Up();
+    ExpectAt(Position(test::kPolisher), polisher.comesIn.to.xy(), "put back where it rests");
+    EXPECT_TRUE(Shown("ToolHint")) << "its work is not done";
+    Grab(test::kPolisher);
+    for (int i = half; i < kPatches; ++i) {
+        WorkPatch(test::kPolisher, test::kPolisherFace, polisher.patchesDone, i);
+        if (i + 1 < kPatches) {
+            EXPECT_NEAR(Fill(test::kPolishFill), static_cast<float>(i + 1) / kPatches, 1e-4f) << i;
+        }
+    }
+    EXPECT_EQ(Fill(test::kPolishFill), 1.0f);
+    EXPECT_FALSE(Shown(test::kPolisher)) << "put away once its last patch is done";
+    EXPECT_TRUE(Shown(test::kPolishBar)) << "the last tool's bar stays";
+    Up();
+    ASSERT_TRUE(Until([&] { return Shown("NextButton"); })) << "the play goes on to the end";
+    ExpectAt(Position("Jack"), Manager()->liftLowers.to.xy(), "the lift is down");
 }
 
 }  // namespace
