@@ -8,6 +8,7 @@
 #include "GameRun.h"
 #include "app/Options.h"
 #include "support/Probe.h"
+#include "support/WashBayWithAPolisher.h"
 #include "support/WorkshopWithAHammer.h"
 
 #include <gtest/gtest.h>
@@ -116,20 +117,46 @@ const Strings kOneMakeover = {
     "MainMenu/Banner/None",
 };
 
+// The autoplay's scrubs of a stage's tools, "scrub Gun", ..., in the order
+// of the table of tools of the stage's manager in its scene file.
+Strings ScrubsOf(const std::string& sceneFile, const std::string& manager) {
+    std::ifstream in(fs::path(GAME_CONTENT_DIR) / "scenes" / sceneFile);
+    const json scene = json::parse(in);
+    Strings scrubs;
+    for (const json& object : scene.at("objects")) {
+        for (const json& component : object.value("components", json::array())) {
+            if (component.value("type", "") != manager) continue;
+            for (const json& row : component.at("toolTable")) {
+                const std::string path = row.at("object");
+                scrubs.push_back("scrub " + path.substr(path.rfind('/') + 1));
+            }
+        }
+    }
+    EXPECT_FALSE(scrubs.empty()) << sceneFile << " has no " << manager << " with tools";
+    return scrubs;
+}
+
 // From the menu's Play button to the menu again (the fruit game's steps aside).
 Strings Round(const std::string& pot) {
-    return {"tap PlayButton", "tap Handle", "tap DamagedTyre", "drag Grinder", "drag front new", "drag new tyre",
+    const Strings wash = ScrubsOf("washing.json", "WashingManager");
+    const Strings paint = ScrubsOf("painting.json", "PaintManager");
+    Strings round = {"tap PlayButton", "tap Handle", "tap DamagedTyre", "drag Grinder", "drag front new", "drag new tyre",
             "scrub Welder", "drag New Door", "tap SecondHandle", "tap NextButton",
             // the third loading screen's interstitial, closed by its button
             "tap AdCloseButton",
             // the fruit game from the wash bay's menu; the wash bay again after it, as it was left
-            "tap MiniGameButton", "tap FruitOption", "scrub Gun", "scrub Roller", "scrub Shower", "tap NextButton",
+            "tap MiniGameButton", "tap FruitOption"};
+    round.insert(round.end(), wash.begin(), wash.end());
+    round.insert(round.end(), {"tap NextButton",
             // the jigsaw from the paint booth's menu, then the paint booth again
             "tap MiniGameButton", "tap PuzzleOption", "drag PieceR1C1", "drag PieceR2C3", "drag PieceR3C2",
             "drag PieceR1C4", "drag PieceR2C1", "drag PieceR3C4", "drag PieceR1C2", "drag PieceR2C4", "drag PieceR3C1",
-            "drag PieceR1C3", "drag PieceR2C2", "drag PieceR3C3", "tap " + pot, "scrub Gun", "tap NextButton",
+            "drag PieceR1C3", "drag PieceR2C2", "drag PieceR3C3", "tap " + pot});
+    round.insert(round.end(), paint.begin(), paint.end());
+    round.insert(round.end(), {"tap NextButton",
             "drag StarSticker", "drag FlameSticker", "drag BoltSticker", "drag CatSticker", "drag LadybirdSticker",
-            "drag PuppySticker", "drag NumberSticker", "tap NextButton", "tap AdCloseButton"};
+            "drag PuppySticker", "drag NumberSticker", "tap NextButton", "tap AdCloseButton"});
+    return round;
 }
 
 Strings Concat(Strings a, const Strings& b) {
@@ -333,6 +360,19 @@ TEST_F(AutoplayTest, TheTourScriptCoversAWholeRound) {
     EXPECT_EQ(rounds, 1);
 }
 
+// The steps of the stage the run starts in, up to its Next button.
+Strings StageSteps(const test::AutoplayRun& run) {
+    Strings stage;
+    for (const std::string& step : Steps(run)) {
+        if (step == "tap NextButton") break;
+        stage.push_back(step);
+    }
+    return stage;
+}
+
+// Where STEP first stands in the list; its size when it is not there.
+long IndexOf(const Strings& steps, const std::string& step) { return std::find(steps.begin(), steps.end(), step) - steps.begin(); }
+
 // A tool added to the workshop by its scene alone is played from the
 // stage's table: the player drags it onto its target in its turn, between
 // the new tyre and the welder, and finishes the workshop.
@@ -341,20 +381,32 @@ TEST_F(AutoplayTest, PlaysAToolAddedToTheWorkshopsTableInItsTurn) {
     const test::AutoplayRun run =
         test::LaunchGame(dir, "--autoplay 1 --scene 3", "wait 120\nquit\n", "--headless", (dir / "content").string());
     ASSERT_EQ(run.code, 0) << (run.stderrLines.empty() ? "" : run.stderrLines[0]);
-    Strings workshop;
-    for (const std::string& step : Steps(run)) {
-        if (step == "tap NextButton") break;
-        workshop.push_back(step);
-    }
-    const auto at = [&workshop](const std::string& step) {
-        return std::find(workshop.begin(), workshop.end(), step) - workshop.begin();
-    };
+    const Strings workshop = StageSteps(run);
+    const auto at = [&workshop](const std::string& step) { return IndexOf(workshop, step); };
     ASSERT_LT(at("drag Hammer"), static_cast<long>(workshop.size())) << "the hammer is played";
     EXPECT_LT(at("drag new tyre"), at("drag Hammer"));
     EXPECT_LT(at("drag Hammer"), at("scrub Welder"));
     EXPECT_EQ(std::count(workshop.begin(), workshop.end(), "drag Hammer"), 1) << "one drag puts it on its target";
     const Strings scenes = Scenes(run);
     EXPECT_NE(std::find(scenes.begin(), scenes.end(), "Wash Scene"), scenes.end()) << "the workshop is finished";
+}
+
+// A tool added to the wash bay by its scene alone is played from the bay's
+// table: the player scrubs it over the car in its turn, after the shower,
+// and finishes the wash bay.
+TEST_F(AutoplayTest, PlaysAToolAddedToTheWashBaysTableInItsTurn) {
+    test::ContentWithAPolisher(GAME_CONTENT_DIR, dir / "content");
+    const test::AutoplayRun run =
+        test::LaunchGame(dir, "--autoplay 1 --scene 4", "wait 120\nquit\n", "--headless", (dir / "content").string());
+    ASSERT_EQ(run.code, 0) << (run.stderrLines.empty() ? "" : run.stderrLines[0]);
+    const Strings bay = StageSteps(run);
+    const auto at = [&bay](const std::string& step) { return IndexOf(bay, step); };
+    const std::string polisher = std::string("scrub ") + test::kPolisher;
+    ASSERT_LT(at(polisher), static_cast<long>(bay.size())) << "the polisher is played";
+    EXPECT_LT(at("scrub Shower"), at(polisher));
+    EXPECT_EQ(std::count(bay.begin(), bay.end(), polisher), 1) << "one scrub does its work";
+    const Strings scenes = Scenes(run);
+    EXPECT_NE(std::find(scenes.begin(), scenes.end(), "Paint Scene"), scenes.end()) << "the wash bay is finished";
 }
 
 TEST(AutoplayOptionsTest, RoundsLoopOrOneByDefault) {

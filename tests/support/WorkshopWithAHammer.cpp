@@ -1,9 +1,9 @@
 #include "support/WorkshopWithAHammer.h"
 
+#include "support/SceneEdit.h"
+
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -12,12 +12,6 @@ using nlohmann::json;
 namespace test {
 
 namespace {
-
-json Read(const fs::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot read " + file.string());
-    return json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
-}
 
 // The hammer: picked up by its box, working with its head. It waits out of
 // sight on the right, as the other tools do. Any picture of the game's
@@ -52,40 +46,22 @@ json HammerRow() {
 }  // namespace
 
 std::string WorkshopWithAHammer(const fs::path& contentDir) {
-    json scene = Read(contentDir / "scenes" / "workshop.json");
+    json scene = ReadScene(contentDir, "workshop.json");
     json& objects = scene.at("objects");
     objects.push_back(Hammer());
     objects.push_back(DentPlace());
-    for (json& object : objects) {
-        if (object.value("name", "") != "Manager") continue;
-        for (json& component : object.at("components")) {
-            if (component.value("type", "") != "WorkshopManager") continue;
-            json& table = component.at("toolTable");
-            for (auto row = table.begin(); row != table.end(); ++row) {
-                if (row->value("object", "") == "Welder") {
-                    table.insert(row, HammerRow());
-                    return scene.dump(1);
-                }
-            }
+    json& table = ToolTableOf(scene, "WorkshopManager");
+    for (auto row = table.begin(); row != table.end(); ++row) {
+        if (row->value("object", "") == "Welder") {
+            table.insert(row, HammerRow());
+            return scene.dump(1);
         }
     }
     throw std::runtime_error("the workshop scene has no welder in its table of tools");
 }
 
 void ContentWithAHammer(const fs::path& contentDir, const fs::path& dir) {
-    fs::create_directories(dir / "scenes");
-    for (const fs::directory_entry& entry : fs::directory_iterator(contentDir)) {
-        if (entry.path().filename() == "scenes") continue;
-        if (entry.is_directory()) {
-            fs::create_directory_symlink(fs::absolute(entry.path()), dir / entry.path().filename());
-        } else {
-            fs::create_symlink(fs::absolute(entry.path()), dir / entry.path().filename());
-        }
-    }
-    for (const fs::directory_entry& entry : fs::directory_iterator(contentDir / "scenes")) {
-        if (entry.path().filename() != "workshop.json") fs::create_symlink(fs::absolute(entry.path()), dir / "scenes" / entry.path().filename());
-    }
-    std::ofstream(dir / "scenes" / "workshop.json") << WorkshopWithAHammer(contentDir);
+    ContentWithScene(contentDir, dir, "workshop.json", WorkshopWithAHammer(contentDir));
 }
 
 }  // namespace test

@@ -11,8 +11,10 @@
 #include "platform/drawing/SpriteRenderer.h"
 
 #include "platform/base/Random.h"
+#include "support/WashBayWithAPolisher.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <utility>
 #include <string>
@@ -65,6 +67,42 @@ protected:
     void RinseAll() {
         Grab("Shower");
         for (int i = 0; i < kPatches; ++i) WorkPatch("Shower", "Shower/Spray", Done("Shower"), i);
+    }
+    // The bay's table of tools, in its order.
+    const std::vector<WashTool>& Rows() const { return Manager()->tools(); }
+    // An object's path from its root, as Find takes it.
+    static std::string PathOf(const engine::GameObject& object) {
+        const engine::Transform* parent = object.transform().parent();
+        return parent != nullptr ? PathOf(parent->gameObject()) + "/" + object.name() : object.name();
+    }
+    // Frames run until the row's tool rests where its row brings it, shown.
+    void UntilInReach(const WashTool& row) {
+        const std::string tool = PathOf(*row.object);
+        const engine::Vec2 rest = row.comesIn.to.xy();
+        const auto resting = [&] {
+            const engine::Vec2 at = Position(tool);
+            return Shown(tool) && std::abs(at.x - rest.x) < 1e-3f && std::abs(at.y - rest.y) < 1e-3f;
+        };
+        EXPECT_TRUE(Until(resting)) << tool << " never came within reach";
+    }
+    // The row's tool taken and worked over every patch by its probe, still held.
+    void WorkAll(const WashTool& row) {
+        const std::string tool = PathOf(*row.object), face = PathOf(*row.probeObject);
+        Grab(tool);
+        for (int i = 0; i < kPatches; ++i) WorkPatch(tool, face, row.patchesDone, i);
+    }
+    // With TOOL done and still held: each row after it in turn, let go,
+    // taken once it is within reach and worked to its end; the last still held.
+    void PlayTheRowsAfter(const std::string& tool) {
+        bool after = false;
+        for (const WashTool& row : Rows()) {
+            if (after) {
+                Up();
+                UntilInReach(row);
+                WorkAll(row);
+            }
+            after = after || row.object.get() == Find(tool);
+        }
     }
     // From a finished gun: the brush rolls in (1 s).
     void GunDoneAndBrushIn() {
@@ -205,16 +243,23 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheFrameThatFinishesItsLastPatch) {
     for (int i = 0; i < kPatches; ++i) EXPECT_LE(Alpha(Patch(i)), 0.0f) << i;
     EXPECT_FALSE(Shown("Shower"));
     EXPECT_FALSE(ColliderOn("Shower"));
-    EXPECT_TRUE(Shown("ShowerBar")) << "the shower's bar stays";
     Frames(1);
     EXPECT_EQ(Object("Shower Thread(Clone)"), nullptr);
-    EXPECT_TRUE(Playing("carJack"));
+
+    // Any tools the table has after the shower, each in its turn; then only
+    // the last tool's full bar stays, and the lift lowers the car.
+    PlayTheRowsAfter("Shower");
+    for (const WashTool& row : Rows()) {
+        EXPECT_EQ(Shown(PathOf(*row.bar)), &row == &Rows().back()) << row.what << ": only the last tool's bar stays";
+    }
+    EXPECT_EQ(Fill(PathOf(*Rows().back().fill->gameObject())), 1.0f);
+    EXPECT_TRUE(Until([&] { return Playing("carJack"); })) << "once the last tool is put away";
     Up();
-    Seconds(5.0);
+    Seconds(Manager()->liftLowers.seconds);
     ExpectAt(Position("Jack"), Manager()->liftLowers.to.xy(), "the lift is down");
     EXPECT_FALSE(Playing("carJack"));
     EXPECT_FALSE(Shown("NextButton"));
-    Seconds(1.05);
+    Seconds(Manager()->nextAfterSeconds + 0.05);
     EXPECT_TRUE(Shown("NextButton"));
     EXPECT_FALSE(Shown("SettingsButton"));
     EXPECT_EQ(SoundsPlayed().back(), "Scene Completion");
@@ -464,9 +509,9 @@ TEST_F(WashTest, NextWaitsForTheInputBlockThenHandsOffToThePaintBooth) {
     GunDoneAndBrushIn();
     BrushDoneAndShowerIn();
     RinseAll();
+    PlayTheRowsAfter("Shower");
     Up();
-    Seconds(6.1);
-    ASSERT_TRUE(Shown("NextButton"));
+    ASSERT_TRUE(Until([&] { return Shown("NextButton"); }));
     ClearTrace();
     SettingsPanel::inputBlocked = true;
     Manager()->NextBtnPressed();
@@ -478,6 +523,56 @@ TEST_F(WashTest, NextWaitsForTheInputBlockThenHandsOffToThePaintBooth) {
     EXPECT_EQ(engine->activeSceneIndex(), 1);
     EXPECT_EQ(LoadingScene::targetScene, scenes::IndexOf(scenes::Stage::Paint));
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"GamePlay/LevelCompleted/Wash Scene Completed"}));
+}
+
+// A tool added by the scene alone, a second wipe after the shower: the bay
+// offers it once the shower is done, its work fills its own bar (let go
+// half-way, it waits to be taken again), and the play goes on to the
+// Next button with its bar, the last, left full.
+TEST_F(WashTest, AToolAddedToTheScenesTableIsOfferedInItsTurnFillsItsOwnBarAndThePlayGoesOn) {
+    Launch();
+    ASSERT_TRUE(engine->LoadSceneText(test::WashBayWithAPolisher(GAME_CONTENT_DIR), "wash bay with a polisher", 4));
+    ASSERT_NE(Find(test::kPolisher), nullptr);
+    const WashTool& polisher = Row(test::kPolisher);
+    const engine::Vec2 waited = Position(test::kPolisher);
+    for (const WashTool& row : Rows()) {
+        if (&row == &polisher) break;
+        UntilInReach(row);
+        ExpectAt(Position(test::kPolisher), waited, "it waits for the tools before it");
+        EXPECT_FALSE(Shown(test::kPolishBar)) << row.what;
+        WorkAll(row);
+        Up();
+    }
+
+    UntilInReach(polisher);
+    EXPECT_TRUE(Shown(test::kPolishBar));
+    EXPECT_FALSE(Shown("ShowerBar")) << "the shower's bar has gone with it";
+    EXPECT_EQ(Fill(test::kPolishFill), 0.0f);
+    ASSERT_TRUE(Until([&] { return Shown("ToolHint"); }));
+    EXPECT_NEAR(Position("ToolHint").x, BoxCenter(test::kPolisher).x, 0.1f) << "the bay's arrow over it";
+
+    // Half the patches, then let go anywhere: back where it rests, pointed at again.
+    Grab(test::kPolisher);
+    EXPECT_FALSE(Shown("ToolHint"));
+    const int half = kPatches / 2;
+    for (int i = 0; i < half; ++i) WorkPatch(test::kPolisher, test::kPolisherFace, polisher.patchesDone, i);
+    EXPECT_NEAR(Fill(test::kPolishFill), static_cast<float>(half) / kPatches, 1e-4f);
+    Up();
+    ExpectAt(Position(test::kPolisher), polisher.comesIn.to.xy(), "put back where it rests");
+    EXPECT_TRUE(Shown("ToolHint")) << "its work is not done";
+    Grab(test::kPolisher);
+    for (int i = half; i < kPatches; ++i) {
+        WorkPatch(test::kPolisher, test::kPolisherFace, polisher.patchesDone, i);
+        if (i + 1 < kPatches) {
+            EXPECT_NEAR(Fill(test::kPolishFill), static_cast<float>(i + 1) / kPatches, 1e-4f) << i;
+        }
+    }
+    EXPECT_EQ(Fill(test::kPolishFill), 1.0f);
+    EXPECT_FALSE(Shown(test::kPolisher)) << "put away once its last patch is done";
+    EXPECT_TRUE(Shown(test::kPolishBar)) << "the last tool's bar stays";
+    Up();
+    ASSERT_TRUE(Until([&] { return Shown("NextButton"); })) << "the play goes on to the end";
+    ExpectAt(Position("Jack"), Manager()->liftLowers.to.xy(), "the lift is down");
 }
 
 }  // namespace
