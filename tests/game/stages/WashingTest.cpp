@@ -23,11 +23,11 @@ using test::ToolStageTest;
 
 namespace {
 
-constexpr int kPatches = 7;
-
 class WashTest : public ToolStageTest {
 protected:
     WashingManager* Manager() const { return Find("Manager")->GetComponent<WashingManager>(); }
+    // The bay's patches, as many as its scene lists.
+    int Patches() const { return static_cast<int>(Manager()->patches()); }
     static std::string Patch(int i) { return "Jack/Car/Patches/Patch" + std::to_string(i); }
     // The patches the tool of that object has finished (its row of the bay's table).
     const WashTool& Row(const std::string& tool) const { return *Manager()->ToolOf(Find(tool)); }
@@ -58,15 +58,15 @@ protected:
     // Each tool over all seven patches, still held: the frame of its last patch ends it.
     void FoamAll() {
         Grab("Gun");
-        for (int i = 0; i < kPatches; ++i) WorkPatch("Gun", "Gun/Lance/Nozzle", Done("Gun"), i);
+        for (int i = 0; i < Patches(); ++i) WorkPatch("Gun", "Gun/Lance/Nozzle", Done("Gun"), i);
     }
     void WipeAll() {
         Grab("Roller");
-        for (int i = 0; i < kPatches; ++i) WorkPatch("Roller", "Roller/Face", Done("Roller"), i);
+        for (int i = 0; i < Patches(); ++i) WorkPatch("Roller", "Roller/Face", Done("Roller"), i);
     }
     void RinseAll() {
         Grab("Shower");
-        for (int i = 0; i < kPatches; ++i) WorkPatch("Shower", "Shower/Spray", Done("Shower"), i);
+        for (int i = 0; i < Patches(); ++i) WorkPatch("Shower", "Shower/Spray", Done("Shower"), i);
     }
     // The bay's table of tools, in its order.
     const std::vector<WashTool>& Rows() const { return Manager()->tools(); }
@@ -89,13 +89,15 @@ protected:
     void WorkAll(const WashTool& row) {
         const std::string tool = PathOf(*row.object), face = PathOf(*row.probeObject);
         Grab(tool);
-        for (int i = 0; i < kPatches; ++i) WorkPatch(tool, face, row.patchesDone, i);
+        for (int i = 0; i < Patches(); ++i) WorkPatch(tool, face, row.patchesDone, i);
     }
-    // With TOOL done and still held: each row after it in turn, let go,
-    // taken once it is within reach and worked to its end; the last still held.
-    void PlayTheRowsAfter(const std::string& tool) {
+    // With TOOL done and still held: each row after it in turn, up to
+    // (not with) the row of UNTIL, or to the end; each let go, taken once it
+    // is within reach and worked to its end, the last still held.
+    void PlayTheRowsAfter(const std::string& tool, const std::string& until = {}) {
         bool after = false;
         for (const WashTool& row : Rows()) {
+            if (!until.empty() && row.object.get() == Find(until)) return;
             if (after) {
                 Up();
                 UntilInReach(row);
@@ -104,16 +106,21 @@ protected:
             after = after || row.object.get() == Find(tool);
         }
     }
-    // From a finished gun: the brush rolls in (1 s).
+    // From a finished gun (and any rows between): the brush rolled in.
     void GunDoneAndBrushIn() {
         FoamAll();
+        PlayTheRowsAfter("Gun", "Roller");
         Up();
-        Seconds(1.05);
+        UntilInReach(Row("Roller"));
+        Seconds(0.05);
     }
+    // From a finished brush (and any rows between): the brush gone, the shower come in.
     void BrushDoneAndShowerIn() {
         WipeAll();
+        PlayTheRowsAfter("Roller", "Shower");
         Up();
-        Seconds(2.05);  // the brush leaves (1 s), then the shower comes (1 s)
+        UntilInReach(Row("Shower"));
+        Seconds(0.05);
     }
 };
 
@@ -154,7 +161,7 @@ TEST_F(WashTest, AClearPatchTakes61HeldFramesOfFoamAndTheBarShowsTheShareDone) {
     EXPECT_TRUE(Shown("Jack/Car/Glow")) << "the car glows while the foam lands on it";
     SetAlpha(Patch(0), 0.0f);
     HoldFrames(30);
-    EXPECT_NEAR(Fill("Canvas/FoamBar/Fill"), 0.5f / kPatches, 1e-4f) << "half of one patch of seven";
+    EXPECT_NEAR(Fill("Canvas/FoamBar/Fill"), 0.5f / Patches(), 1e-4f) << "half of one patch of seven";
     HoldFrames(30);
     EXPECT_LE(Alpha(Patch(0)), 0.6f);
     EXPECT_EQ(Done("Gun"), 0);
@@ -163,7 +170,7 @@ TEST_F(WashTest, AClearPatchTakes61HeldFramesOfFoamAndTheBarShowsTheShareDone) {
     HoldFrames(1);
     EXPECT_GT(Alpha(Patch(0)), 0.6f);
     EXPECT_EQ(Done("Gun"), 1);
-    EXPECT_NEAR(Fill("Canvas/FoamBar/Fill"), 1.0f / kPatches, 1e-4f) << "one patch of seven";
+    EXPECT_NEAR(Fill("Canvas/FoamBar/Fill"), 1.0f / Patches(), 1e-4f) << "one patch of seven";
     EXPECT_TRUE(Emitting("Gun/Lance/Nozzle/Foam"));
     EXPECT_TRUE(Playing("Shower"));
     EXPECT_GT(Rotation("Gun/Lance"), 5.0f) << "the lance dips towards 18 degrees";
@@ -174,7 +181,7 @@ TEST_F(WashTest, AClearPatchTakes61HeldFramesOfFoamAndTheBarShowsTheShareDone) {
     EXPECT_EQ(Alpha(Patch(0)), first);
     EXPECT_EQ(Alpha(Patch(2)), 0.0f);
     EXPECT_EQ(Done("Gun"), 1);
-    EXPECT_NEAR(Fill("Canvas/FoamBar/Fill"), 1.5f / kPatches, 1e-4f);
+    EXPECT_NEAR(Fill("Canvas/FoamBar/Fill"), 1.5f / Patches(), 1e-4f);
 }
 
 TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheFrameThatFinishesItsLastPatch) {
@@ -214,8 +221,8 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheFrameThatFinishesItsLastPatch) {
     Move(AimPoint("Roller", "Roller/Face", BoxCenter(Patch(0))));
     const int wiped = HoldUntil([&] { return Done("Roller") > 0; });
     EXPECT_EQ(wiped, 83);
-    EXPECT_NEAR(Fill("Canvas/DryBar/Fill"), 1.0f / kPatches, 1e-4f);
-    for (int i = 1; i < kPatches; ++i) WorkPatch("Roller", "Roller/Face", Done("Roller"), i);
+    EXPECT_NEAR(Fill("Canvas/DryBar/Fill"), 1.0f / Patches(), 1e-4f);
+    for (int i = 1; i < Patches(); ++i) WorkPatch("Roller", "Roller/Face", Done("Roller"), i);
     EXPECT_TRUE(Logged("Completed"));
     EXPECT_FALSE(Shown("Roller"));
     EXPECT_FALSE(ColliderOn("Roller"));
@@ -234,13 +241,13 @@ TEST_F(WashTest, TheToolsWorkInTurnEachDoneOnTheFrameThatFinishesItsLastPatch) {
     EXPECT_TRUE(Logged("inside mousedown"));
     EXPECT_TRUE(Shown("Shower/Water"));
     EXPECT_TRUE(Playing("Shower"));
-    for (int i = 0; i < kPatches; ++i) {
+    for (int i = 0; i < Patches(); ++i) {
         WorkPatch("Shower", "Shower/Spray", Done("Shower"), i);
         if (i == 0) {
             EXPECT_TRUE(Shown("Jack/Car/Glow")) << "the car glows while the water falls on it";
         }
     }
-    for (int i = 0; i < kPatches; ++i) EXPECT_LE(Alpha(Patch(i)), 0.0f) << i;
+    for (int i = 0; i < Patches(); ++i) EXPECT_LE(Alpha(Patch(i)), 0.0f) << i;
     EXPECT_FALSE(Shown("Shower"));
     EXPECT_FALSE(ColliderOn("Shower"));
     Frames(1);
@@ -292,7 +299,7 @@ TEST_F(WashTest, TheDirtFadesWithTheFirstSixWipedAndFirstFourRinsedPatches) {
     EXPECT_NEAR(Alpha("Jack/Car/Dust"), 0.0f, 1e-3f);
     EXPECT_NEAR(Alpha("Jack/Car/Mud"), 0.0f, 1e-3f);
     SetAlpha("Jack/Car/Mud", 0.7f);
-    for (int i = 4; i < kPatches; ++i) WorkPatch("Shower", "Shower/Spray", Done("Shower"), i);
+    for (int i = 4; i < Patches(); ++i) WorkPatch("Shower", "Shower/Spray", Done("Shower"), i);
     Seconds(1.0);
     EXPECT_EQ(Alpha("Jack/Car/Mud"), 0.7f) << "rinsed patches 5 to 7 leave the dirt alone";
 }
@@ -356,7 +363,7 @@ void WashLiftTest::LiftAcrossTheFullBar(const LiftCase& c) {
         }
         if (!done) {
             EXPECT_LT(fill, 0.97f) << c.tool << " lifted after " << lift;
-            EXPECT_LE(Count(c), kPatches - 1) << c.tool << " lifted after " << lift << ": work left to see";
+            EXPECT_LE(Count(c), Patches() - 1) << c.tool << " lifted after " << lift << ": work left to see";
             EXPECT_TRUE(ColliderOn(c.tool)) << c.tool << " lifted after " << lift;
             EXPECT_TRUE(Shown("ToolHint")) << c.tool << " lifted after " << lift << ": the hint comes back";
             // Taken again, it finishes the work.
@@ -373,27 +380,21 @@ TEST_F(WashLiftTest, TheFoamGunLiftedWhenItsBarLooksFullIsDoneOrStillShowsItsWor
 TEST_F(WashLiftTest, TheShowerLiftedWhenItsBarLooksFullIsDoneOrStillShowsItsWork) { LiftAcrossTheFullBar(kShower); }
 
 TEST_F(WashTest, EachToolTakesAsLongAtAnyFrameRate) {
-    // Held seconds to foam, wipe and rinse the first patch, at 60 frames a second and others.
+    // Held seconds for each tool of the bay's table to work the first patch, at 60 frames a second and others.
     auto secondsPerTool = [&](int fps) {
         Launch(4);
         engine->SetFrameSeconds(1.0 / fps);
         Seconds(2.1);
-        std::array<double, 3> seconds{};
-        const struct {
-            const char* tool;
-            const char* face;
-            const int* counter;
-        } tools[] = {{"Gun", "Gun/Lance/Nozzle", &Done("Gun")},
-                     {"Roller", "Roller/Face", &Done("Roller")},
-                     {"Shower", "Shower/Spray", &Done("Shower")}};
-        for (std::size_t t = 0; t < 3; ++t) {
-            Grab(tools[t].tool);
-            Move(AimPoint(tools[t].tool, tools[t].face, BoxCenter(Patch(0))));
-            const int frames = HoldUntil([&] { return *tools[t].counter > 0; }, 2000);
-            seconds[t] = static_cast<double>(frames) / fps;
-            for (int i = 1; i < kPatches; ++i) WorkPatch(tools[t].tool, tools[t].face, *tools[t].counter, i);
+        std::vector<double> seconds;
+        for (const WashTool& row : Rows()) {
+            const std::string tool = PathOf(*row.object), face = PathOf(*row.probeObject);
+            UntilInReach(row);
+            Grab(tool);
+            Move(AimPoint(tool, face, BoxCenter(Patch(0))));
+            const int frames = HoldUntil([&] { return row.patchesDone > 0; }, 2000);
+            seconds.push_back(static_cast<double>(frames) / fps);
+            for (int i = 1; i < Patches(); ++i) WorkPatch(tool, face, row.patchesDone, i);
             Up();
-            Seconds(2.1);  // the next tool comes in
         }
         return seconds;
     };
@@ -402,7 +403,8 @@ TEST_F(WashTest, EachToolTakesAsLongAtAnyFrameRate) {
     for (const int fps : {30, 120}) {
         const auto other = secondsPerTool(fps);
         // Within a few frames of 30 a second: each tool starts where the one before stopped.
-        for (std::size_t t = 0; t < 3; ++t) EXPECT_NEAR(other[t], at60[t], 0.1) << fps << " fps, tool " << t;
+        ASSERT_EQ(other.size(), at60.size());
+        for (std::size_t t = 0; t < at60.size(); ++t) EXPECT_NEAR(other[t], at60[t], 0.1) << fps << " fps, tool " << t;
     }
 }
 
@@ -554,17 +556,17 @@ TEST_F(WashTest, AToolAddedToTheScenesTableIsOfferedInItsTurnFillsItsOwnBarAndTh
     // Half the patches, then let go anywhere: back where it rests, pointed at again.
     Grab(test::kPolisher);
     EXPECT_FALSE(Shown("ToolHint"));
-    const int half = kPatches / 2;
+    const int half = Patches() / 2;
     for (int i = 0; i < half; ++i) WorkPatch(test::kPolisher, test::kPolisherFace, polisher.patchesDone, i);
-    EXPECT_NEAR(Fill(test::kPolishFill), static_cast<float>(half) / kPatches, 1e-4f);
+    EXPECT_NEAR(Fill(test::kPolishFill), static_cast<float>(half) / Patches(), 1e-4f);
     Up();
     ExpectAt(Position(test::kPolisher), polisher.comesIn.to.xy(), "put back where it rests");
     EXPECT_TRUE(Shown("ToolHint")) << "its work is not done";
     Grab(test::kPolisher);
-    for (int i = half; i < kPatches; ++i) {
+    for (int i = half; i < Patches(); ++i) {
         WorkPatch(test::kPolisher, test::kPolisherFace, polisher.patchesDone, i);
-        if (i + 1 < kPatches) {
-            EXPECT_NEAR(Fill(test::kPolishFill), static_cast<float>(i + 1) / kPatches, 1e-4f) << i;
+        if (i + 1 < Patches()) {
+            EXPECT_NEAR(Fill(test::kPolishFill), static_cast<float>(i + 1) / Patches(), 1e-4f) << i;
         }
     }
     EXPECT_EQ(Fill(test::kPolishFill), 1.0f);
