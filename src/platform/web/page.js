@@ -100,8 +100,25 @@ Module.postRun.push(function () {
   window.addEventListener('offline', function () { Module._carmakeover_set_online(0); });
 });
 
-// The renderer: WebGL (SDL's OpenGL ES 2 renderer).
-Module.preRun.push(function () { ENV.SDL_RENDER_DRIVER = 'opengles2'; });
+// The renderer: WebGL (SDL's OpenGL ES 2 renderer). The page made its
+// context early (shell.html) with the attributes it expects the renderer to
+// ask for; the browser hands the renderer that context whatever it asks,
+// so a request that differs is an error to mend.
+Module.preRun.push(function () {
+  ENV.SDL_RENDER_DRIVER = 'opengles2';
+  var canvas = Module.canvas;
+  var make = canvas.getContext;
+  canvas.getContext = function (type, attributes) {
+    var expected = Module.drawingAttributes || {};
+    Object.keys(expected).forEach(function (name) {
+      if (type === 'webgl' && attributes && Boolean(attributes[name]) !== expected[name]) {
+        console.error('error: the game asks WebGL for ' + name + ' ' + attributes[name] +
+                      ', the page made its context with ' + expected[name]);
+      }
+    });
+    return make.call(canvas, type, attributes);
+  };
+});
 
 // Times for the page and its tests: when the first frame was drawn (from
 // the page's start), how many frames ran, and for each of the last frames
