@@ -4,7 +4,9 @@
 // byte), the frames' interval on the main menu (the privacy panel over it,
 // on a first run) and in the accident, and the WebAssembly memory in the
 // workshop, and the gaps between the sound's callbacks in the accident; the
-// first frame on the "Fast 4G" and "Slow 4G" profiles.
+// first frame on the "Fast 4G" and "Slow 4G" profiles. Where the page marks
+// the steps of its start (performance marks "carmakeover ..."), each step's
+// time after the last byte too.
 // Each page is a first visit (a profile of its own, nothing kept). Other
 // page folders named after the site (an older build) are measured beside
 // it, ratio by ratio.
@@ -46,6 +48,8 @@ async function visit(url, ratio, network, play) {
       loadEvent: performance.getEntriesByType('navigation')[0].loadEventEnd,
       lastByte: Module.loadingSteps ? Module.loadingSteps[Module.loadingSteps.length - 1][0] : NaN,
       canvas: `${Module.canvas.width} x ${Module.canvas.height}`,
+      steps: performance.getEntriesByType('mark').filter((m) => m.name.startsWith('carmakeover '))
+        .map((m) => [m.name.slice('carmakeover '.length), m.startTime]),
     }));
     start.sent = sent;
     if (!play) return start;
@@ -121,6 +125,10 @@ async function main() {
                     `wasm memory in the workshop ${(r.memory / 1048576).toFixed(0)} MiB; ` +
                     `sound callbacks in the accident (${r.sound.block} frames at ${r.sound.rate} Hz) ${r.sound.median.toFixed(1)} ms apart, ` +
                     `the longest gap ${r.sound.longest.toFixed(1)} ms`);
+        if (r.steps.length > 0) {
+          console.log(`${site} at ratio ${ratio}, the start's steps after the last byte: ` +
+                      r.steps.map(([name, at]) => `${name} ${ms(at - r.lastByte)}`).join(', '));
+        }
       } finally {
         server.kill();
       }

@@ -51,9 +51,23 @@ TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface, SDL_ScaleMo
     return texture;
 }
 
-// Whether every pixel of rows [row0, row1) of an ARGB8888 surface is opaque.
+// The pixels pictures are kept in. The renderers draw ARGB8888 fastest
+// (the software renderer's blending paths are for it); a web page's WebGL
+// takes the rasteriser's own byte order (RGBA, ABGR8888 as a word) as it
+// is, so there the picture is not converted twice (into ARGB8888 here, and
+// back when its texture is made).
+#if defined(__EMSCRIPTEN__)
+constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_ABGR8888;
+#else
+constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_ARGB8888;
+#endif
+
+// Whether every pixel of rows [row0, row1) of a surface is opaque (either
+// format has its alpha in the top byte of a pixel's word).
 bool RowsOpaque(const SDL_Surface& surface, int row0, int row1) {
-    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 && surface.format->format != SDL_PIXELFORMAT_ABGR8888) {
+        return false;
+    }
     for (int y = std::max(row0, 0); y < std::min(row1, surface.h); ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
         for (int x = 0; x < surface.w; ++x) {
@@ -76,10 +90,9 @@ SurfacePtr Rasterise(const std::string& path, int width, int height, std::string
         error = std::string("it could not be loaded (") + SDL_GetError() + ")";
         return nullptr;
     }
-    // ARGB8888: the software renderer's fast blending paths are for these pixels.
-    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SurfacePtr argb(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-        if (argb) surface = std::move(argb);
+    if (surface->format->format != kPictureFormat) {
+        SurfacePtr converted(SDL_ConvertSurfaceFormat(surface.get(), kPictureFormat, 0));
+        if (converted) surface = std::move(converted);
     }
     return surface;
 }

@@ -8,14 +8,21 @@
 // With "?trace" in the address the game's trace (one JSON line an event)
 // goes to the console, for tests.
 Module.arguments = ['--data-dir', '/data'];
+// The steps of the start are marked on the page's timeline (performance
+// marks named "carmakeover ..."), for the measurements and a browser's
+// performance panel: the script run, main begun and done, the first frame
+// begun and drawn (the page marks the WebAssembly's compiling beside them).
+performance.mark('carmakeover script run');
 if (/[?&]trace\b/.test(location.search)) Module.arguments.push('--trace', '-');
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
+  performance.mark('carmakeover runtime ready');
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('stored data');
   FS.syncfs(true, function (error) {
     if (error) console.error('error: the stored data cannot be read (' + error + '); the game starts afresh');
+    performance.mark('carmakeover stored data read');
     removeRunDependency('stored data');
   });
 });
@@ -57,6 +64,7 @@ Module.printErr = function (text) {
 // and going back from it is the game's back key (the entry comes back).
 Module.postRun = Module.postRun || [];
 Module.postRun.push(function () {
+  performance.mark('carmakeover main done');
   history.replaceState({ game: 'base' }, '');
   history.pushState({ game: 'playing' }, '');
   window.addEventListener('popstate', function () {
@@ -92,8 +100,25 @@ Module.postRun.push(function () {
   window.addEventListener('offline', function () { Module._carmakeover_set_online(0); });
 });
 
-// The renderer: WebGL (SDL's OpenGL ES 2 renderer).
-Module.preRun.push(function () { ENV.SDL_RENDER_DRIVER = 'opengles2'; });
+// The renderer: WebGL (SDL's OpenGL ES 2 renderer). The page made its
+// context early (shell.html) with the attributes it expects the renderer to
+// ask for; the browser hands the renderer that context whatever it asks,
+// so a request that differs is an error to mend.
+Module.preRun.push(function () {
+  ENV.SDL_RENDER_DRIVER = 'opengles2';
+  var canvas = Module.canvas;
+  var make = canvas.getContext;
+  canvas.getContext = function (type, attributes) {
+    var expected = Module.drawingAttributes || {};
+    Object.keys(expected).forEach(function (name) {
+      if (type === 'webgl' && attributes && Boolean(attributes[name]) !== expected[name]) {
+        console.error('error: the game asks WebGL for ' + name + ' ' + attributes[name] +
+                      ', the page made its context with ' + expected[name]);
+      }
+    });
+    return make.call(canvas, type, attributes);
+  };
+});
 
 // Times for the page and its tests: when the first frame was drawn (from
 // the page's start), how many frames ran, and for each of the last frames
@@ -111,6 +136,7 @@ Module.framesRun = 0;
   };
   Module.preMainLoop = function () {
     Module.followPixelRatio();
+    if (Module.framesRun === 0) performance.mark('carmakeover first frame begun');
     started = performance.now();
     if (last > 0) keep(Module.frameIntervals, started - last);
     last = started;
@@ -119,6 +145,7 @@ Module.framesRun = 0;
     keep(Module.frameMilliseconds, performance.now() - started);
     Module.framesRun++;
     if (Module.firstFrameAt === undefined) {
+      performance.mark('carmakeover first frame');
       Module.firstFrameAt = performance.now();
       if (Module.onFirstFrame) Module.onFirstFrame();
     }
